@@ -1,0 +1,25 @@
+# Helpers shared by the project's targets.
+
+# Collects the sources under DIRS (relative to the project root): library sources, test files
+# (*Test.cpp) and benchmark files (*Bench.cpp). Files ending in Main.cpp are left to their executables.
+function(mistlight_collect OUT_SRC OUT_TESTS OUT_BENCH)
+    set(src)
+    set(tests)
+    set(bench)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+        foreach(f IN LISTS found)
+            if(f MATCHES "Test\\.cpp$" OR f MATCHES "/testing/")
+                list(APPEND tests ${f})
+            elseif(f MATCHES "Bench\\.cpp$")
+                list(APPEND bench ${f})
+            elseif(f MATCHES "Main\\.cpp$")
+            else()
+                list(APPEND src ${f})
+            endif()
+        endforeach()
+    endforeach()
+    set(${OUT_SRC} ${src} PARENT_SCOPE)
+    set(${OUT_TESTS} ${tests} PARENT_SCOPE)
+    set(${OUT_BENCH} ${bench} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,5 @@
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+void EventSystem::ProcessFrame() {}
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "game/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace game {
+namespace {
+
+bool ParseInt(std::string_view text, int64_t& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseSize(std::string_view text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int64_t a = 0, b = 0;
+    if (!ParseInt(text.substr(0, x), a) || !ParseInt(text.substr(x + 1), b)) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+} // namespace
+
+const char* CommandLineHelp() {
+    return "usage: mistlight [options]\n"
+           "  --headless          run without a window: offscreen video, no sound device, fixed 1/60 s steps\n"
+           "  --frames N          quit after N frames\n"
+           "  --size WxH          window or offscreen size (default 1920x1080 windowed, 1280x720 headless)\n"
+           "  --data-dir DIR      the writable data folder (default: the per-user folder)\n"
+           "  --assets DIR        the install's data folder (default: data/ next to the executable)\n"
+           "  --screenshot FILE   write the last frame to FILE as PNG\n"
+           "  --font FILE         use this font file for all text\n"
+           "  --help              print this help\n";
+}
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view name) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--frames") {
+            const char* v = value(arg);
+            if (!v) return false;
+            if (!ParseInt(v, out.frames) || out.frames < 0) {
+                error = "--frames takes a whole number of frames, not '" + std::string(v) + "'";
+                return false;
+            }
+        } else if (arg == "--size") {
+            const char* v = value(arg);
+            if (!v) return false;
+            if (!ParseSize(v, out.width, out.height)) {
+                error = "--size takes WIDTHxHEIGHT, such as 1280x720, not '" + std::string(v) + "'";
+                return false;
+            }
+        } else if (arg == "--data-dir") {
+            const char* v = value(arg);
+            if (!v) return false;
+            out.dataDir = v;
+        } else if (arg == "--assets") {
+            const char* v = value(arg);
+            if (!v) return false;
+            out.assetsDir = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value(arg);
+            if (!v) return false;
+            out.screenshot = v;
+        } else if (arg == "--font") {
+            const char* v = value(arg);
+            if (!v) return false;
+            out.font = v;
+        } else {
+            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            return false;
+        }
+    }
+    if (out.width == 0) {
+        out.width = out.headless ? 1280 : 1920;
+        out.height = out.headless ? 720 : 1080;
+    }
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// Options of the game executable. Later work adds more; keep the existing ones working.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    int64_t frames = -1;        // quit after this many frames; negative: run until quit
+    int width = 0, height = 0;  // 0: 1920x1080 windowed, 1280x720 headless
+    std::string dataDir;        // the writable data folder; empty: the platform's per-user folder
+    std::string assetsDir;      // the install's data folder; empty: "data" next to the executable
+    std::string screenshot;     // write the last frame here as PNG
+    std::string font;           // a font file that overrides the CJK font found on the system
+};
+
+// Fills `out` from argv. Returns false with a one-line reason in `error` on a bad option.
+[[nodiscard]] bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+const char* CommandLineHelp();
+
+} // namespace game

@@ -1,0 +1,33 @@
+#include "game/GameScenes.h"
+
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+int RunGame(const CommandLine& options) {
+    engine::AppConfig config;
+    config.headless = options.headless;
+    config.width = options.width;
+    config.height = options.height;
+    if (!engine::Application::Init(config)) {
+        std::fprintf(stderr, "mistlight: could not start the engine (see the log above)\n");
+        return 1;
+    }
+    if (options.headless) engine::Log::Info("mistlight: running headless");
+    // FIXME: the splash, lobby and game scenes are empty until the framework builds them.
+    engine::SceneManager::Register(0, "Splash", [](engine::Scene&) {});
+    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) {});
+    engine::SceneManager::Register(2, "Game", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene(2);
+    engine::Application::Run(options.frames);
+    engine::Application::Shutdown();
+    return 0;
+}
+
+} // namespace game
