@@ -22,7 +22,7 @@ public:
     void Start() override { Record("Start"); }
     void Update() override {
         if (recordUpdates) Record("Update");
-        if (onUpdate) onUpdate();
+        if (auto f = onUpdate) f(); // a copy: the callback may clear itself
     }
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }
