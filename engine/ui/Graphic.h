@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/UIVertex.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class Canvas;
+class Camera;
+class Material;
+class Texture;
+
+// Base of everything a canvas draws: Image, RawImage, Text. A graphic fills a mesh in its RectTransform's
+// local space (OnPopulateMesh); the canvas renderer transforms, tints (colour × CanvasGroup alpha), clips
+// and batches it. The mesh is rebuilt only after SetVerticesDirty.
+// - Draw order: canvases by sorting order; inside a canvas, depth-first in sibling order.
+// - Inactive objects and disabled graphics draw nothing and receive no raycasts.
+// - raycastTarget: whether the event system's raycaster can hit it (the rect, optionally alpha-tested).
+class Graphic : public Behaviour {
+public:
+    Color color() const { return m_color; }
+    void color(Color value);
+    bool raycastTarget() const { return m_raycastTarget; }
+    void raycastTarget(bool value) { m_raycastTarget = value; }
+
+    // The material it draws with; nullptr means the default UI material. Materials are shared unless
+    // a caller copies one (Material::Clone) for per-instance parameters.
+    const std::shared_ptr<Material>& material() const { return m_material; }
+    void material(std::shared_ptr<Material> value);
+
+    // The texture its mesh samples; nullptr draws untextured (white).
+    virtual Texture* mainTexture() const { return nullptr; }
+
+    void SetVerticesDirty();
+    void SetMaterialDirty();
+    bool verticesDirty() const { return m_verticesDirty; }
+
+    // The mesh, rebuilt if dirty. The canvas renderer calls this when it collects the frame.
+    const MeshBuilder& GetMesh();
+
+    // The nearest Canvas above (or on) this object, or nullptr.
+    Canvas* canvas() const;
+
+    // Whether a screen point hits this graphic's rect as seen by `eventCamera` (nullptr for an overlay canvas).
+    virtual bool Raycast(Vec2 screenPoint, const Camera* eventCamera) const;
+
+    // Colour × every CanvasGroup alpha above it; what the renderer multiplies vertex colours by.
+    float inheritedAlpha() const;
+
+protected:
+    Graphic() = default;
+    // Fills `mesh` in local space. The default draws the rect as one white quad in color().
+    virtual void OnPopulateMesh(MeshBuilder& mesh);
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Color m_color = Color::White();
+    bool m_raycastTarget = true;
+    bool m_verticesDirty = true;
+    Vec2 m_lastRectSize{-1, -1};
+    std::shared_ptr<Material> m_material;
+    MeshBuilder m_mesh;
+};
+
+} // namespace engine
