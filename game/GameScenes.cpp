@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +12,12 @@
 namespace game {
 
 int RunGame(const CommandLine& options) {
+    engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
+    engine::Paths::SetWritableDir(options.dataDir.empty() ? engine::Paths::DefaultWritableDir() : options.dataDir);
+    if (!engine::Paths::EnsureDirectory(engine::Paths::writableDir())) {
+        std::fprintf(stderr, "mistlight: cannot use the data folder '%s'\n", engine::Paths::writableDir().c_str());
+        return 1;
+    }
     engine::AppConfig config;
     config.headless = options.headless;
     config.width = options.width;
