@@ -6,6 +6,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class RectTransform;
+class TemplateFields;
 
 // A part of a scene object, owned by it. Components are created with SceneObject::AddComponent.
 class Component : public Object {
@@ -20,8 +21,10 @@ public:
     void Destroy();
     bool IsDestroying() const { return m_destroying; }
 
-    // Template instantiation calls this once per component, after the whole tree exists.
-    // The default does nothing; widgets and screens read their template fields elsewhere.
+    // Template instantiation calls ReadFields once per component, after every object and component of
+    // the tree exists and before any hook runs; a subclass reads its own keys, base class first.
+    // OnTemplateReady follows once every reference of the tree is bound. Both default to nothing.
+    virtual void ReadFields(const TemplateFields& fields) { (void)fields; }
     virtual void OnTemplateReady() {}
 
 protected:
