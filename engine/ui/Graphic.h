@@ -49,8 +49,17 @@ public:
     // Colour × every CanvasGroup alpha above it; what the renderer multiplies vertex colours by.
     float inheritedAlpha() const;
 
+    // Whether Masks and RectMask2Ds above it clip it (true by default).
+    bool maskable() const { return m_maskable; }
+    void maskable(bool value);
+
+    // The rect it fills, in local space (the RectTransform's rect; empty on a plain transform).
+    Rect GetPixelAdjustedRect() const;
+
 protected:
     Graphic() = default;
+    // Rebuilds the mesh at once: OnPopulateMesh, then every enabled mesh effect on the object in order.
+    void RebuildMesh();
     // Fills `mesh` in local space. The default draws the rect as one white quad in color().
     virtual void OnPopulateMesh(MeshBuilder& mesh);
     void OnEnable() override;
@@ -59,10 +68,27 @@ protected:
 private:
     Color m_color = Color::White();
     bool m_raycastTarget = true;
+    bool m_maskable = true;
     bool m_verticesDirty = true;
     Vec2 m_lastRectSize{-1, -1};
     std::shared_ptr<Material> m_material;
     MeshBuilder m_mesh;
+};
+
+// A component that changes the mesh of the Graphic on its object after it is populated (drop shadows,
+// outlines, per-character effects). Effects run in component order each time the mesh is rebuilt; enabling,
+// disabling or calling SetVerticesDirty on the effect rebuilds the graphic's mesh.
+class BaseMeshEffect : public Behaviour {
+public:
+    virtual void ModifyMesh(MeshBuilder& mesh) = 0;
+    // Marks the graphic on the same object for rebuilding.
+    void SetVerticesDirty();
+    Graphic* graphic() const;
+
+protected:
+    BaseMeshEffect() = default;
+    void OnEnable() override { SetVerticesDirty(); }
+    void OnDisable() override { SetVerticesDirty(); }
 };
 
 } // namespace engine

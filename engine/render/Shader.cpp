@@ -1,0 +1,208 @@
+#include "engine/render/Shader.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_mvp;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+    v_uv = a_uv;
+    v_color = a_color;
+}
+)";
+
+const char* kDefaultFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color * _Color;
+}
+)";
+
+// The edge runs across the quad's uv square; _Fill is the share of the square left visible.
+const char* kWipeFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Fill;
+uniform float _Angle;
+out vec4 fragColor;
+void main() {
+    float a = radians(_Angle);
+    vec2 dir = vec2(cos(a), sin(a));
+    float reach = 0.5 * (abs(dir.x) + abs(dir.y));
+    float t = dot(v_uv - 0.5, dir) / max(reach, 1e-4) * 0.5 + 0.5;
+    float keep = 1.0 - smoothstep(_Fill - 0.01, _Fill + 0.01, t);
+    if (_Fill >= 1.0) keep = 1.0;
+    if (_Fill <= 0.0) keep = 0.0;
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
+    fragColor = vec4(c.rgb, c.a * keep);
+}
+)";
+
+const char* kDissolveFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Dissloveamount;
+uniform vec4 _EdgeColor;
+out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+void main() {
+    float n = 0.5 * noise(v_uv * 8.0) + 0.3 * noise(v_uv * 19.0) + 0.2 * noise(v_uv * 41.0);
+    float cut = _Dissloveamount * 1.02;
+    if (n < cut) discard;
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
+    float rim = 1.0 - smoothstep(cut, cut + 0.06, n);
+    if (_Dissloveamount <= 0.0) rim = 0.0;
+    fragColor = vec4(mix(c.rgb, _EdgeColor.rgb, rim * _EdgeColor.a), c.a);
+}
+)";
+
+std::map<std::string, std::shared_ptr<Shader>>& Registry() {
+    static std::map<std::string, std::shared_ptr<Shader>> registry;
+    if (registry.empty()) {
+        registry["UI/Default"] = Shader::Create("UI/Default", kVertex, kDefaultFragment);
+        registry["UI/Wipe"] = Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
+        registry["UI/Dissolve"] = Shader::Create("UI/Dissolve", kVertex, kDissolveFragment,
+                                                 {{"_Dissloveamount", {}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
+    }
+    return registry;
+}
+
+GLuint CompileStage(GLenum type, const std::string& source, const std::string& shaderName) {
+    GLuint stage = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+    GLint ok = 0;
+    glGetShaderiv(stage, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(stage, sizeof info, nullptr, info);
+        Log::Error("Shader: '" + shaderName + "' does not compile: " + info);
+        glDeleteShader(stage);
+        return 0;
+    }
+    return stage;
+}
+
+} // namespace
+
+const char* Shader::DefaultVertexSource() { return kVertex; }
+
+std::shared_ptr<Shader> Shader::Create(std::string name, std::string vertexSource, std::string fragmentSource,
+                                       std::vector<Default> defaults) {
+    return std::make_shared<Shader>(Key{}, std::move(name), std::move(vertexSource), std::move(fragmentSource),
+                                    std::move(defaults));
+}
+
+Shader::Shader(Key, std::string name, std::string vs, std::string fs, std::vector<Default> defaults)
+    : m_name(std::move(name)), m_vertexSource(std::move(vs)), m_fragmentSource(std::move(fs)),
+      m_defaults(std::move(defaults)) {}
+
+Shader::~Shader() {
+    if (m_program && Renderer::ready() && m_generation == Renderer::contextGeneration()) glDeleteProgram(m_program);
+}
+
+std::shared_ptr<Shader> Shader::Find(const std::string& name) {
+    auto& registry = Registry();
+    auto it = registry.find(name);
+    if (it == registry.end()) {
+        Log::Warning("Shader: no shader named '" + name + "'");
+        return nullptr;
+    }
+    return it->second;
+}
+
+void Shader::Register(std::shared_ptr<Shader> shader) {
+    if (!shader) return;
+    Registry()[shader->name()] = std::move(shader);
+}
+
+bool Shader::Compile() {
+    m_program = 0;
+    m_uniforms.clear();
+    m_generation = Renderer::contextGeneration();
+    const GLuint vs = CompileStage(GL_VERTEX_SHADER, m_vertexSource, m_name);
+    const GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, m_fragmentSource, m_name) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        m_failed = true;
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetProgramInfoLog(program, sizeof info, nullptr, info);
+        Log::Error("Shader: '" + m_name + "' does not link: " + info);
+        glDeleteProgram(program);
+        m_failed = true;
+        return false;
+    }
+    m_program = program;
+    m_failed = false;
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char uniformName[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size, &type, uniformName);
+        m_uniforms[uniformName] = {glGetUniformLocation(program, uniformName), type};
+    }
+    return true;
+}
+
+bool Shader::Use() {
+    if (!Renderer::ready()) return false;
+    if (m_generation != Renderer::contextGeneration()) {
+        m_program = 0; // the old context took the program with it
+        m_failed = false;
+        if (!Compile()) return false;
+    }
+    if (m_failed || !m_program) return false;
+    glUseProgram(m_program);
+    return true;
+}
+
+const Shader::Uniform* Shader::FindUniform(const std::string& name) const {
+    auto it = m_uniforms.find(name);
+    return it == m_uniforms.end() ? nullptr : &it->second;
+}
+
+} // namespace engine

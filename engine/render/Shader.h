@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A GLSL ES 3.00 program. Every shader takes the vertex layout of UIVertex (location 0 position, 1 uv,
+// 2 colour) and the uniforms u_mvp (model-view-projection) and _MainTex (the drawn texture, unit 0).
+// Any other uniform is a material parameter of the same name ("_Fill", "_Amount", ...).
+// Compiled lazily on first use in a GL context, and again after a new context; a shader that fails to
+// compile is logged once and draws nothing.
+//
+// Built-in shaders, found by name:
+// - "UI/Default": texture × vertex colour × _Color.
+// - "UI/Wipe": UI/Default cut by a straight edge: _Fill (1 shows all, 0 nothing) along _Angle (degrees,
+//   0 wipes from the left edge towards the right).
+// - "UI/Dissolve": UI/Default eaten by noise as _Dissloveamount goes from 0 (whole) to 1 (gone),
+//   with a glowing rim of _EdgeColor.
+class Shader {
+    // Only the factories construct one (the key is private), so it is always owned by a shared_ptr.
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    struct Default {
+        std::string name;
+        Vec4 value;
+    };
+    [[nodiscard]] static std::shared_ptr<Shader> Create(std::string name, std::string vertexSource,
+                                                        std::string fragmentSource, std::vector<Default> defaults = {});
+    // A registered or built-in shader; nullptr (logged) for an unknown name.
+    static std::shared_ptr<Shader> Find(const std::string& name);
+    // Makes `shader` findable by its name, replacing any shader of that name.
+    static void Register(std::shared_ptr<Shader> shader);
+    // The vertex shader every built-in uses; custom effect shaders may reuse it.
+    static const char* DefaultVertexSource();
+
+    Shader(Key, std::string name, std::string vs, std::string fs, std::vector<Default> defaults);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    const std::string& name() const { return m_name; }
+    // Parameter values a new material of this shader starts with.
+    const std::vector<Default>& defaults() const { return m_defaults; }
+
+    // Binds the program, compiling it first if needed. False when it cannot be compiled.
+    bool Use();
+    // An active uniform of the linked program: its location and GL type (GL_FLOAT, GL_FLOAT_VEC4, ...).
+    struct Uniform {
+        int location = -1;
+        uint32_t type = 0;
+    };
+    // The uniform of that name, or nullptr when the program has none (or is not compiled).
+    const Uniform* FindUniform(const std::string& name) const;
+
+private:
+    bool Compile();
+
+    std::string m_name;
+    std::string m_vertexSource;
+    std::string m_fragmentSource;
+    std::vector<Default> m_defaults;
+    uint32_t m_program = 0;
+    uint64_t m_generation = 0;
+    bool m_failed = false;
+    std::unordered_map<std::string, Uniform> m_uniforms;
+};
+
+} // namespace engine

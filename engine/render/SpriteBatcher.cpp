@@ -1,0 +1,208 @@
+#include "engine/render/SpriteBatcher.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+uint32_t ScaleAlpha(uint32_t rgba, float alpha) {
+    if (alpha >= 1.0f) return rgba;
+    const uint32_t a = static_cast<uint32_t>(static_cast<float>(rgba >> 24) * Clamp01(alpha) + 0.5f);
+    return (rgba & 0x00ffffffu) | (a << 24);
+}
+
+void ApplyBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    switch (mode) {
+    case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Premultiplied: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+    case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    case BlendMode::Screen: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE); break;
+    case BlendMode::Opaque: break;
+    }
+}
+
+void ApplyStencil(const DrawState& s) {
+    if (s.stencil == StencilMode::Off) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    switch (s.stencil) {
+    case StencilMode::Test:
+        glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+    case StencilMode::Push:
+        glStencilFunc(GL_EQUAL, s.stencilRef - 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        break;
+    case StencilMode::Pop:
+        glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+        break;
+    case StencilMode::Off: break;
+    }
+}
+
+void SetUniform(const Shader::Uniform& u, Vec4 v) {
+    switch (u.type) {
+    case GL_FLOAT: glUniform1f(u.location, v.x); break;
+    case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
+    case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
+    case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+    case GL_INT:
+    case GL_BOOL: glUniform1i(u.location, static_cast<int>(v.x)); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+SpriteBatcher::~SpriteBatcher() {
+    if (!Renderer::ready() || m_generation != Renderer::contextGeneration()) return;
+    if (m_vao) glDeleteVertexArrays(1, &m_vao);
+    if (m_vbo) glDeleteBuffers(1, &m_vbo);
+    if (m_ibo) glDeleteBuffers(1, &m_ibo);
+}
+
+void SpriteBatcher::Begin(const Mat4& viewProjection) {
+    m_viewProjection = viewProjection;
+    m_vertices.clear();
+    m_indices.clear();
+    m_batches.clear();
+}
+
+SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state) {
+    if (m_batches.empty() || !(m_batches.back().state == state))
+        m_batches.push_back({state, static_cast<uint32_t>(m_indices.size()), 0});
+    return m_batches.back();
+}
+
+void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha) {
+    if (mesh.indices.empty()) return;
+    const uint32_t count = static_cast<uint32_t>(mesh.vertices.size());
+    for (uint32_t index : mesh.indices)
+        if (index >= count) {
+            Log::Warning("SpriteBatcher: mesh index " + std::to_string(index) + " out of " + std::to_string(count) +
+                         " vertices; mesh skipped");
+            return;
+        }
+    const uint32_t base = static_cast<uint32_t>(m_vertices.size());
+    m_vertices.reserve(m_vertices.size() + count);
+    for (const UIVertex& v : mesh.vertices)
+        m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
+    Batch& batch = BatchFor(state);
+    for (uint32_t index : mesh.indices) m_indices.push_back(base + index);
+    batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color) {
+    const uint32_t base = static_cast<uint32_t>(m_vertices.size());
+    m_vertices.push_back({corners[0], {uv.xMin(), uv.yMin()}, color});
+    m_vertices.push_back({corners[1], {uv.xMin(), uv.yMax()}, color});
+    m_vertices.push_back({corners[2], {uv.xMax(), uv.yMax()}, color});
+    m_vertices.push_back({corners[3], {uv.xMax(), uv.yMin()}, color});
+    Batch& batch = BatchFor(state);
+    m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    batch.indexCount += 6;
+}
+
+void SpriteBatcher::End() {
+    if (Renderer::ready() && !m_batches.empty()) Submit();
+}
+
+void SpriteBatcher::EnsureBuffers() {
+    if (m_vao && m_generation == Renderer::contextGeneration()) return;
+    m_generation = Renderer::contextGeneration();
+    glGenVertexArrays(1, &m_vao);
+    glGenBuffers(1, &m_vbo);
+    glGenBuffers(1, &m_ibo);
+    glBindVertexArray(m_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    const GLsizei stride = sizeof(UIVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
+}
+
+void SpriteBatcher::ApplyState(const DrawState& state) {
+    Material* material = state.material ? state.material : Material::DefaultUI().get();
+    Shader* shader = material->shader() ? material->shader().get() : Material::DefaultUI()->shader().get();
+    if (!shader || !shader->Use()) return;
+    ApplyBlend(material->blendMode());
+    ApplyStencil(state);
+    const GLboolean write = state.colorWrite ? GL_TRUE : GL_FALSE;
+    glColorMask(write, write, write, write);
+    if (state.scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(state.scissorX, state.scissorY, state.scissorW, state.scissorH);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (const Shader::Uniform* u = shader->FindUniform("u_mvp")) glUniformMatrix4fv(u->location, 1, GL_FALSE, m_viewProjection.m);
+    if (const Shader::Uniform* u = shader->FindUniform("_Color")) SetUniform(*u, {1, 1, 1, 1}); // unless the material says
+    glActiveTexture(GL_TEXTURE0);
+    const Texture* main = state.texture && state.texture->glId() ? state.texture : Texture::White().get();
+    glBindTexture(GL_TEXTURE_2D, main ? main->glId() : 0);
+    if (const Shader::Uniform* u = shader->FindUniform("_MainTex")) glUniform1i(u->location, 0);
+    int unit = 1;
+    for (const Material::Property& p : material->properties()) {
+        const Shader::Uniform* u = shader->FindUniform(p.name);
+        if (!u) continue;
+        if (p.kind != Material::Kind::Texture) {
+            SetUniform(*u, p.value);
+        } else if (unit < 8) {
+            const Texture* tex = p.texture && p.texture->glId() ? p.texture.get() : Texture::White().get();
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, tex ? tex->glId() : 0);
+            glUniform1i(u->location, unit);
+            ++unit;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SpriteBatcher::Submit() {
+    EnsureBuffers();
+    glBindVertexArray(m_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(UIVertex)), m_vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_indices.size() * sizeof(uint32_t)),
+                 m_indices.data(), GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (const Batch& batch : m_batches) {
+        if (batch.indexCount == 0) continue;
+        ApplyState(batch.state);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
+        ++m_drawCalls;
+    }
+    m_submittedVertices += static_cast<int>(m_vertices.size());
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindVertexArray(0);
+}
+
+} // namespace engine

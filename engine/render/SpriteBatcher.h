@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/UIVertex.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+enum class StencilMode : uint8_t {
+    Off,  // no stencil test
+    Test, // draw where the stencil equals stencilRef
+    Push, // where the stencil equals stencilRef - 1, increment it (a mask's shape)
+    Pop,  // where the stencil equals stencilRef, decrement it (undoing a mask's shape)
+};
+
+// Everything that must match for two draws to share one GL draw call.
+struct DrawState {
+    const Texture* texture = nullptr;   // nullptr: white
+    Material* material = nullptr;       // nullptr: the default UI material
+    bool scissor = false;
+    int scissorX = 0, scissorY = 0, scissorW = 0, scissorH = 0; // target pixels, origin bottom-left
+    StencilMode stencil = StencilMode::Off;
+    int stencilRef = 0;
+    bool colorWrite = true;
+    bool operator==(const DrawState&) const = default;
+};
+
+// Gathers meshes into batches and submits them with one view-projection.
+// - Vertices are transformed to world space on the CPU, so consecutive draws with an equal DrawState share
+//   one draw call whatever their transforms.
+// - Draws keep their order; a state change starts a new batch.
+// - End() submits to GL when a context is ready (and only builds the batches otherwise), then clears.
+class SpriteBatcher {
+public:
+    struct Batch {
+        DrawState state;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    SpriteBatcher() = default;
+    ~SpriteBatcher();
+    SpriteBatcher(const SpriteBatcher&) = delete;
+    SpriteBatcher& operator=(const SpriteBatcher&) = delete;
+
+    void Begin(const Mat4& viewProjection);
+    // Adds a mesh in `model` space; vertex alpha is multiplied by `alpha`. Bad indices drop the mesh (logged).
+    void Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha = 1.0f);
+    // Adds one quad already in world space: corners bottom-left, top-left, top-right, bottom-right.
+    void AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color);
+    void End();
+
+    const std::vector<Batch>& batches() const { return m_batches; }
+    const std::vector<UIVertex>& vertices() const { return m_vertices; }
+    // Draw calls and vertices submitted since the last ResetStats.
+    int drawCalls() const { return m_drawCalls; }
+    int submittedVertices() const { return m_submittedVertices; }
+    void ResetStats() {
+        m_drawCalls = 0;
+        m_submittedVertices = 0;
+    }
+
+private:
+    Batch& BatchFor(const DrawState& state);
+    void Submit();
+    void ApplyState(const DrawState& state);
+    void EnsureBuffers();
+
+    Mat4 m_viewProjection;
+    std::vector<UIVertex> m_vertices;
+    std::vector<uint32_t> m_indices;
+    std::vector<Batch> m_batches;
+    int m_drawCalls = 0;
+    int m_submittedVertices = 0;
+    uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;
+    uint64_t m_generation = 0;
+};
+
+} // namespace engine

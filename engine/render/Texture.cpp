@@ -1,0 +1,167 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+// GL's row 0 is the bottom of the picture, so rows are uploaded bottom row first.
+std::vector<uint8_t> FlipRows(const uint8_t* rgba, int w, int h) {
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(out.data() + (h - 1 - y) * row, rgba + y * row, row);
+    return out;
+}
+
+int MaxTextureSize() {
+    GLint size = 4096;
+    if (Renderer::ready()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, TextureOptions options) {
+    if (width <= 0 || height <= 0 || width > MaxTextureSize() || height > MaxTextureSize()) {
+        Log::Error("Texture: bad size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture>(Key{}, width, height, options);
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    if (options.keepPixels) {
+        tex->m_pixels.assign(bytes, 0);
+        if (rgba) std::memcpy(tex->m_pixels.data(), rgba, bytes);
+    }
+    if (!Renderer::ready()) return tex;
+    glGenTextures(1, &tex->m_id);
+    glBindTexture(GL_TEXTURE_2D, tex->m_id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (rgba) {
+        const std::vector<uint8_t> flipped = FlipRows(rgba, width, height);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    } else {
+        const std::vector<uint8_t> clear(bytes, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+    tex->ApplySampling();
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::AdoptGL(uint32_t glId, int width, int height, TextureOptions options) {
+    auto tex = std::make_shared<Texture>(Key{}, width, height, options);
+    tex->m_id = glId;
+    tex->ApplySampling();
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, TextureOptions options) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("Texture: cannot load '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // RGBA bytes in memory
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Error("Texture: cannot convert '" + path + "': " + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    const int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    std::shared_ptr<Texture> tex = FromPixels(w, h, pixels.data(), options);
+    if (tex) tex->m_name = path;
+    return tex;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    // Recreated when the GL context changes (tests boot and shut down the app many times).
+    static std::shared_ptr<Texture> white;
+    static uint64_t generation = 0;
+    if (!white || generation != Renderer::contextGeneration()) {
+        const uint8_t px[4] = {255, 255, 255, 255};
+        white = FromPixels(1, 1, px, {FilterMode::Point, WrapMode::Repeat, true});
+        generation = Renderer::contextGeneration();
+    }
+    return white;
+}
+
+Texture::~Texture() {
+    if (m_id && Renderer::ready()) glDeleteTextures(1, &m_id);
+}
+
+void Texture::ApplySampling() {
+    if (!m_id || !Renderer::ready()) return;
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    const GLint filter = m_options.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = m_options.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::filter(FilterMode value) {
+    if (value == m_options.filter) return;
+    m_options.filter = value;
+    ApplySampling();
+}
+
+void Texture::wrap(WrapMode value) {
+    if (value == m_options.wrap) return;
+    m_options.wrap = value;
+    ApplySampling();
+}
+
+bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
+    if (!rgba || w <= 0 || h <= 0) return false;
+    // Clip the region to the texture, remembering where the source rows and columns start.
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, m_width), y1 = std::min(y + h, m_height);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const int cw = x1 - x0, ch = y1 - y0;
+    std::vector<uint8_t> clipped(static_cast<size_t>(cw) * ch * 4);
+    for (int row = 0; row < ch; ++row)
+        std::memcpy(clipped.data() + static_cast<size_t>(row) * cw * 4,
+                    rgba + (static_cast<size_t>(y0 - y + row) * w + (x0 - x)) * 4, static_cast<size_t>(cw) * 4);
+    if (!m_pixels.empty())
+        for (int row = 0; row < ch; ++row)
+            std::memcpy(m_pixels.data() + (static_cast<size_t>(y0 + row) * m_width + x0) * 4,
+                        clipped.data() + static_cast<size_t>(row) * cw * 4, static_cast<size_t>(cw) * 4);
+    if (m_id && Renderer::ready()) {
+        const std::vector<uint8_t> flipped = FlipRows(clipped.data(), cw, ch);
+        glBindTexture(GL_TEXTURE_2D, m_id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    }
+    return true;
+}
+
+Rect Texture::UvOfRegion(int x, int y, int w, int h) const {
+    if (m_width <= 0 || m_height <= 0) return {};
+    const float fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
+    return {x / fw, (m_height - y - h) / fh, w / fw, h / fh};
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (m_pixels.empty() || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
+    const uint8_t* p = m_pixels.data() + (static_cast<size_t>(y) * m_width + x) * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+struct TextureOptions {
+    FilterMode filter = FilterMode::Bilinear;
+    WrapMode wrap = WrapMode::Clamp;
+    // Keeps a CPU copy of the pixels (pixels()); the glyph atlas and tests read it back.
+    bool keepPixels = false;
+};
+
+// A 2-D RGBA8 picture on the GPU. Shared by its users through std::shared_ptr (the asset cache, sprites,
+// materials); the GL object is freed with the last owner.
+//
+// Coordinates: pixel rows are given top row first (as PNG files and SDL surfaces store them), and x, y
+// of a region count from the top-left corner. Texture coordinates (uv) have (0, 0) at the bottom-left
+// of the picture, as render targets have, so a quad's bottom-left corner samples uv (0, 0).
+//
+// Without a GL context (logic-only runs) a texture still has its size and, with keepPixels, its pixels;
+// its GL id is 0 and drawing it draws white.
+class Texture {
+    // Only the factories construct one (the key is private), so it is always owned by a shared_ptr.
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    // A texture of `width` × `height` from `rgba` (width × height × 4 bytes, top row first), or transparent
+    // black when `rgba` is null. Returns nullptr (logged) on a size of 0 or above the GL limit.
+    [[nodiscard]] static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
+                                                             TextureOptions options = {});
+    // Loads a picture file (PNG, JPEG) through SDL2_image. Returns nullptr (logged) when it cannot be read.
+    [[nodiscard]] static std::shared_ptr<Texture> Load(const std::string& path, TextureOptions options = {});
+    // A 1 × 1 opaque white texture, shared.
+    static const std::shared_ptr<Texture>& White();
+
+    Texture(Key, int width, int height, TextureOptions options) : m_width(width), m_height(height), m_options(options) {}
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Vec2 size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    uint32_t glId() const { return m_id; }
+    const std::string& name() const { return m_name; }
+    void name(std::string value) { m_name = std::move(value); }
+    FilterMode filter() const { return m_options.filter; }
+    void filter(FilterMode value);
+    WrapMode wrap() const { return m_options.wrap; }
+    void wrap(WrapMode value);
+
+    // Replaces the region at (x, y) (top-left corner, in pixels) of size w × h with `rgba` (w × h × 4 bytes,
+    // top row first). A region outside the texture is clipped to it. Returns false when nothing was written.
+    bool UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba);
+    // The uv rectangle of a pixel region given like UpdateRegion's (top-left corner, y down).
+    Rect UvOfRegion(int x, int y, int w, int h) const;
+
+    // The CPU copy (top row first) when the texture keeps one, else empty.
+    const std::vector<uint8_t>& pixels() const { return m_pixels; }
+    // The colour at (x, y) from the top-left of the CPU copy; transparent black when there is none.
+    Color GetPixel(int x, int y) const;
+
+    // For RenderTexture: wraps a GL texture it created. The texture takes ownership of `glId`.
+    static std::shared_ptr<Texture> AdoptGL(uint32_t glId, int width, int height, TextureOptions options);
+
+private:
+    void ApplySampling();
+
+    int m_width = 0;
+    int m_height = 0;
+    TextureOptions m_options;
+    uint32_t m_id = 0;
+    std::string m_name;
+    std::vector<uint8_t> m_pixels;
+};
+
+} // namespace engine

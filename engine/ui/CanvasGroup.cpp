@@ -1,0 +1,61 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasRenderer.h"
+
+namespace engine {
+
+void CanvasGroup::alpha(float value) { m_alpha = Clamp01(value); }
+
+// The canvas renderer keeps the groups of each canvas in its lists, so they are rebuilt when one comes or goes.
+void CanvasGroup::OnEnable() { CanvasRenderer::MarkDirty(); }
+void CanvasGroup::OnDisable() { CanvasRenderer::MarkDirty(); }
+
+namespace {
+// Calls `visit` for each enabled group from `object` upwards until one ignores its parents.
+template <typename Visit>
+void ForEachGroup(const SceneObject& object, Visit visit) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        std::vector<CanvasGroup*> groups;
+        o->GetComponents(groups);
+        bool stop = false;
+        for (CanvasGroup* g : groups) {
+            if (!g->enabled()) continue;
+            if (!visit(*g)) return;
+            stop = stop || g->ignoreParentGroups();
+        }
+        if (stop) return;
+    }
+}
+} // namespace
+
+float CanvasGroup::AlphaFor(const SceneObject& object) {
+    float alpha = 1.0f;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        alpha *= g.m_alpha;
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableFor(const SceneObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        result = g.m_interactable;
+        return result;
+    });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycastsFor(const SceneObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        result = g.m_blocksRaycasts;
+        return result;
+    });
+    return result;
+}
+
+} // namespace engine
