@@ -60,7 +60,8 @@ Vec2 WindowScale() {
     if (SDL_Window* window = Application::window()) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        if (w > 0 && h > 0) return {screen.x / static_cast<float>(w), screen.y / static_cast<float>(h)};
+        if (w > 0 && h > 0 && screen.x > 0 && screen.y > 0)
+            return {screen.x / static_cast<float>(w), screen.y / static_cast<float>(h)};
     }
     return {1, 1};
 }
