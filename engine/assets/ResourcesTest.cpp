@@ -1,0 +1,143 @@
+#include "engine/assets/Resources.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Paths.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/TempFolder.h"
+
+namespace engine {
+namespace {
+
+struct LogCapture {
+    std::vector<std::string> lines;
+    int token = 0;
+    LogCapture() {
+        Log::SetEcho(false);
+        token = Log::Subscribe([this](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
+    }
+    ~LogCapture() {
+        Log::Unsubscribe(token);
+        Log::SetEcho(true);
+    }
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_oldInstall = Paths::installDir();
+        Paths::SetInstallDir(m_folder.path());
+        Resources::ClearCache();
+    }
+    void TearDown() override {
+        Resources::ClearCache();
+        Paths::SetInstallDir(m_oldInstall);
+    }
+    void Write(const std::string& relative, const std::string& content) {
+        const std::string full = m_folder / relative;
+        std::filesystem::create_directories(std::filesystem::path(full).parent_path());
+        std::ofstream(full, std::ios::binary) << content;
+    }
+    testing::TempFolder m_folder;
+    std::string m_oldInstall;
+};
+
+TEST_F(ResourcesTest, MissIsRememberedUntilClearCache) {
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadJson("Data/Late"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'Data/Late': no file"), std::string::npos) << log.lines[0];
+
+    // The file appears, but the cache still answers "missing", without looking and without logging.
+    Write("Data/Late.json", R"({"a": 1})");
+    Resources::ResetDiskAccesses();
+    EXPECT_EQ(Resources::LoadJson("Data/Late"), nullptr);
+    std::string reason;
+    EXPECT_EQ(Resources::LoadJson("Data/Late", &reason), nullptr);
+    EXPECT_NE(reason.find("no file"), std::string::npos);
+    EXPECT_EQ(Resources::diskAccesses(), 0);
+    EXPECT_EQ(log.lines.size(), 1u);
+
+    Resources::ClearCache();
+    auto loaded = Resources::LoadJson("Data/Late");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ((*loaded)["a"], 1);
+    EXPECT_EQ(Resources::LoadJson("Data/Late"), loaded); // shared, not read again
+}
+
+TEST_F(ResourcesTest, UnsafePathsAreRefusedWithoutTouchingTheDisk) {
+    Write("Secret.txt", "secret");
+    const char* unsafe[] = {"../Secret", "/etc/passwd", "a//b", "a/../Secret", "", "dir\\Secret", "a/./b", "名字"};
+    for (const char* path : unsafe) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        Resources::ResetDiskAccesses();
+        std::string reason;
+        EXPECT_EQ(Resources::LoadText(path, &reason), nullptr);
+        EXPECT_NE(reason.find("unsafe"), std::string::npos);
+        EXPECT_EQ(Resources::LoadTemplate(path), nullptr);
+        EXPECT_EQ(Resources::LoadTemplate(path), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u); // the second template request is answered from the cache
+        EXPECT_EQ(Resources::diskAccesses(), 0);
+    }
+}
+
+TEST_F(ResourcesTest, EachKindReadsItsOwnExtension) {
+    Write("Story/Intro.txt", "第一章");
+    Write("Story/Blob.bytes", std::string("\0\1\2", 3));
+    Write("Fonts/Body.otf", "font");
+    Write("Sound/BGM.json", R"({"Rain": {"file": "rain.ogg", "loop": true}})");
+    Write("Anim/Fade.json", R"({"length": 0.5})");
+    Write("Data/List.json", "[1, 2, 3]");
+
+    EXPECT_EQ(*Resources::LoadText("Story/Intro"), "第一章");
+    EXPECT_EQ(*Resources::LoadBytes("Story/Blob"), (std::vector<uint8_t>{0, 1, 2}));
+    EXPECT_EQ(Resources::FontPath("Fonts/Body"), m_folder / "Fonts/Body.otf");
+    EXPECT_EQ((*Resources::LoadCueSheet("Sound/BGM"))["Rain"]["loop"], true);
+    EXPECT_EQ((*Resources::LoadAnimationClip("Anim/Fade"))["length"], 0.5);
+    EXPECT_TRUE(Resources::LoadJson("Data/List")->is_array());
+
+    // A cue sheet and a clip must be objects; a template must parse.
+    std::string reason;
+    EXPECT_EQ(Resources::LoadCueSheet("Data/List", &reason), nullptr);
+    EXPECT_NE(reason.find("not a JSON object"), std::string::npos);
+    Write("UIPrefabs/Bad.json", "{\n  \"name\": \"X\",\n  \"children\": [\n}");
+    EXPECT_EQ(Resources::LoadTemplate("UIPrefabs/Bad", &reason), nullptr);
+    EXPECT_NE(reason.find("Bad.json: syntax error at line 4"), std::string::npos) << reason;
+    EXPECT_EQ(Resources::LoadText("Story/Blob", &reason), nullptr); // no Blob.txt
+    EXPECT_EQ(Resources::FontPath("Fonts/Missing", &reason), std::nullopt);
+}
+
+TEST_F(ResourcesTest, SpriteSidecarNamesARegionOfASharedTexture) {
+    Paths::SetInstallDir(MISTLIGHT_TEST_DATA);
+    std::shared_ptr<Texture> atlas = Resources::LoadTexture("templates/UITexture/Atlas");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->width(), 4);
+    EXPECT_EQ(atlas->height(), 2);
+
+    std::shared_ptr<Sprite> whole = Resources::LoadSprite("templates/UITexture/Atlas");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->rect(), Rect(0, 0, 4, 2));
+    std::shared_ptr<Sprite> heart = Resources::LoadSprite("templates/UITexture/Heart");
+    ASSERT_NE(heart, nullptr);
+    EXPECT_EQ(heart->texture(), atlas);
+    EXPECT_EQ(heart->rect(), Rect(2, 0, 2, 2));
+    EXPECT_EQ(heart->pivot(), Vec2(0.5f, 0));
+    EXPECT_EQ(heart->border(), Vec4(1, 0, 0, 0));
+    EXPECT_EQ(heart->name(), "Heart");
+
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadSprite("templates/UITexture/Nope"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("templates/UITexture/Nope"), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+} // namespace
+} // namespace engine
