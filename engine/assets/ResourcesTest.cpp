@@ -3,18 +3,38 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "engine/assets/Paths.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
+
+// A fresh install folder for one test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mistlight-res-XXXXXX").string();
+        if (mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    const std::string& path() const { return m_path; }
+    std::string operator/(const std::string& relative) const { return m_path + "/" + relative; }
+
+private:
+    std::string m_path;
+};
 
 struct LogCapture {
     std::vector<std::string> lines;
@@ -45,7 +65,7 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
         std::ofstream(full, std::ios::binary) << content;
     }
-    testing::TempFolder m_folder;
+    ScratchFolder m_folder;
     std::string m_oldInstall;
 };
 
