@@ -1,0 +1,176 @@
+#include "engine/storage/FileLayer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/assets/Paths.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+void LogFailure(const char* what, const std::string& path, int error) {
+    Log::Error(std::string("FileLayer: ") + what + " '" + path + "' failed: " + std::strerror(error));
+}
+
+std::string ParentFolder(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Closes the descriptor on every path out of a function.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now and reports the result: close can be the first to see a failed write-back.
+    bool Close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+class PosixFileLayer final : public FileLayer {
+public:
+    bool Write(const std::string& path, std::string_view bytes) override {
+        FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (fd.get() < 0) {
+            LogFailure("opening", path, errno);
+            return false;
+        }
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                LogFailure("writing", path, n < 0 ? errno : ENOSPC);
+                return false;
+            }
+            bytes.remove_prefix(static_cast<size_t>(n));
+        }
+        if (!fd.Close()) {
+            LogFailure("closing", path, errno);
+            return false;
+        }
+        return true;
+    }
+
+    // NOTE: on Linux an fsync through any descriptor of a file flushes all of its dirty pages, so the
+    // file need not be kept open between Write and Sync.
+    bool Sync(const std::string& path) override {
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0) {
+            LogFailure("opening for sync", path, errno);
+            return false;
+        }
+        while (::fsync(fd.get()) != 0) {
+            if (errno == EINTR) continue;
+            LogFailure("syncing", path, errno);
+            return false;
+        }
+        return true;
+    }
+
+    bool Rename(const std::string& from, const std::string& to) override {
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            LogFailure("renaming", from + "' to '" + to, errno);
+            return false;
+        }
+        return true;
+    }
+
+    bool Remove(const std::string& path) override {
+        if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+        LogFailure("removing", path, errno);
+        return false;
+    }
+
+    std::optional<std::string> Read(const std::string& path) override {
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0) {
+            if (errno != ENOENT) LogFailure("opening", path, errno);
+            return std::nullopt;
+        }
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            Log::Error("FileLayer: '" + path + "' is not a readable file");
+            return std::nullopt;
+        }
+        if (static_cast<unsigned long long>(info.st_size) > kMaxReadSize) {
+            Log::Error("FileLayer: '" + path + "' is too large to read (" + std::to_string(info.st_size) + " bytes)");
+            return std::nullopt;
+        }
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(info.st_size));
+        char buffer[16384];
+        while (true) {
+            const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                LogFailure("reading", path, errno);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            if (bytes.size() + static_cast<size_t>(n) > kMaxReadSize) {
+                Log::Error("FileLayer: '" + path + "' grew too large while being read");
+                return std::nullopt;
+            }
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+        return bytes;
+    }
+
+    bool Exists(const std::string& path) override {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0;
+    }
+
+    std::vector<std::string> List(const std::string& dir) override {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    bool MakeDirectory(const std::string& dir) override { return Paths::EnsureDirectory(dir); }
+};
+
+} // namespace
+
+FileLayer& FileLayer::Posix() {
+    static PosixFileLayer layer;
+    return layer;
+}
+
+bool FileLayer::WriteAtomically(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    const bool written = Write(temporary, bytes) && Sync(temporary) && Rename(temporary, path);
+    if (!written) {
+        if (!Remove(temporary)) Log::Warning("FileLayer: left '" + temporary + "' behind; the next write replaces it");
+        return false;
+    }
+    // The rename is only durable once the folder's entry reaches the disk. The new file is in place
+    // either way, so a failure here is reported but does not undo anything.
+    return Sync(ParentFolder(path));
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The few file operations the stores stand on, behind an interface so tests can make any one of them
+// fail. Posix() is the real one; every path is a full path that the caller has already checked.
+// - Write creates or truncates the file and writes every byte; a short write is a failure.
+// - Sync makes a file's contents, or a folder's entries, reach the disk (fsync).
+// - Rename replaces `to` in one step when both lie in the same folder.
+// - Remove is true when the file is gone afterwards, so a missing file counts as removed.
+// - List gives the names (not paths) of the regular files in a folder, sorted; nothing for a missing one.
+// Failures are logged by the implementation, with the system's reason.
+class FileLayer {
+public:
+    virtual ~FileLayer() = default;
+
+    [[nodiscard]] virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+    [[nodiscard]] virtual bool Sync(const std::string& path) = 0;
+    [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    [[nodiscard]] virtual bool Remove(const std::string& path) = 0;
+    [[nodiscard]] virtual std::optional<std::string> Read(const std::string& path) = 0;
+    [[nodiscard]] virtual bool Exists(const std::string& path) = 0;
+    virtual std::vector<std::string> List(const std::string& dir) = 0;
+    [[nodiscard]] virtual bool MakeDirectory(const std::string& dir) = 0; // parents too
+
+    // The POSIX implementation, shared by every store that is not given another one.
+    static FileLayer& Posix();
+
+    // Replaces `path` so that a crash at any moment leaves either the old file or the new one:
+    // writes `path`.tmp, syncs it, renames it over `path`, then syncs the folder. On failure the old
+    // file is untouched and the temporary file is removed (if even that fails it is left, and the
+    // next write truncates it; readers never look at it).
+    [[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes);
+
+    // Files larger than this are refused by Read: no store writes anything near it, so such a file is
+    // not ours, and reading it whole could exhaust memory.
+    static constexpr size_t kMaxReadSize = 256u * 1024u * 1024u;
+};
+
+} // namespace engine
