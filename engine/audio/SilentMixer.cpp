@@ -50,7 +50,10 @@ double OggLength(std::string_view bytes) {
         rate = 48000.0; // Opus granules always count 48 kHz samples
         preSkip = double(ReadLittleEndian(bytes, packet + 10, 2));
     }
-    const size_t last = bytes.rfind("OggS");
+    // The last page header: "OggS" followed by stream structure version 0.
+    size_t last = bytes.rfind("OggS");
+    while (last != std::string_view::npos && last > 0 && (bytes.size() < last + 5 || bytes[last + 4] != '\0'))
+        last = bytes.rfind("OggS", last - 1);
     if (rate <= 0 || last == std::string_view::npos || bytes.size() < last + 14) return 0.0;
     const auto granule = static_cast<int64_t>(ReadLittleEndian(bytes, last + 6, 8));
     if (granule <= 0) return 0.0;

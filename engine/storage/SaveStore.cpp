@@ -12,7 +12,8 @@ constexpr std::string_view kCorruptMark = ".corrupt-";
 SaveStore::SaveStore(std::string folder, FileLayer& files) : m_folder(std::move(folder)), m_files(files) {}
 
 bool SaveStore::ValidKey(std::string_view key) {
-    return Paths::SafeName(key) && !key.ends_with(kTemporarySuffix) && key.find(kCorruptMark) == std::string_view::npos;
+    return Paths::SafeName(key) && key.size() <= kMaxKeyLength && !key.ends_with(kTemporarySuffix) &&
+           key.find(kCorruptMark) == std::string_view::npos;
 }
 
 std::optional<std::string> SaveStore::folderPath() const {

@@ -12,8 +12,9 @@ namespace engine {
 
 // One protobuf record per key, each in its own file `<key>` inside a folder of the writable data
 // folder (the game keeps its saves in "GameSaves").
-// - Keys are plain names (Paths::SafeName) that do not end in ".tmp" and hold no ".corrupt-"; any
-//   other key is logged and refused (Put and Delete fail, Get and Exists answer "none").
+// - Keys are plain names (Paths::SafeName) of at most kMaxKeyLength characters that do not end in
+//   ".tmp" and hold no ".corrupt-"; any other key is logged and refused (Put and Delete fail, Get and
+//   Exists answer "none"). The length leaves room for the suffixes within a file name's limit.
 // - Put serialises the record, writes `<key>.tmp`, syncs it, renames it over `<key>` and syncs the
 //   folder. It returns false (logged) when any step fails; the old record is then still in place.
 //   A crash at any moment leaves the old record or the new one, never a mix.
@@ -45,6 +46,7 @@ public:
     std::vector<std::string> Keys();
 
     [[nodiscard]] static bool ValidKey(std::string_view key);
+    static constexpr size_t kMaxKeyLength = 200;
     // The folder's full path; nullopt (logged) if the folder name is not a plain name.
     std::optional<std::string> folderPath() const;
 

@@ -78,7 +78,9 @@ TEST_F(SaveStoreTest, PutWritesTemporaryFileSyncsAndRenames) {
 }
 
 TEST_F(SaveStoreTest, UnsafeKeysAreRefusedAndTouchNothing) {
-    const char* keys[] = {"", "..", "../escape", "a/b", "/etc/passwd", "名字", "5.tmp", "5.corrupt-1", "a b"};
+    const std::string longKey(201, 'k');
+    const char* keys[] = {longKey.c_str(), "",     "..",    "../escape",   "a/b",
+                          "/etc/passwd",   "名字", "5.tmp", "5.corrupt-1", "a b"};
     for (const char* key : keys) {
         Log::ResetCounts();
         EXPECT_FALSE(store.Put(key, Text("x"))) << key;
