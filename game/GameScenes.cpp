@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -33,7 +34,15 @@ int RunGame(const CommandLine& options) {
     engine::SceneManager::Register(2, "Game", [](engine::Scene&) {});
     engine::SceneManager::LoadScene(2);
     engine::Application::Run(options.frames);
+    // The scene has not changed since the last frame was drawn, so drawing it again gives that frame,
+    // read back before any present could discard it.
+    bool screenshotFailed = false;
+    if (!options.screenshot.empty()) {
+        engine::Renderer::DrawFrame();
+        screenshotFailed = !engine::Renderer::SaveScreenshot(options.screenshot);
+    }
     engine::Application::Shutdown();
+    if (screenshotFailed) return 1;
     return 0;
 }
 

@@ -21,6 +21,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool
     auto rt = std::make_shared<RenderTexture>(Key{});
     rt->m_width = width;
     rt->m_height = height;
+    rt->m_generation = Renderer::contextGeneration();
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -45,14 +46,14 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool
 }
 
 RenderTexture::~RenderTexture() {
-    if (!Renderer::ready()) return;
+    if (!Renderer::ready() || m_generation != Renderer::contextGeneration()) return; // a stale context's ids
     if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
     if (m_depthStencil) glDeleteRenderbuffers(1, &m_depthStencil);
 }
 
 std::vector<uint8_t> RenderTexture::ReadPixels() const {
     std::vector<uint8_t> out;
-    if (!Renderer::ready() || !m_fbo) return out;
+    if (!Renderer::ready() || !m_fbo || m_generation != Renderer::contextGeneration()) return out;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);

@@ -36,6 +36,7 @@ private:
     int m_height = 0;
     uint32_t m_fbo = 0;
     uint32_t m_depthStencil = 0;
+    uint64_t m_generation = 0;
     std::shared_ptr<Texture> m_texture;
 };
 

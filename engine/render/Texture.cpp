@@ -43,6 +43,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
     }
     if (!Renderer::ready()) return tex;
     glGenTextures(1, &tex->m_id);
+    tex->m_generation = Renderer::contextGeneration();
     glBindTexture(GL_TEXTURE_2D, tex->m_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (rgba) {
@@ -59,6 +60,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
 std::shared_ptr<Texture> Texture::AdoptGL(uint32_t glId, int width, int height, TextureOptions options) {
     auto tex = std::make_shared<Texture>(Key{}, width, height, options);
     tex->m_id = glId;
+    tex->m_generation = Renderer::contextGeneration();
     tex->ApplySampling();
     return tex;
 }
@@ -101,12 +103,15 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+uint32_t Texture::glId() const { return m_generation == Renderer::contextGeneration() ? m_id : 0; }
+
 Texture::~Texture() {
-    if (m_id && Renderer::ready()) glDeleteTextures(1, &m_id);
+    // NOTE: ids are reused by a later context; deleting a stale one would free someone else's texture.
+    if (m_id && Renderer::ready() && m_generation == Renderer::contextGeneration()) glDeleteTextures(1, &m_id);
 }
 
 void Texture::ApplySampling() {
-    if (!m_id || !Renderer::ready()) return;
+    if (!m_id || !Renderer::ready() || m_generation != Renderer::contextGeneration()) return;
     glBindTexture(GL_TEXTURE_2D, m_id);
     const GLint filter = m_options.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = m_options.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -143,7 +148,7 @@ bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
         for (int row = 0; row < ch; ++row)
             std::memcpy(m_pixels.data() + (static_cast<size_t>(y0 + row) * m_width + x0) * 4,
                         clipped.data() + static_cast<size_t>(row) * cw * 4, static_cast<size_t>(cw) * 4);
-    if (m_id && Renderer::ready()) {
+    if (m_id && Renderer::ready() && m_generation == Renderer::contextGeneration()) {
         const std::vector<uint8_t> flipped = FlipRows(clipped.data(), cw, ch);
         glBindTexture(GL_TEXTURE_2D, m_id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

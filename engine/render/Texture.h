@@ -51,7 +51,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     Vec2 size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
-    uint32_t glId() const { return m_id; }
+    // The GL texture, 0 without a context or when it belongs to a context that has since gone.
+    uint32_t glId() const;
     const std::string& name() const { return m_name; }
     void name(std::string value) { m_name = std::move(value); }
     FilterMode filter() const { return m_options.filter; }
@@ -80,6 +81,7 @@ private:
     int m_height = 0;
     TextureOptions m_options;
     uint32_t m_id = 0;
+    uint64_t m_generation = 0; // the GL context m_id belongs to
     std::string m_name;
     std::vector<uint8_t> m_pixels;
 };

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/testing/VideoFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+    return r | (g << 8) | (b << 16) | (static_cast<uint32_t>(a) << 24);
+}
+
+class RenderGoldenTest : public testing::VideoFixture {
+protected:
+    // An overlay canvas scaled from the 1920 × 1080 reference to the 480 × 270 test screen (factor 0.25).
+    static Canvas& MakeCanvas(const std::string& name, int order, RenderMode mode = RenderMode::ScreenSpaceOverlay) {
+        SceneObject& obj = SceneObject::CreateUI(name, nullptr);
+        Canvas& canvas = obj.AddComponent<Canvas>();
+        canvas.renderMode(mode);
+        canvas.sortingOrder(order);
+        CanvasScaler& scaler = obj.AddComponent<CanvasScaler>();
+        scaler.uiScaleMode(ScaleMode::ScaleWithScreenSize);
+        scaler.matchWidthOrHeight(1);
+        return canvas;
+    }
+    // An image centred at `pos` (reference pixels from the canvas centre) of `size`.
+    static Image& MakeImage(const std::string& name, SceneObject& parent, Vec2 pos, Vec2 size, Color color) {
+        SceneObject& obj = SceneObject::CreateUI(name, &parent);
+        obj.rectTransform()->anchoredPosition(pos);
+        obj.rectTransform()->sizeDelta(size);
+        Image& image = obj.AddComponent<Image>();
+        image.color(color);
+        return image;
+    }
+    // A 64 × 64 checker of two colours with a white border row, to see orientation and sampling.
+    static std::shared_ptr<Sprite> Checker() {
+        std::vector<uint8_t> px(64 * 64 * 4);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                uint8_t* p = &px[(y * 64 + x) * 4];
+                const bool odd = ((x / 16) + (y / 16)) % 2;
+                const bool top = y < 4; // the picture's top rows are white
+                p[0] = top ? 255 : (odd ? 240 : 30);
+                p[1] = top ? 255 : (odd ? 200 : 60);
+                p[2] = top ? 255 : (odd ? 40 : 160);
+                p[3] = 255;
+            }
+        return Sprite::Create(Texture::FromPixels(64, 64, px.data(), {FilterMode::Point}));
+    }
+};
+
+TEST_F(RenderGoldenTest, NestedCanvasesSortingAndGroups) {
+    Canvas& back = MakeCanvas("Back", 0);
+    Canvas& front = MakeCanvas("Front", 5);
+    MakeImage("Backdrop", back.owner(), {0, 0}, {1920, 1080}, {0.1f, 0.12f, 0.2f});
+    MakeImage("Red", front.owner(), {-300, 0}, {600, 600}, {0.9f, 0.1f, 0.1f});
+    Image& blue = MakeImage("Blue", back.owner(), {-100, 100}, {600, 600}, {0.1f, 0.3f, 0.9f});
+    // A nested canvas with overrideSorting on the back canvas draws above the front one.
+    Canvas& lifted = SceneObject::CreateUI("Lifted", &back.owner()).AddComponent<Canvas>();
+    lifted.overrideSorting(true);
+    lifted.sortingOrder(9);
+    MakeImage("Green", lifted.owner(), {100, -100}, {400, 400}, {0.1f, 0.8f, 0.2f});
+    // Half-transparent group with a picture inside.
+    SceneObject& faded = SceneObject::CreateUI("Faded", &front.owner());
+    faded.AddComponent<CanvasGroup>().alpha(0.5f);
+    MakeImage("Checker", faded, {550, 200}, {400, 400}, Color::White()).sprite(Checker());
+    MakeImage("Hidden", front.owner(), {550, -300}, {300, 300}, Color::White()).enabled(false);
+    (void)blue;
+
+    const std::vector<uint8_t> frame = DrawAndRead();
+    // Screen pixel = 240 + x / 4, 135 - y / 4 (reference units, y up).
+    EXPECT_EQ(PixelAt(frame, 240 + (-150) / 4, 135), Rgba(230, 26, 26)) << "front canvas covers the back one";
+    EXPECT_EQ(PixelAt(frame, 240 + 100 / 4, 135 + 100 / 4), Rgba(26, 204, 51)) << "override canvas is on top";
+    EXPECT_EQ(PixelAt(frame, 240 + 550 / 4, 135 + 300 / 4), Rgba(26, 31, 51)) << "disabled image draws nothing";
+    EXPECT_TRUE(testing::MatchesGolden("nested_canvases", frame, kWidth, kHeight));
+}
+
+TEST_F(RenderGoldenTest, MasksAndFilledImages) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.15f});
+    // A stencil mask rotated 30 degrees, its graphic hidden, clipping a large picture.
+    Image& maskShape = MakeImage("Mask", canvas.owner(), {-600, 150}, {400, 400}, Color::White());
+    maskShape.transform().localEulerAngles({0, 0, 30});
+    maskShape.owner().AddComponent<Mask>().showMaskGraphic(false);
+    MakeImage("Masked", maskShape.owner(), {0, 0}, {800, 800}, Color::White()).sprite(Checker());
+    // A rect clip, with a child sticking out of it.
+    Image& clipFrame = MakeImage("Clip", canvas.owner(), {0, 150}, {400, 400}, {0.3f, 0.3f, 0.35f});
+    clipFrame.owner().AddComponent<RectMask2D>();
+    MakeImage("Clipped", clipFrame.owner(), {150, 150}, {400, 400}, {0.9f, 0.6f, 0.1f});
+    // Filled images: horizontal, vertical, radial 90 / 180 / 360.
+    const Image::FillMethod methods[] = {Image::FillMethod::Horizontal, Image::FillMethod::Vertical,
+                                         Image::FillMethod::Radial90, Image::FillMethod::Radial180,
+                                         Image::FillMethod::Radial360};
+    for (int i = 0; i < 5; ++i) {
+        Image& fill = MakeImage("Fill" + std::to_string(i), canvas.owner(), {-720.0f + i * 360, -300}, {280, 280},
+                                {0.2f + 0.15f * i, 0.9f - 0.15f * i, 0.6f});
+        fill.type(Image::Type::Filled);
+        fill.fillMethod(methods[i]);
+        fill.fillAmount(0.65f);
+    }
+    // A 9-sliced panel.
+    Image& panel = MakeImage("Panel", canvas.owner(), {600, 150}, {500, 300}, Color::White());
+    panel.sprite(Sprite::Create(Checker()->texture(), {0, 0, 64, 64}, {0.5f, 0.5f}, {16, 16, 16, 16}));
+    panel.type(Image::Type::Sliced);
+
+    const std::vector<uint8_t> frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame, 240 + 190 / 4, 135 - 340 / 4), Rgba(230, 153, 26)) << "inside the rect clip";
+    EXPECT_EQ(PixelAt(frame, 240 + 260 / 4, 135 - 340 / 4), Rgba(38, 38, 38)) << "outside the rect clip";
+    EXPECT_EQ(PixelAt(frame, 240 + (-600 + 350) / 4, 135 - 150 / 4), Rgba(38, 38, 38)) << "outside the mask";
+    EXPECT_TRUE(testing::MatchesGolden("masks_and_fills", frame, kWidth, kHeight));
+}
+
+TEST_F(RenderGoldenTest, PerspectiveWorldCanvasWithRotatedImage) {
+    SceneObject& camObj = SceneObject::Create("Main Camera");
+    camObj.transform().position({0, 0, -10});
+    Camera& camera = camObj.AddComponent<Camera>();
+    camera.fieldOfView(60);
+    camera.backgroundColor({0.05f, 0.05f, 0.1f, 1});
+    // Behind: a screen-space-camera canvas at plane distance 50 with a backdrop.
+    Canvas& stage = MakeCanvas("Stage", 0, RenderMode::ScreenSpaceCamera);
+    stage.worldCamera(&camera);
+    stage.planeDistance(50);
+    MakeImage("Backdrop", stage.owner(), {0, 0}, {1700, 900}, {0.2f, 0.15f, 0.3f});
+    // In front: a world canvas of 10 × 6 units, its image turned about Y and Z.
+    Canvas& world = MakeCanvas("World", 1, RenderMode::WorldSpace);
+    RectTransform* rt = world.owner().rectTransform();
+    rt->sizeDelta({1000, 600});
+    rt->localScale({0.01f, 0.01f, 0.01f});
+    rt->position({0, 0, 0});
+    Image& card = MakeImage("Card", world.owner(), {0, 0}, {600, 400}, Color::White());
+    card.sprite(Checker());
+    card.transform().localEulerAngles({0, 50, 10});
+    // A depth-lifted image: pushed toward the camera, it looks larger than its twin on the plane.
+    MakeImage("Flat", world.owner(), {-420, 200}, {100, 100}, {0.9f, 0.3f, 0.3f});
+    Image& lifted = MakeImage("Lifted", world.owner(), {420, 200}, {100, 100}, {0.9f, 0.3f, 0.3f});
+    lifted.rectTransform()->anchoredPosition3D({420, 200, -300});
+
+    const std::vector<uint8_t> frame = DrawAndRead();
+    const Vec3 flatScreen = camera.WorldToScreenPoint(world.owner().Find("Flat")->transform().position());
+    EXPECT_EQ(PixelAt(frame, int(flatScreen.x), kHeight - 1 - int(flatScreen.y)), Rgba(230, 77, 77));
+    EXPECT_TRUE(testing::MatchesGolden("perspective_world", frame, kWidth, kHeight));
+}
+
+TEST_F(RenderGoldenTest, CameraRendersIntoATargetShownByARawImage) {
+    SceneObject& camObj = SceneObject::Create("Capture");
+    camObj.transform().position({0, 0, -10});
+    Camera& capture = camObj.AddComponent<Camera>();
+    capture.orthographic(true);
+    capture.orthographicSize(3);
+    capture.backgroundColor({0, 0.5f, 0, 1});
+    auto target = RenderTexture::Create(64, 32);
+    ASSERT_TRUE(target);
+    capture.targetTexture(target);
+    capture.cullingMask({"Captured"});
+    Canvas& world = MakeCanvas("World", 0, RenderMode::WorldSpace);
+    world.owner().layer("Captured");
+    world.owner().rectTransform()->sizeDelta({6, 6});
+    // The left half red: the target must not come out mirrored.
+    Image& left = MakeImage("Left", world.owner(), {-3, 0}, {6, 6}, {1, 0, 0});
+    (void)left;
+    Canvas& overlay = MakeCanvas("Overlay", 0);
+    RawImage& raw = SceneObject::CreateUI("Raw", &overlay.owner()).AddComponent<RawImage>();
+    raw.texture(target->texture());
+    raw.rectTransform()->sizeDelta({1920, 1080});
+
+    const std::vector<uint8_t> frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame, 100, 135), Rgba(255, 0, 0));
+    EXPECT_EQ(PixelAt(frame, 380, 135), Rgba(0, 128, 0));
+    const std::vector<uint8_t> pixels = target->ReadPixels();
+    ASSERT_EQ(pixels.size(), 64u * 32 * 4);
+    EXPECT_EQ(pixels[(16 * 64 + 8) * 4], 255);  // left half red in the target too
+    EXPECT_EQ(pixels[(16 * 64 + 56) * 4], 0);
+}
+
+} // namespace
+} // namespace engine
