@@ -1,8 +1,9 @@
 #include "framework/modules/PreferenceFlush.h"
 
+#include "engine/storage/Preferences.h"
+
 namespace game {
 
-// FIXME: connect to the preference store once it exists.
-void FlushPreferences() {}
+void FlushPreferences() { engine::Preferences::Shared().Save(); }
 
 } // namespace game
