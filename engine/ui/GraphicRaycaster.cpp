@@ -1,0 +1,83 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+// Overlays draw after every camera, so they take the last pass.
+int PassOf(const Camera* camera) {
+    const std::vector<Camera*>& cameras = Camera::allCameras();
+    if (!camera) return static_cast<int>(cameras.size());
+    auto it = std::find(cameras.begin(), cameras.end(), camera);
+    return it == cameras.end() ? -1 : static_cast<int>(it - cameras.begin());
+}
+
+int EnableOrderOf(const Canvas* canvas) {
+    const std::vector<Canvas*>& canvases = Canvas::allCanvases();
+    auto it = std::find(canvases.begin(), canvases.end(), canvas);
+    return it == canvases.end() ? -1 : static_cast<int>(it - canvases.begin());
+}
+
+} // namespace
+
+void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) {
+    if (!isActiveAndEnabled()) return;
+    Canvas* canvas = owner().GetComponent<Canvas>();
+    if (!canvas || !canvas->isActiveAndEnabled()) return;
+    Canvas* root = canvas->rootCanvas();
+    const Camera* camera = canvas->drawsAsOverlay() ? nullptr : canvas->renderCamera();
+    if (!canvas->drawsAsOverlay() && !camera) return; // a world-space canvas without a camera sees nothing
+
+    RaycastResult base;
+    base.module = Ref<BaseRaycaster>(this);
+    base.eventCamera = Ref<Camera>(const_cast<Camera*>(camera));
+    base.screenPosition = screenPoint;
+    base.pass = PassOf(camera);
+    base.sortingOrder = canvas->sortingOrder();
+    base.canvasOrder = EnableOrderOf(canvas->overrideSorting() ? canvas : root);
+    // Depth counts graphics from the root canvas, so nested canvases interleave as they draw.
+    int depth = 0;
+    CollectHits(root->owner(), *canvas, screenPoint, camera, base, depth, results);
+}
+
+void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint,
+                                   const Camera* camera, const RaycastResult& base, int& depth,
+                                   std::vector<RaycastResult>& results) const {
+    if (!node.activeInHierarchy()) return;
+    std::vector<Graphic*> graphics;
+    node.GetComponents(graphics);
+    for (Graphic* g : graphics) {
+        if (!g->isActiveAndEnabled()) continue;
+        const int myDepth = depth++;
+        if (!g->raycastTarget() || g->canvas() != &canvas) continue;
+        float distance = 0;
+        if (!HitDistance(*g, screenPoint, camera, distance)) continue;
+        if (!g->Raycast(screenPoint, camera)) continue;
+        RaycastResult hit = base;
+        hit.object = Ref<SceneObject>(g->owner());
+        hit.depth = myDepth;
+        hit.distance = distance;
+        results.push_back(hit);
+    }
+    for (size_t i = 0; i < node.childCount(); ++i)
+        if (const SceneObject* child = node.GetChild(i))
+            CollectHits(*child, canvas, screenPoint, camera, base, depth, results);
+}
+
+bool GraphicRaycaster::HitDistance(const Graphic& graphic, Vec2 screenPoint, const Camera* camera,
+                                   float& distance) const {
+    distance = 0;
+    if (!camera) return true;
+    const Transform& t = graphic.transform();
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    const Vec3 normal = t.TransformDirection({0, 0, 1});
+    if (!IntersectRayPlane(ray, t.position(), normal, distance)) return false;
+    return distance <= camera->farClipPlane();
+}
+
+} // namespace engine
