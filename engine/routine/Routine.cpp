@@ -45,10 +45,14 @@ bool WaitOver(const Routine::promise_type& p) {
     return true;
 }
 
-void DestroyEntry(Entry& e) {
-    if (e.handle) e.handle.destroy(); // destroys nested routines held in the frame too
-    e.handle = {};
-    e.stopped = true;
+// Frees the frames of stopped routines. Destroying a frame runs its locals' destructors, which may start
+// or stop routines and so grow the list: walk by index, and take each handle out before destroying it.
+void FreeStopped() {
+    for (size_t i = 0; i < g_entries.size(); ++i) {
+        if (!g_entries[i].stopped || !g_entries[i].handle) continue;
+        Routine::Handle h = std::exchange(g_entries[i].handle, {});
+        h.destroy(); // destroys nested routines held in the frame too
+    }
 }
 
 void Compact() {
@@ -177,14 +181,15 @@ void Routines::Tick() {
         if (h.done()) g_entries[i].stopped = true;
     }
     g_ticking = false;
-    for (auto& e : g_entries)
-        if (e.stopped && e.handle) DestroyEntry(e);
+    FreeStopped();
     Compact();
 }
 
 void Routines::Clear() {
-    for (auto& e : g_entries) DestroyEntry(e);
-    g_entries.clear();
+    for (auto& e : g_entries) e.stopped = true;
+    if (g_ticking) return; // called from a routine: the frames go at the end of this phase
+    FreeStopped();
+    Compact();
 }
 
 } // namespace engine

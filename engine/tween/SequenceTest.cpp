@@ -177,6 +177,7 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAdded) {
     Tween& taken = FloatTween(b, 1.0f, 1.0f);
     other.Append(taken);
     Sequence& seq = Tweens::NewSequence();
+    seq.AppendInterval(1.0f); // keeps it alive for the checks below
     const int warnings = Log::WarningCount();
     seq.Append(ticking).Append(taken).Append(seq);
     EXPECT_EQ(Log::WarningCount(), warnings + 3);
@@ -213,11 +214,12 @@ TEST_F(SequenceTest, ANestedTweenWhoseTargetDiesStopsButTheSequenceGoesOn) {
     SceneObject& card = SceneObject::Create("Card");
     Sequence& seq = Tweens::NewSequence();
     seq.Append(Tweens::LocalMoveX(card.transform(), 10.0f, 0.5f)).AppendCallback(Mark("done"));
+    const Ref<Tween> ref(seq);
     StepFrames(5);
     card.Destroy();
     StepFrames(40);
     EXPECT_EQ(calls, (Calls{"done"}));
-    EXPECT_FALSE(seq.IsActive());
+    EXPECT_FALSE(ref); // ended and freed
 }
 
 } // namespace

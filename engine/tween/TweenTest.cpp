@@ -268,12 +268,13 @@ TEST_F(TweenTest, CallbacksMayKillCreateAndRestartTweensSafely) {
     // A kills itself from its first update; B is killed by C's start; C makes D when it completes.
     Tween& ta = FloatTween(a, 10.0f, 1.0f);
     ta.OnUpdate([&ta] { ta.Kill(); });
+    const Ref<Tween> refA(ta);
     Tween& tb = Recorded(FloatTween(b, 10.0f, 1.0f), "B");
     FloatTween(c, 1.0f, 0.1f).OnStart([&tb] { tb.Kill(); }).OnComplete([&] {
         FloatTween(d, 2.0f, 0.1f).OnComplete([] { Tweens::KillAll(); });
     });
     StepFrames(1);
-    EXPECT_FALSE(ta.IsActive());
+    EXPECT_FALSE(refA); // freed at the end of the tween phase
     EXPECT_EQ(calls, (Calls{"B.Start", "B.Kill"}));
     EXPECT_NEAR(a, 10.0f / 60.0f, 1e-4f); // the value of its only update stays
     StepFrames(20);
