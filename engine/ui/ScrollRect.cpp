@@ -177,8 +177,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = viewport();
     RectTransform* c = m_content.Get();
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !view || !c) return;
+    // Measured from the press, so the content stays under the finger across the drag threshold.
     Vec2 local;
-    if (!ScreenPointToLocalPointInRectangle(*view, eventData.position, eventData.pressEventCamera(), local)) return;
+    if (!ScreenPointToLocalPointInRectangle(*view, eventData.pressPosition, eventData.pressEventCamera(), local))
+        return;
     m_pointerStartLocal = local;
     m_contentStartPosition = c->anchoredPosition();
     m_dragging = true;
