@@ -1,0 +1,242 @@
+// Cross-reference checks of the shipped content: every name and line that one table gives for another
+// must exist, so a broken reference fails the build instead of a scene at play time.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "proto/DataRecords.pb.h"
+#include "devtools/DataTool.h"
+
+namespace game {
+
+namespace {
+
+using namespace data;
+
+// Line IDs of every script table, by table name.
+using ChatIndex = std::map<std::string, std::set<int>>;
+
+std::string Rec(const std::string& file, size_t index, int id) {
+    return "data/" + file + ".json: record " + std::to_string(index) + " (ID " + std::to_string(id) + ")";
+}
+
+class Checker {
+public:
+    Checker(const DataTool::Content& content, std::vector<std::string>& errors) : m_content(content), m_errors(errors) {
+        for (const auto& [name, lines] : content.All<ChatBase>())
+            for (const ChatBase& line : lines) m_chats[name].insert(line.id());
+    }
+
+    void Run(const std::string& contentDir) {
+        CheckChats();
+        CheckCalendars();
+        CheckEvents();
+        CheckCharacters();
+        CheckBooksAndForum();
+        CheckInvestigation();
+        CheckSounds(contentDir);
+    }
+
+private:
+    void Error(const std::string& message) { m_errors.push_back(message); }
+
+    // A script table that must exist, or a line that must exist in one.
+    bool NeedChat(const std::string& where, const std::string& field, const std::string& table) {
+        if (m_chats.count(table)) return true;
+        Error(where + ": field " + field + ": no ChatBase table '" + table + "'");
+        return false;
+    }
+    void NeedLine(const std::string& where, const std::string& field, const std::string& table, int line) {
+        auto it = m_chats.find(table);
+        if (it == m_chats.end()) {
+            Error(where + ": field " + field + ": no ChatBase table '" + table + "'");
+            return;
+        }
+        if (!it->second.count(line))
+            Error(where + ": field " + field + ": table '" + table + "' has no line " + std::to_string(line));
+    }
+
+    void CheckChats() {
+        std::set<int> characters;
+        for (const Characters& c : m_content.Fixed<Characters>()) characters.insert(c.id());
+        for (const auto& [name, lines] : m_content.All<ChatBase>()) {
+            const std::set<int>& ids = m_chats[name];
+            const std::string file = "ChatBase/" + name;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const ChatBase& line = lines[i];
+                const std::string where = Rec(file, i, line.id());
+                if (line.nextid() != -1 && !ids.count(line.nextid()))
+                    Error(where + ": field NextID: no line " + std::to_string(line.nextid()) + " in this table");
+                for (int option : line.selectids())
+                    if (!ids.count(option))
+                        Error(where + ": field SelectIDs: no line " + std::to_string(option) + " in this table");
+                // 0 is the player and a negative Talker is narration; any other speaker must be a character.
+                if (line.talker() > 0 && !characters.count(line.talker()))
+                    Error(where + ": field Talker: no character " + std::to_string(line.talker()));
+                CheckInstructions(where, line.content());
+            }
+        }
+    }
+
+    // Instructions sit between percent signs: channel, letter, command word, arguments.
+    // FIXME: check the tables and characters named by each command's arguments once scripts use them.
+    void CheckInstructions(const std::string& where, const std::string& content) {
+        size_t open = std::string::npos;
+        for (size_t i = 0; i < content.size(); ++i) {
+            if (content[i] != '%') continue;
+            if (open == std::string::npos) {
+                open = i;
+                continue;
+            }
+            const std::string body = content.substr(open + 1, i - open - 1);
+            open = std::string::npos;
+            const size_t comma = body.find(',');
+            const std::string channel = body.substr(0, comma);
+            const bool numeric = !channel.empty() && channel.find_first_not_of("0123456789") == std::string::npos;
+            const char letter = comma != std::string::npos && comma + 1 < body.size() ? body[comma + 1] : '\0';
+            const bool knownLetter = (letter >= 'A' && letter <= 'H') || (letter >= 'J' && letter <= 'S') || letter == 'Z';
+            if (!numeric || !knownLetter) Error(where + ": field Content: malformed instruction '%" + body + "%'");
+        }
+        if (open != std::string::npos) Error(where + ": field Content: an instruction is not closed by '%'");
+    }
+
+    void CheckCalendars() {
+        std::set<int> events;
+        for (const CalendarsEvents& e : m_content.Fixed<CalendarsEvents>()) events.insert(e.id());
+        const auto forums = m_content.All<BBSList>();
+        const std::vector<Calendars> days = m_content.Fixed<Calendars>();
+        for (size_t i = 0; i < days.size(); ++i) {
+            const Calendars& day = days[i];
+            const std::string where = Rec("Calendars/Calendars", i, day.id());
+            const auto& ids = day.calendareventids();
+            const bool empty = ids.size() == 1 && ids[0] == 0;
+            if (!empty && ids.size() != 5)
+                Error(where + ": field CalendarEventIDs: a day lists five event IDs, or a single 0 when empty");
+            for (int id : ids)
+                if (id != 0 && !events.count(id))
+                    Error(where + ": field CalendarEventIDs: no CalendarsEvents record " + std::to_string(id));
+            if (!day.tvchatname().empty()) NeedLine(where, "TVChatNum", day.tvchatname(), day.tvchatnum());
+            if (!day.tvdialogname().empty()) NeedLine(where, "TVDialogNum", day.tvdialogname(), day.tvdialognum());
+            if (!day.bbsdataname().empty() && !forums.count(day.bbsdataname()))
+                Error(where + ": field BBSDataName: no BBSList table '" + day.bbsdataname() + "'");
+        }
+    }
+
+    void CheckEvents() {
+        const std::vector<CalendarsEvents> events = m_content.Fixed<CalendarsEvents>();
+        for (size_t i = 0; i < events.size(); ++i) {
+            const CalendarsEvents& e = events[i];
+            const std::string where = Rec("CalendarsEvents/CalendarsEvents", i, e.id());
+            if (!e.prechatname().empty()) NeedLine(where, "PreChatNum", e.prechatname(), e.prechatnum());
+            if (!e.chatname().empty() && NeedChat(where, "ChatName", e.chatname())) {
+                for (int start : e.chatstartnum())
+                    if (start != 0) NeedLine(where, "ChatStartNum", e.chatname(), start);
+            }
+            if (!e.thinkselfchat().empty())
+                for (int line : e.thinkselfnum()) NeedLine(where, "ThinkSelfNum", e.thinkselfchat(), line);
+        }
+    }
+
+    void CheckCharacters() {
+        const auto expressions = m_content.All<CharactersExpression>();
+        const auto attributes = m_content.All<CharacterAttribute>();
+        const std::vector<Characters> characters = m_content.Fixed<Characters>();
+        for (size_t i = 0; i < characters.size(); ++i) {
+            const Characters& c = characters[i];
+            const std::string where = Rec("Characters/Characters", i, c.id());
+            if (!c.expressiondataname().empty() && !expressions.count(c.expressiondataname()))
+                Error(where + ": field ExpressionDataName: no CharactersExpression table '" + c.expressiondataname() +
+                      "'");
+            if (!c.attridataname().empty() && !attributes.count("CharacterAttri_" + c.attridataname()))
+                Error(where + ": field AttriDataName: no CharacterAttribute table 'CharacterAttri_" +
+                      c.attridataname() + "'");
+        }
+        for (const auto& [name, rows] : expressions)
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].spritename().empty())
+                    Error(Rec("CharactersExpression/" + name, i, rows[i].id()) + ": field SpriteName is empty");
+    }
+
+    void CheckBooksAndForum() {
+        const std::vector<BookList> books = m_content.Fixed<BookList>();
+        for (size_t i = 0; i < books.size(); ++i)
+            NeedChat(Rec("BookList/BookList", i, books[i].id()), "BookName", books[i].bookname());
+        const auto posts = m_content.All<BBSFormData>();
+        for (const auto& [name, threads] : m_content.All<BBSList>()) {
+            for (size_t i = 0; i < threads.size(); ++i) {
+                const BBSList& t = threads[i];
+                const std::string where = Rec("BBSList/" + name, i, t.id());
+                if (!t.chatdataname().empty()) NeedChat(where, "ChatDataName", t.chatdataname());
+                if (!posts.count(t.bbsdataname()))
+                    Error(where + ": field BBSDataName: no BBSFormData table '" + t.bbsdataname() + "'");
+            }
+        }
+        for (const auto& [name, list] : posts) {
+            std::set<int> ids;
+            for (const BBSFormData& p : list) ids.insert(p.id());
+            for (size_t i = 0; i < list.size(); ++i) {
+                const std::string where = Rec("BBSFormData/" + name, i, list[i].id());
+                auto need = [&](const char* field, int id) {
+                    if (!ids.count(id)) Error(where + ": field " + field + ": no post " + std::to_string(id));
+                };
+                if (list[i].nextid() != -1) need("NextID", list[i].nextid());
+                for (int id : list[i].selectids()) need("SelectIDs", id);
+                for (int id : list[i].nextstagechatids()) need("NextStageChatIDS", id);
+            }
+        }
+    }
+
+    void CheckInvestigation() {
+        std::set<int> clues;
+        for (const NoteClue& c : m_content.Fixed<NoteClue>()) clues.insert(c.id());
+        const std::vector<NoteQuestion> questions = m_content.Fixed<NoteQuestion>();
+        for (size_t i = 0; i < questions.size(); ++i)
+            for (int clue : questions[i].clues())
+                if (!clues.count(clue))
+                    Error(Rec("NoteQuestion/NoteQuestion", i, questions[i].id()) + ": field Clues: no clue " +
+                          std::to_string(clue));
+        const std::vector<ChatObserveID> observations = m_content.Fixed<ChatObserveID>();
+        for (size_t i = 0; i < observations.size(); ++i) {
+            const ChatObserveID& o = observations[i];
+            const std::string where = Rec("ChatObserveID/ChatObserveID", i, o.id());
+            for (int line : o.observechoiseids()) NeedLine(where, "ObserveChoiseIDs", o.title(), line);
+            for (int line : o.observeoverids()) NeedLine(where, "ObserveOverIDs", o.title(), line);
+        }
+        const std::vector<RelationshipCGEvents> nodes = m_content.Fixed<RelationshipCGEvents>();
+        for (size_t i = 0; i < nodes.size(); ++i)
+            NeedLine(Rec("RelationshipCGEvents/RelationshipCGEvents", i, nodes[i].id()), "StartNum",
+                     nodes[i].contentname(), nodes[i].startnum());
+    }
+
+    template <typename T>
+    void CheckSoundTable(const std::map<std::string, DataTool::Cue>& cues, const std::string& sheet) {
+        const std::vector<T> sounds = m_content.template Fixed<T>();
+        for (size_t i = 0; i < sounds.size(); ++i)
+            if (!cues.count(sounds[i].soundname()))
+                Error(Rec(std::string(T::descriptor()->name()) + "/" + T::descriptor()->name(), i, sounds[i].id()) +
+                      ": field SoundName: no cue '" + sounds[i].soundname() + "' in Sound/" + sheet + ".json");
+    }
+
+    void CheckSounds(const std::string& contentDir) {
+        std::map<std::string, DataTool::Cue> bgm, sfx;
+        DataTool::ReadCueSheet(contentDir + "/Sound/BGM.json", bgm, m_errors);
+        DataTool::ReadCueSheet(contentDir + "/Sound/SFX.json", sfx, m_errors);
+        CheckSoundTable<SoundBGM>(bgm, "BGM");
+        CheckSoundTable<SoundSFX>(sfx, "SFX");
+    }
+
+    const DataTool::Content& m_content;
+    std::vector<std::string>& m_errors;
+    ChatIndex m_chats;
+};
+
+} // namespace
+
+bool DataTool::CheckContent(const std::string& contentDir, const Content& content, std::vector<std::string>& errors) {
+    const size_t errorsBefore = errors.size();
+    Checker(content, errors).Run(contentDir);
+    return errors.size() == errorsBefore;
+}
+
+} // namespace game

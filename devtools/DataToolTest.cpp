@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <google/protobuf/descriptor.h>
+
+#include "devtools/DataTool.h"
+#include "devtools/Placeholders.h"
+#include "engine/storage/FileLayer.h"
+#include "engine/testing/TempFolder.h"
+#include "proto/DataRecords.pb.h"
+
+namespace game {
+namespace {
+
+const google::protobuf::Descriptor* Type(const char* name) {
+    const google::protobuf::Descriptor* type = DataTool::RecordType(name);
+    EXPECT_TRUE(type) << name;
+    return type;
+}
+
+TEST(DataTool, ShippedContentBuildsChecksAndRoundTripsThroughDump) {
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(MISTLIGHT_CONTENT_DIR, content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(DataTool::CheckContent(MISTLIGHT_CONTENT_DIR, content, errors)) << ::testing::PrintToString(errors);
+    int files = 0;
+    for (const auto& [typeName, tables] : content.files) {
+        for (const auto& [name, bytes] : tables) {
+            std::string json, again;
+            ASSERT_TRUE(DataTool::DumpFile(bytes, name, Type(typeName.c_str()), json, errors)) << name;
+            ASSERT_TRUE(DataTool::BuildFile(json, name, Type(typeName.c_str()), again, errors)) << name;
+            EXPECT_EQ(again, bytes) << typeName << "/" << name;
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 10);
+    // The tables the calendar starts from.
+    const std::vector<data::Calendars> days = content.Fixed<data::Calendars>();
+    ASSERT_GE(days.size(), 7u);
+    EXPECT_EQ(days[3].id(), 4);
+    const std::vector<std::string> manifest = DataTool::ManifestNames(content);
+    EXPECT_NE(std::find(manifest.begin(), manifest.end(), "Calendars.dat"), manifest.end());
+}
+
+TEST(DataTool, BuildErrorsNameTheFileTheRecordAndTheField) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> expected; // substrings of the one error
+    };
+    const Case cases[] = {
+        {R"([{"ID":1},{"ID":2,"Tittle":"x"}])", {"Day9.json: record 1", "Tittle"}},
+        {R"([{"ID":1,"NextID":"soon"}])", {"record 0", "NextID"}},
+        {R"([{"ID":1,"SelectIDs":[1,"x"]}])", {"record 0", "SelectIDs"}},
+        {R"([{"ID":3},{"ID":4},{"ID":3}])", {"record 2", "duplicate ID 3", "first at record 0"}},
+        {R"([{"Title":"no id"}])", {"record 0", "ID is missing"}},
+        {R"({"ID":1})", {"Day9.json", "JSON array"}},
+        {R"([{"ID":1},])", {"Day9.json", "line 1"}},
+        {R"([{"ID":4000000000}])", {"record 0", "ID"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        std::string bytes;
+        EXPECT_FALSE(DataTool::BuildFile(c.json, "data/ChatBase/Day9.json", Type("ChatBase"), bytes, errors)) << c.json;
+        ASSERT_EQ(errors.size(), 1u) << c.json << ::testing::PrintToString(errors);
+        for (const std::string& part : c.expected) EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+    }
+    EXPECT_EQ(DataTool::RecordType("ChatBaseList"), nullptr);
+    EXPECT_EQ(DataTool::RecordType("Vector3"), nullptr);
+    EXPECT_EQ(DataTool::RecordType("chatbase"), nullptr);
+}
+
+// A small content folder whose references are broken in every way the checker knows.
+TEST(DataTool, CheckReportsEachBrokenReference) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    };
+    write("data/ChatBase/Talk.json",
+          R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"}])");
+    write("data/Calendars/Calendars.json",
+          R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]}])");
+    write("data/CalendarsEvents/CalendarsEvents.json",
+          R"([{"ID":1,"ChatName":"Talk","ChatStartNum":[1,5]},{"ID":2,"ChatName":"Nowhere","ChatStartNum":[1]}])");
+    write("data/Characters/Characters.json", R"([{"ID":1,"ExpressionDataName":"CharExp_None"}])");
+    write("data/SoundBGM/SoundBGM.json", R"([{"ID":1,"SoundName":"Missing"}])");
+    write("Sound/BGM.json", R"({"Here":{"file":"Sound/BGM/Here.wav","loop":true}})");
+    write("Sound/SFX.json", R"({"Bad":{"file":"../up.wav"}})");
+
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> expected = {
+        "Talk.json: record 0 (ID 1): field Talker: no character 9",
+        "Talk.json: record 1 (ID 2): field SelectIDs: no line 7",
+        "Talk.json: record 2 (ID 3): field NextID: no line 0",
+        "Talk.json: record 2 (ID 3): field Content: an instruction is not closed",
+        "Calendars.json: record 0 (ID 4): field CalendarEventIDs: no CalendarsEvents record 3",
+        "Calendars.json: record 1 (ID 5): field CalendarEventIDs: a day lists five event IDs",
+        "CalendarsEvents.json: record 0 (ID 1): field ChatStartNum: table 'Talk' has no line 5",
+        "CalendarsEvents.json: record 1 (ID 2): field ChatName: no ChatBase table 'Nowhere'",
+        "Characters.json: record 0 (ID 1): field ExpressionDataName: no CharactersExpression table",
+        "SoundBGM.json: record 0 (ID 1): field SoundName: no cue 'Missing'",
+        "SFX.json: cue Bad: field file: '../up.wav' is not a safe relative path",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
+TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
+    const std::string harbour = Placeholders::MakeWav({"Sound/BGM/A.wav", "BGM_Harbor", true});
+    const std::string night = Placeholders::MakeWav({"Sound/BGM/B.wav", "BGM_Night", true});
+    const std::string click = Placeholders::MakeWav({"Sound/SFX/C.wav", "SFX_Click", false});
+    ASSERT_GT(harbour.size(), 44u);
+    EXPECT_EQ(harbour.substr(0, 4), "RIFF");
+    EXPECT_NE(harbour, night);
+    EXPECT_LT(click.size(), harbour.size() / 4);
+    auto sample = [&](size_t i) {
+        return static_cast<int16_t>(static_cast<uint8_t>(harbour[44 + 2 * i]) |
+                                    (static_cast<uint8_t>(harbour[45 + 2 * i]) << 8));
+    };
+    const size_t count = (harbour.size() - 44) / 2;
+    // The last sample leads into the first as smoothly as any two neighbours do.
+    EXPECT_LT(std::abs(sample(count - 1) - sample(0)), 1500);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "devtools/DataTool.h"
+
+namespace game {
+
+// Placeholder pictures and sounds for everything the content names but does not provide, so the game
+// runs end to end before the art and the music exist. Nothing generated is committed; the build makes
+// it in the install data folder.
+// - Pictures: chat backgrounds (1920×1080, gradient and name), character expressions (560×880,
+//   silhouette and title), free-dialog pictures and the pictures named by templates (the size the
+//   template gives, else 256×256). Labels are drawn with the system's CJK font when one is found.
+// - Sounds: every cue of the cue sheets without a file: music a few seconds long whose tones fit a
+//   whole number of periods (so it loops without a click), effects a short decaying tone; tones differ
+//   per cue.
+// - Incremental: an output that already exists is kept.
+namespace Placeholders {
+
+struct Picture {
+    enum class Kind { Background, Character, Piece };
+    std::string path; // relative to the data folder, with extension
+    int width = 256;
+    int height = 256;
+    std::string label;
+    Kind kind = Kind::Piece;
+};
+
+struct Sound {
+    std::string path; // relative to the data folder, with extension
+    std::string cue;
+    bool music = false;
+};
+
+std::vector<Picture> CollectPictures(const std::string& contentDir, const DataTool::Content& content);
+std::vector<Sound> CollectSounds(const std::string& contentDir, std::vector<std::string>& errors);
+
+// 16-bit mono PCM WAV bytes of the cue's tone.
+std::string MakeWav(const Sound& sound);
+
+// Writes every placeholder missing from both contentDir and outDir. Returns the number of errors.
+int Generate(const std::string& contentDir, const std::string& outDir, int& written);
+
+} // namespace Placeholders
+} // namespace game
