@@ -217,7 +217,8 @@ struct StartsOnDestroy {
     SceneObject* host;
     Calls* calls;
     ~StartsOnDestroy() {
-        for (int i = 0; i < 64; ++i) Routines::Start(*host, Steps(*calls, "late", 1));
+        for (int i = 0; i < 64; ++i)
+            Routines::Start(*host, Steps(*calls, "late", 1));
     }
 };
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 namespace {
-double Seconds(float value) { return value >= 0.0f && std::isfinite(value) ? value : 0.0; }
+double Seconds(float value) {
+    return value >= 0.0f && std::isfinite(value) ? value : 0.0;
+}
 } // namespace
 
 Sequence::Sequence() : Tween(0.0) {}
@@ -39,7 +41,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::PrependInterval(float seconds) {
     if (RefuseSetting("PrependInterval")) return *this;
     const double shift = Seconds(seconds);
-    for (Item& item : m_items) item.start += shift;
+    for (Item& item : m_items)
+        item.start += shift;
     m_lastStart += shift;
     m_duration += shift;
     return *this;

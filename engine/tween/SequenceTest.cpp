@@ -22,9 +22,9 @@ protected:
 };
 
 TEST_F(SequenceTest, EveryCallbackAndTweenRunsOnceInTimeOrderAtAnyPace) {
-    const Calls expected = {"S.Start", "c0",       "A.Start", "A.Step",  "A.Complete", "c1=10",
-                            "c2=10",   "B.Start",  "J.Start", "J.Step",  "J.Complete", "c3",
-                            "B.Step",  "B.Complete", "c4=20", "S.Step",  "S.Complete", "S.Kill"};
+    const Calls expected = {"S.Start", "c0",         "A.Start", "A.Step", "A.Complete", "c1=10",
+                            "c2=10",   "B.Start",    "J.Start", "J.Step", "J.Complete", "c3",
+                            "B.Step",  "B.Complete", "c4=20",   "S.Step", "S.Complete", "S.Kill"};
     for (float pace : {1.0f, 12.0f, 1000.0f}) {
         SCOPED_TRACE(pace);
         calls.clear();
@@ -104,10 +104,11 @@ TEST_F(SequenceTest, ACallbackMayKillItsOwnSequenceOrATweenInIt) {
         .Append(Recorded(FloatTween(a, 1.0f, 0.1f), "A"));
     Sequence& second = Tweens::NewSequence();
     Tween& doomed = Recorded(FloatTween(b, 1.0f, 0.1f), "B");
-    second.AppendCallback([&] {
-              doomed.Kill();
-              FloatTween(made, 5.0f, 0.1f); // made during the tween phase: moves from the next frame
-          })
+    second
+        .AppendCallback([&] {
+            doomed.Kill();
+            FloatTween(made, 5.0f, 0.1f); // made during the tween phase: moves from the next frame
+        })
         .AppendInterval(0.1f)
         .Append(doomed)
         .AppendCallback(Mark("after"));
@@ -147,9 +148,7 @@ TEST_F(SequenceTest, LoopsReplayOrReverseTheTimeline) {
         float a = 0;
         Sequence& seq = Tweens::NewSequence();
         seq.AppendCallback(Mark("c0")).Append(FloatTween(a, 10.0f, 1.0f)).AppendCallback(Mark("c1"));
-        seq.SetLoops(2, c.type)
-            .OnStepComplete(Mark("S.Step"))
-            .OnComplete(Mark("S.Complete"));
+        seq.SetLoops(2, c.type).OnStepComplete(Mark("S.Step")).OnComplete(Mark("S.Complete"));
         StepFrames(75); // a quarter into the second loop
         EXPECT_NEAR(a, c.type == LoopType::Restart ? 2.5f : 7.5f, 1e-3f);
         StepFrames(60);

@@ -9,9 +9,12 @@ namespace {
 size_t CodePointLength(const std::string& s, size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     size_t n = 1;
-    if ((c >> 5) == 0x6) n = 2;
-    else if ((c >> 4) == 0xE) n = 3;
-    else if ((c >> 3) == 0x1E) n = 4;
+    if ((c >> 5) == 0x6)
+        n = 2;
+    else if ((c >> 4) == 0xE)
+        n = 3;
+    else if ((c >> 3) == 0x1E)
+        n = 4;
     return std::min(n, s.size() - i); // a cut or broken sequence counts byte by byte
 }
 
@@ -58,7 +61,8 @@ TagName NameOf(const std::string& s, size_t begin, size_t end) {
     size_t p = begin + 1;
     if (p < end && s[p] == '/') ++p;
     size_t q = p;
-    while (q < end && s[q] != '=' && s[q] != ' ') ++q;
+    while (q < end && s[q] != '=' && s[q] != ' ')
+        ++q;
     return {p, q - p};
 }
 
@@ -102,7 +106,8 @@ void TextTween::Compose(const std::string& from, const std::string& to, float t,
         i += len;
         ++count;
     }
-    for (size_t k = openCount; k-- > 0;) out.append("</").append(to, open[k].pos, open[k].length).append(">");
+    for (size_t k = openCount; k-- > 0;)
+        out.append("</").append(to, open[k].pos, open[k].length).append(">");
     const size_t rest = OffsetOfVisible(from, shown, richText);
     if (rest < from.size()) out.append(from, rest, std::string::npos);
 }

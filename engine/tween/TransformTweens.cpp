@@ -24,30 +24,69 @@ ValueTween<T>& Make(Target& target, T (*get)(Target&), void (*set)(Target&, cons
     return ref;
 }
 
-Vec3 GetPosition(Transform& t) { return t.position(); }
-void SetPosition(Transform& t, const Vec3& v) { t.position(v); }
-Vec3 GetLocalPosition(Transform& t) { return t.localPosition(); }
-void SetLocalPosition(Transform& t, const Vec3& v) { t.localPosition(v); }
-Vec3 GetEuler(Transform& t) { return t.eulerAngles(); }
-void SetEuler(Transform& t, const Vec3& v) { t.eulerAngles(v); }
-Vec3 GetLocalEuler(Transform& t) { return t.localEulerAngles(); }
-void SetLocalEuler(Transform& t, const Vec3& v) { t.localEulerAngles(v); }
-Quat GetRotation(Transform& t) { return t.rotation(); }
-void SetRotation(Transform& t, const Quat& q) { t.rotation(q); }
-Quat GetLocalRotation(Transform& t) { return t.localRotation(); }
-void SetLocalRotation(Transform& t, const Quat& q) { t.localRotation(q); }
-Vec3 GetScale(Transform& t) { return t.localScale(); }
-void SetScale(Transform& t, const Vec3& v) { t.localScale(v); }
-Vec2 GetAnchored(RectTransform& r) { return r.anchoredPosition(); }
-void SetAnchored(RectTransform& r, const Vec2& v) { r.anchoredPosition(v); }
-Vec3 GetAnchored3D(RectTransform& r) { return r.anchoredPosition3D(); }
-void SetAnchored3D(RectTransform& r, const Vec3& v) { r.anchoredPosition3D(v); }
-Vec2 GetSizeDelta(RectTransform& r) { return r.sizeDelta(); }
-void SetSizeDelta(RectTransform& r, const Vec2& v) { r.sizeDelta(v); }
+Vec3 GetPosition(Transform& t) {
+    return t.position();
+}
+void SetPosition(Transform& t, const Vec3& v) {
+    t.position(v);
+}
+Vec3 GetLocalPosition(Transform& t) {
+    return t.localPosition();
+}
+void SetLocalPosition(Transform& t, const Vec3& v) {
+    t.localPosition(v);
+}
+Vec3 GetEuler(Transform& t) {
+    return t.eulerAngles();
+}
+void SetEuler(Transform& t, const Vec3& v) {
+    t.eulerAngles(v);
+}
+Vec3 GetLocalEuler(Transform& t) {
+    return t.localEulerAngles();
+}
+void SetLocalEuler(Transform& t, const Vec3& v) {
+    t.localEulerAngles(v);
+}
+Quat GetRotation(Transform& t) {
+    return t.rotation();
+}
+void SetRotation(Transform& t, const Quat& q) {
+    t.rotation(q);
+}
+Quat GetLocalRotation(Transform& t) {
+    return t.localRotation();
+}
+void SetLocalRotation(Transform& t, const Quat& q) {
+    t.localRotation(q);
+}
+Vec3 GetScale(Transform& t) {
+    return t.localScale();
+}
+void SetScale(Transform& t, const Vec3& v) {
+    t.localScale(v);
+}
+Vec2 GetAnchored(RectTransform& r) {
+    return r.anchoredPosition();
+}
+void SetAnchored(RectTransform& r, const Vec2& v) {
+    r.anchoredPosition(v);
+}
+Vec3 GetAnchored3D(RectTransform& r) {
+    return r.anchoredPosition3D();
+}
+void SetAnchored3D(RectTransform& r, const Vec3& v) {
+    r.anchoredPosition3D(v);
+}
+Vec2 GetSizeDelta(RectTransform& r) {
+    return r.sizeDelta();
+}
+void SetSizeDelta(RectTransform& r, const Vec2& v) {
+    r.sizeDelta(v);
+}
 
 // One axis of a vector property, the other axes left as they are at each step.
-template <int Axis, typename Target, typename V, V (*Get)(Target&), void (*Set)(Target&, const V&)>
-struct AxisOf {
+template <int Axis, typename Target, typename V, V (*Get)(Target&), void (*Set)(Target&, const V&)> struct AxisOf {
     static float GetAxis(Target& t) {
         const V v = Get(t);
         return (&v.x)[Axis];
@@ -137,10 +176,18 @@ std::vector<Vec3> PunchPoints(Vec3 punch, float duration, int vibrato, float ela
 
 } // namespace detail
 
-Tween& Move(Transform& t, Vec3 end, float duration) { return Make(t, &GetPosition, &SetPosition, end, duration); }
-Tween& MoveX(Transform& t, float end, float d) { return MakeAxis<0, Transform, Vec3, GetPosition, SetPosition>(t, end, d); }
-Tween& MoveY(Transform& t, float end, float d) { return MakeAxis<1, Transform, Vec3, GetPosition, SetPosition>(t, end, d); }
-Tween& MoveZ(Transform& t, float end, float d) { return MakeAxis<2, Transform, Vec3, GetPosition, SetPosition>(t, end, d); }
+Tween& Move(Transform& t, Vec3 end, float duration) {
+    return Make(t, &GetPosition, &SetPosition, end, duration);
+}
+Tween& MoveX(Transform& t, float end, float d) {
+    return MakeAxis<0, Transform, Vec3, GetPosition, SetPosition>(t, end, d);
+}
+Tween& MoveY(Transform& t, float end, float d) {
+    return MakeAxis<1, Transform, Vec3, GetPosition, SetPosition>(t, end, d);
+}
+Tween& MoveZ(Transform& t, float end, float d) {
+    return MakeAxis<2, Transform, Vec3, GetPosition, SetPosition>(t, end, d);
+}
 
 Tween& LocalMove(Transform& t, Vec3 end, float duration) {
     return Make(t, &GetLocalPosition, &SetLocalPosition, end, duration);
@@ -165,8 +212,12 @@ Tween& LocalRotate(Transform& t, Vec3 endEuler, float duration, RotateMode mode)
     return Make(t, &GetLocalRotation, &SetLocalRotation, Quat::Euler(endEuler), duration);
 }
 
-Tween& Scale(Transform& t, Vec3 end, float duration) { return Make(t, &GetScale, &SetScale, end, duration); }
-Tween& Scale(Transform& t, float end, float duration) { return Scale(t, Vec3{end, end, end}, duration); }
+Tween& Scale(Transform& t, Vec3 end, float duration) {
+    return Make(t, &GetScale, &SetScale, end, duration);
+}
+Tween& Scale(Transform& t, float end, float duration) {
+    return Scale(t, Vec3{end, end, end}, duration);
+}
 
 Tween& AnchorPos(RectTransform& r, Vec2 end, float duration) {
     return Make(r, &GetAnchored, &SetAnchored, end, duration);

@@ -46,12 +46,12 @@ Tween& SizeDelta(RectTransform& rect, Vec2 end, float duration);
 
 Tween& ShakePosition(Transform& transform, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                      bool snapping = false, bool fadeOut = true);
-Tween& ShakePosition(Transform& transform, float duration, float strength = 1, int vibrato = 10,
-                     float randomness = 90, bool snapping = false, bool fadeOut = true);
+Tween& ShakePosition(Transform& transform, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
+                     bool snapping = false, bool fadeOut = true);
 Tween& ShakeRotation(Transform& transform, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                      bool fadeOut = true);
-Tween& ShakeRotation(Transform& transform, float duration, float strength = 90, int vibrato = 10,
-                     float randomness = 90, bool fadeOut = true);
+Tween& ShakeRotation(Transform& transform, float duration, float strength = 90, int vibrato = 10, float randomness = 90,
+                     bool fadeOut = true);
 Tween& ShakeScale(Transform& transform, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                   bool fadeOut = true);
 Tween& ShakeScale(Transform& transform, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
@@ -69,10 +69,8 @@ Tween& PunchAnchorPos(RectTransform& rect, Vec2 punch, float duration, int vibra
                       bool snapping = false);
 
 Tween& Jump(Transform& transform, Vec3 end, float jumpPower, int numJumps, float duration, bool snapping = false);
-Tween& LocalJump(Transform& transform, Vec3 end, float jumpPower, int numJumps, float duration,
-                 bool snapping = false);
-Tween& AnchorJump(RectTransform& rect, Vec2 end, float jumpPower, int numJumps, float duration,
-                  bool snapping = false);
+Tween& LocalJump(Transform& transform, Vec3 end, float jumpPower, int numJumps, float duration, bool snapping = false);
+Tween& AnchorJump(RectTransform& rect, Vec2 end, float jumpPower, int numJumps, float duration, bool snapping = false);
 
 namespace detail {
 // The offsets a shake or a punch moves through (first and last zero). Exposed for tests.

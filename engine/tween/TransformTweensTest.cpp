@@ -108,7 +108,8 @@ TEST_F(TransformTweensTest, ShakeAndPunchPathsFollowTheirSettings) {
     const std::vector<Vec3> punch = PunchPoints({0, 10, 0}, 0.3f, 10, 0.0f);
     ASSERT_EQ(punch.size(), 5u);
     EXPECT_EQ(punch[1], (Vec3{0, 10, 0}));
-    for (const Vec3& p : punch) EXPECT_GE(p.y, 0.0f); // elasticity 0: never swings past the start
+    for (const Vec3& p : punch)
+        EXPECT_GE(p.y, 0.0f); // elasticity 0: never swings past the start
     const std::vector<Vec3> elastic = PunchPoints({0, 10, 0}, 0.1f, 10, 1.0f);
     EXPECT_EQ(elastic.size(), 3u); // at least one swing
 }

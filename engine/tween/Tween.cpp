@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 // Durations and delays from data can be anything; a negative or NaN one counts as 0.
-double Sanitized(double seconds) { return seconds >= 0.0 && std::isfinite(seconds) ? seconds : 0.0; }
+double Sanitized(double seconds) {
+    return seconds >= 0.0 && std::isfinite(seconds) ? seconds : 0.0;
+}
 
 } // namespace
 
@@ -114,7 +116,9 @@ Tween& Tween::Play() {
     return *this;
 }
 
-bool Tween::IsPlaying() const { return !m_killed && !m_root->m_killed && !m_root->m_paused && !m_complete; }
+bool Tween::IsPlaying() const {
+    return !m_killed && !m_root->m_killed && !m_root->m_paused && !m_complete;
+}
 
 float Tween::Elapsed(bool includeLoops) const {
     const double local = std::max(0.0, m_full - m_delay);

@@ -52,7 +52,8 @@ enum class LoopType : uint8_t {
 //
 // A callback may kill, complete, restart or create any tween, the running one included: the tween that
 // called out re-checks its state and stops if it was changed. A killed tween reads IsActive() false at
-// once; it is deleted at the end of the next tween phase, and Refs to it read empty after that.
+// once; it is deleted at the next sweep (the end of a tween phase, or of a Tweens:: call that kills,
+// made outside any callback), and Refs to it read empty after that.
 //
 // Tweens inside a sequence are driven by it: their own delay, loops, ease and callbacks apply, but their
 // time scale, update mode, Pause/Play/Restart/Complete and target-wide operations do not. A nested tween
@@ -174,8 +175,8 @@ private:
     std::function<void()> m_onComplete;
     std::function<void()> m_onKill;
 
-    double m_full = 0;       // position on the whole timeline: delay, then every loop
-    double m_inner = -1;     // position inside the current loop, -1 before a fresh loop is entered
+    double m_full = 0;   // position on the whole timeline: delay, then every loop
+    double m_inner = -1; // position inside the current loop, -1 before a fresh loop is entered
     int m_loopIndex = 0;
     int m_completedLoops = 0;
     bool m_started = false;

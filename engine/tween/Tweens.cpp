@@ -21,11 +21,13 @@ std::vector<std::unique_ptr<Tween>> g_tweens;    // top-level tweens in creation
 std::vector<std::unique_ptr<Tween>> g_graveyard; // dead tweens on their way out (capacity kept)
 float g_globalScale = 1.0f;
 Ease g_defaultEase = Ease::OutQuad;
-int g_busy = 0;        // > 0 while tweens tick or user code runs: nothing may be freed
+int g_busy = 0; // > 0 while tweens tick or user code runs: nothing may be freed
 bool g_anyDead = false;
 uint32_t g_random = 0x2545F491u;
 
-bool Live(const std::unique_ptr<Tween>& t) { return t && t->IsActive(); }
+bool Live(const std::unique_ptr<Tween>& t) {
+    return t && t->IsActive();
+}
 
 // Frees dead tweens. Their destructors run with the manager busy, so nothing they do can re-enter a sweep.
 void Sweep() {
@@ -47,8 +49,7 @@ void Sweep() {
 }
 
 // Calls `action` on every live top-level tween of `target` present when the walk starts.
-template <typename Action>
-int ForTarget(const Object& target, Action action) {
+template <typename Action> int ForTarget(const Object& target, Action action) {
     int n = 0;
     const size_t count = g_tweens.size();
     ++g_busy;
@@ -66,11 +67,21 @@ int ForTarget(const Object& target, Action action) {
 
 } // namespace
 
-float globalTimeScale() { return g_globalScale; }
-void globalTimeScale(float value) { g_globalScale = value >= 0.0f ? value : 0.0f; }
-Ease defaultEase() { return g_defaultEase; }
-void defaultEase(Ease ease) { g_defaultEase = ease; }
-void SeedRandom(uint32_t seed) { g_random = seed ? seed : 0x2545F491u; }
+float globalTimeScale() {
+    return g_globalScale;
+}
+void globalTimeScale(float value) {
+    g_globalScale = value >= 0.0f ? value : 0.0f;
+}
+Ease defaultEase() {
+    return g_defaultEase;
+}
+void defaultEase(Ease ease) {
+    g_defaultEase = ease;
+}
+void SeedRandom(uint32_t seed) {
+    g_random = seed ? seed : 0x2545F491u;
+}
 
 Sequence& NewSequence() {
     auto seq = std::make_unique<Sequence>();
@@ -85,8 +96,10 @@ void KillAll(bool complete) {
     for (size_t i = 0; i < count; ++i) {
         Tween* t = g_tweens[i].get();
         if (!t || !t->IsActive()) continue;
-        if (t->HasTarget() && !t->target()) TweenAccess::Die(*t, true); // its target is gone: quietly
-        else t->Kill(complete);
+        if (t->HasTarget() && !t->target())
+            TweenAccess::Die(*t, true); // its target is gone: quietly
+        else
+            t->Kill(complete);
     }
     --g_busy;
     Sweep();
@@ -123,13 +136,15 @@ int KillById(int64_t id, bool complete) {
 
 size_t PlayingCount() {
     size_t n = 0;
-    for (const auto& t : g_tweens) n += Live(t) && !TweenAccess::Paused(*t);
+    for (const auto& t : g_tweens)
+        n += Live(t) && !TweenAccess::Paused(*t);
     return n;
 }
 
 size_t TotalActive() {
     size_t n = 0;
-    for (const auto& t : g_tweens) n += Live(t);
+    for (const auto& t : g_tweens)
+        n += Live(t);
     return n;
 }
 
@@ -162,7 +177,9 @@ float RandomValue() {
     return static_cast<float>(g_random >> 8) / static_cast<float>(1u << 24);
 }
 
-void NoteDeath() { g_anyDead = true; }
+void NoteDeath() {
+    g_anyDead = true;
+}
 
 Tween& Register(std::unique_ptr<Tween> tween) {
     Tween& ref = *tween;
@@ -180,8 +197,12 @@ std::unique_ptr<Tween> Unregister(Tween& tween) {
     return nullptr;
 }
 
-CallbackScope::CallbackScope() { ++g_busy; }
-CallbackScope::~CallbackScope() { --g_busy; }
+CallbackScope::CallbackScope() {
+    ++g_busy;
+}
+CallbackScope::~CallbackScope() {
+    --g_busy;
+}
 
 template <typename T>
 Tween& NewValueTween(Object* target, std::function<T(Object*)> getter, std::function<void(Object*, const T&)> setter,
@@ -196,8 +217,8 @@ template Tween& NewValueTween<Vec2>(Object*, std::function<Vec2(Object*)>, std::
                                     Vec2, float);
 template Tween& NewValueTween<Vec3>(Object*, std::function<Vec3(Object*)>, std::function<void(Object*, const Vec3&)>,
                                     Vec3, float);
-template Tween& NewValueTween<Color>(Object*, std::function<Color(Object*)>,
-                                     std::function<void(Object*, const Color&)>, Color, float);
+template Tween& NewValueTween<Color>(Object*, std::function<Color(Object*)>, std::function<void(Object*, const Color&)>,
+                                     Color, float);
 template Tween& NewValueTween<Quat>(Object*, std::function<Quat(Object*)>, std::function<void(Object*, const Quat&)>,
                                     Quat, float);
 

@@ -16,8 +16,8 @@
 // The tween manager: factories, the global time scale and the operations on every tween of a target.
 //
 // - Every top-level tween and sequence belongs to the manager until it dies; nested tweens belong to
-//   their sequence. Factories return a Tween& that is valid until the end of the tween phase in which
-//   the tween dies; keep a Ref<Tween> to hold on to one across frames.
+//   their sequence. Factories return a Tween& for chaining and for use in the same function; it dangles
+//   once the tween is dead and swept (Tween.h), so keep a Ref<Tween> to hold on to one across frames.
 // - Tick() runs once per frame, after routines and before LateUpdate: tweens move in creation order.
 // - Target-wide operations (Kill, Complete, Pause, Play, IsTweening) act on top-level tweens whose
 //   target is that object. Shortcuts (TransformTweens.h) target the component they animate.
@@ -68,20 +68,16 @@ namespace detail {
 
 template <typename T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-                     std::same_as<T, Color> || std::same_as<T, Quat>;
+    std::same_as<T, Color> || std::same_as<T, Quat>;
 
 // The value type of a getter that takes the target, or takes nothing.
+template <typename Get, typename Target> struct GetterResult { using type = std::decay_t<std::invoke_result_t<Get&>>; };
 template <typename Get, typename Target>
-struct GetterResult {
-    using type = std::decay_t<std::invoke_result_t<Get&>>;
-};
-template <typename Get, typename Target>
-    requires std::is_invocable_v<Get&, Target&>
+requires std::is_invocable_v<Get&, Target&>
 struct GetterResult<Get, Target> {
     using type = std::decay_t<std::invoke_result_t<Get&, Target&>>;
 };
-template <typename Get, typename Target>
-using GetterResultT = typename GetterResult<Get, Target>::type;
+template <typename Get, typename Target> using GetterResultT = typename GetterResult<Get, Target>::type;
 
 template <typename T>
 Tween& NewValueTween(Object* target, std::function<T(Object*)> getter, std::function<void(Object*, const T&)> setter,
@@ -121,15 +117,15 @@ decltype(auto) CallWithTarget(F& f, Object* obj, Args&&... args) {
 // A tween of any value through a getter and a setter, owned by `target` (it dies with it). The getter
 // and setter take the target (`float(Image&)`, `void(Image&, float)`) or nothing.
 template <typename Target, typename Get, typename Set>
-    requires std::derived_from<Target, Object>
-Tween& To(Target& target, Get getter, Set setter, std::type_identity_t<detail::GetterResultT<Get, Target>> endValue,
-          float duration) {
+requires std::derived_from<Target, Object> Tween& To(Target& target, Get getter, Set setter,
+                                                     std::type_identity_t<detail::GetterResultT<Get, Target>> endValue,
+                                                     float duration) {
     using T = detail::GetterResultT<Get, Target>;
     static_assert(detail::TweenValue<T>, "tweens move float, Vec2, Vec3, Color or Quat values");
     return detail::NewValueTween<T>(
         &target, [g = std::move(getter)](Object* o) mutable -> T { return detail::CallWithTarget<Target>(g, o); },
-        [s = std::move(setter)](Object* o, const T& v) mutable { detail::CallWithTarget<Target>(s, o, v); },
-        endValue, duration);
+        [s = std::move(setter)](Object* o, const T& v) mutable { detail::CallWithTarget<Target>(s, o, v); }, endValue,
+        duration);
 }
 
 // A tween with no target: counters and other values owned by the caller.
@@ -146,11 +142,13 @@ Tween& To(Get getter, Set setter, std::type_identity_t<std::decay_t<std::invoke_
 // Types `endText` into a text through a setter, from what the getter shows (or from empty when the
 // getter is nullptr). Rich-text tags count as no characters.
 template <typename Target, typename Get, typename Set>
-    requires std::derived_from<Target, Object>
-Tween& ToText(Target& target, Get getter, Set setter, std::string endText, float duration, bool richText = true) {
+requires std::derived_from<Target, Object> Tween& ToText(Target& target, Get getter, Set setter, std::string endText,
+                                                         float duration, bool richText = true) {
     std::function<std::string(Object*)> get;
     if constexpr (!std::is_null_pointer_v<Get>)
-        get = [g = std::move(getter)](Object* o) mutable -> std::string { return detail::CallWithTarget<Target>(g, o); };
+        get = [g = std::move(getter)](Object* o) mutable -> std::string {
+            return detail::CallWithTarget<Target>(g, o);
+        };
     return detail::NewTextTween(
         &target, std::move(get),
         [s = std::move(setter)](Object* o, const std::string& v) mutable { detail::CallWithTarget<Target>(s, o, v); },

@@ -11,27 +11,30 @@
 // shortcut files that need a special path (shake, punch, jump) include this header.
 namespace engine::detail {
 
-template <typename T>
-struct TweenMath {
+template <typename T> struct TweenMath {
     static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
     static T Add(const T& a, const T& b) { return a + b; }
     static T Sub(const T& a, const T& b) { return a - b; }
 };
 
 // Rotations take the short way round; a relative end rotates from the start in local space.
-template <>
-struct TweenMath<Quat> {
+template <> struct TweenMath<Quat> {
     static Quat Lerp(const Quat& a, const Quat& b, float t) { return Quat::Slerp(a, b, t); }
     static Quat Add(const Quat& a, const Quat& b) { return a * b; }
     static Quat Sub(const Quat&, const Quat&) { return Quat::Identity(); } // no incremental rotation
 };
 
-inline Vec3 AsVec3(const Vec3& v) { return v; }
-inline Vec3 AsVec3(const Vec2& v) { return Vec3(v); }
-template <typename T>
-T FromVec3(const Vec3& v) {
-    if constexpr (std::is_same_v<T, Vec2>) return v.xy();
-    else return v;
+inline Vec3 AsVec3(const Vec3& v) {
+    return v;
+}
+inline Vec3 AsVec3(const Vec2& v) {
+    return Vec3(v);
+}
+template <typename T> T FromVec3(const Vec3& v) {
+    if constexpr (std::is_same_v<T, Vec2>)
+        return v.xy();
+    else
+        return v;
 }
 
 enum class PathKind : uint8_t {
@@ -40,8 +43,7 @@ enum class PathKind : uint8_t {
     Jump,     // straight, plus parabolic hops along +y
 };
 
-template <typename T>
-class ValueTween final : public Tween {
+template <typename T> class ValueTween final : public Tween {
 public:
     using Getter = std::function<T(Object*)>;
     using Setter = std::function<void(Object*, const T&)>;
@@ -98,8 +100,10 @@ private:
     }
 
     static T Scaled(const T& v, float s) {
-        if constexpr (std::is_same_v<T, Quat>) return v;
-        else return v * s;
+        if constexpr (std::is_same_v<T, Quat>)
+            return v;
+        else
+            return v * s;
     }
 
     Vec3 PointAt(float e) const {
