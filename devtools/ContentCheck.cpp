@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "proto/DataRecords.pb.h"
 #include "devtools/DataTool.h"
+#include "proto/DataRecords.pb.h"
 
 namespace game {
 
@@ -25,7 +25,8 @@ class Checker {
 public:
     Checker(const DataTool::Content& content, std::vector<std::string>& errors) : m_content(content), m_errors(errors) {
         for (const auto& [name, lines] : content.All<ChatBase>())
-            for (const ChatBase& line : lines) m_chats[name].insert(line.id());
+            for (const ChatBase& line : lines)
+                m_chats[name].insert(line.id());
     }
 
     void Run(const std::string& contentDir) {
@@ -59,7 +60,8 @@ private:
 
     void CheckChats() {
         std::set<int> characters;
-        for (const Characters& c : m_content.Fixed<Characters>()) characters.insert(c.id());
+        for (const Characters& c : m_content.Fixed<Characters>())
+            characters.insert(c.id());
         for (const auto& [name, lines] : m_content.All<ChatBase>()) {
             const std::set<int>& ids = m_chats[name];
             const std::string file = "ChatBase/" + name;
@@ -95,7 +97,8 @@ private:
             const std::string channel = body.substr(0, comma);
             const bool numeric = !channel.empty() && channel.find_first_not_of("0123456789") == std::string::npos;
             const char letter = comma != std::string::npos && comma + 1 < body.size() ? body[comma + 1] : '\0';
-            const bool knownLetter = (letter >= 'A' && letter <= 'H') || (letter >= 'J' && letter <= 'S') || letter == 'Z';
+            const bool knownLetter =
+                (letter >= 'A' && letter <= 'H') || (letter >= 'J' && letter <= 'S') || letter == 'Z';
             if (!numeric || !knownLetter) Error(where + ": field Content: malformed instruction '%" + body + "%'");
         }
         if (open != std::string::npos) Error(where + ": field Content: an instruction is not closed by '%'");
@@ -103,7 +106,8 @@ private:
 
     void CheckCalendars() {
         std::set<int> events;
-        for (const CalendarsEvents& e : m_content.Fixed<CalendarsEvents>()) events.insert(e.id());
+        for (const CalendarsEvents& e : m_content.Fixed<CalendarsEvents>())
+            events.insert(e.id());
         const auto forums = m_content.All<BBSList>();
         const std::vector<Calendars> days = m_content.Fixed<Calendars>();
         for (size_t i = 0; i < days.size(); ++i) {
@@ -134,7 +138,8 @@ private:
                     if (start != 0) NeedLine(where, "ChatStartNum", e.chatname(), start);
             }
             if (!e.thinkselfchat().empty())
-                for (int line : e.thinkselfnum()) NeedLine(where, "ThinkSelfNum", e.thinkselfchat(), line);
+                for (int line : e.thinkselfnum())
+                    NeedLine(where, "ThinkSelfNum", e.thinkselfchat(), line);
         }
     }
 
@@ -174,22 +179,26 @@ private:
         }
         for (const auto& [name, list] : posts) {
             std::set<int> ids;
-            for (const BBSFormData& p : list) ids.insert(p.id());
+            for (const BBSFormData& p : list)
+                ids.insert(p.id());
             for (size_t i = 0; i < list.size(); ++i) {
                 const std::string where = Rec("BBSFormData/" + name, i, list[i].id());
                 auto need = [&](const char* field, int id) {
                     if (!ids.count(id)) Error(where + ": field " + field + ": no post " + std::to_string(id));
                 };
                 if (list[i].nextid() != -1) need("NextID", list[i].nextid());
-                for (int id : list[i].selectids()) need("SelectIDs", id);
-                for (int id : list[i].nextstagechatids()) need("NextStageChatIDS", id);
+                for (int id : list[i].selectids())
+                    need("SelectIDs", id);
+                for (int id : list[i].nextstagechatids())
+                    need("NextStageChatIDS", id);
             }
         }
     }
 
     void CheckInvestigation() {
         std::set<int> clues;
-        for (const NoteClue& c : m_content.Fixed<NoteClue>()) clues.insert(c.id());
+        for (const NoteClue& c : m_content.Fixed<NoteClue>())
+            clues.insert(c.id());
         const std::vector<NoteQuestion> questions = m_content.Fixed<NoteQuestion>();
         for (size_t i = 0; i < questions.size(); ++i)
             for (int clue : questions[i].clues())
@@ -200,8 +209,10 @@ private:
         for (size_t i = 0; i < observations.size(); ++i) {
             const ChatObserveID& o = observations[i];
             const std::string where = Rec("ChatObserveID/ChatObserveID", i, o.id());
-            for (int line : o.observechoiseids()) NeedLine(where, "ObserveChoiseIDs", o.title(), line);
-            for (int line : o.observeoverids()) NeedLine(where, "ObserveOverIDs", o.title(), line);
+            for (int line : o.observechoiseids())
+                NeedLine(where, "ObserveChoiseIDs", o.title(), line);
+            for (int line : o.observeoverids())
+                NeedLine(where, "ObserveOverIDs", o.title(), line);
         }
         const std::vector<RelationshipCGEvents> nodes = m_content.Fixed<RelationshipCGEvents>();
         for (size_t i = 0; i < nodes.size(); ++i)

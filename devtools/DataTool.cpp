@@ -11,9 +11,9 @@
 #include <set>
 #include <sstream>
 
-#include "proto/DataRecords.pb.h"
 #include "engine/assets/Paths.h"
 #include "engine/storage/FileLayer.h"
+#include "proto/DataRecords.pb.h"
 
 namespace game {
 
@@ -89,9 +89,8 @@ const Descriptor* DataTool::RecordType(std::string_view name) {
     // Referencing one generated type keeps the schema file linked in, and with it every record type.
     (void)data::ChatBase::descriptor();
     if (name.empty()) return nullptr;
-    const Descriptor* type =
-        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(kPackage) +
-                                                                                  std::string(name));
+    const Descriptor* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+        std::string(kPackage) + std::string(name));
     if (!type) return nullptr;
     // Records have an int ID as field 1; the list wrappers and the vectors do not.
     const FieldDescriptor* id = type->FindFieldByNumber(1);
@@ -227,7 +226,8 @@ bool DataTool::LoadContent(const std::string& contentDir, Content& content, std:
 std::vector<std::string> DataTool::ManifestNames(const Content& content) {
     std::vector<std::string> names;
     for (const auto& [type, files] : content.files)
-        for (const auto& [name, bytes] : files) names.push_back(name + ".dat");
+        for (const auto& [name, bytes] : files)
+            names.push_back(name + ".dat");
     auto lower = [](std::string s) {
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
         return s;
@@ -261,7 +261,8 @@ bool DataTool::WriteContent(const Content& content, const std::string& outDir, s
         if (name.ends_with(".dat") && !written.count(name) && !files.Remove(dataDir + "/" + name))
             errors.push_back(dataDir + "/" + name + ": stale file cannot be removed");
     std::string manifest;
-    for (const std::string& name : ManifestNames(content)) manifest += name + "\n";
+    for (const std::string& name : ManifestNames(content))
+        manifest += name + "\n";
     const std::string manifestPath = outDir + "/DataManifest.txt";
     std::optional<std::string> oldManifest = files.Exists(manifestPath) ? files.Read(manifestPath) : std::nullopt;
     if ((!oldManifest || *oldManifest != manifest) && !files.WriteAtomically(manifestPath, manifest))

@@ -40,8 +40,7 @@ struct Content {
     std::map<std::string, std::map<std::string, std::string>> files;
 
     // Tables of one record type, by file name.
-    template <typename T>
-    std::map<std::string, std::vector<T>> All() const {
+    template <typename T> std::map<std::string, std::vector<T>> All() const {
         std::map<std::string, std::vector<T>> tables;
         auto it = files.find(T::descriptor()->name());
         if (it == files.end()) return tables;
@@ -50,8 +49,7 @@ struct Content {
         return tables;
     }
     // The table of a record type that has one fixed file named after the type; empty when missing.
-    template <typename T>
-    std::vector<T> Fixed() const {
+    template <typename T> std::vector<T> Fixed() const {
         auto tables = All<T>();
         auto it = tables.find(T::descriptor()->name());
         return it == tables.end() ? std::vector<T>{} : std::move(it->second);

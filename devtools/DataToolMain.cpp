@@ -15,7 +15,8 @@ constexpr const char* kUsage =
     "       mistlight-data check CONTENT_DIR   check the references between tables, cue sheets and sounds\n";
 
 int Report(const std::vector<std::string>& errors) {
-    for (const std::string& e : errors) std::fprintf(stderr, "mistlight-data: %s\n", e.c_str());
+    for (const std::string& e : errors)
+        std::fprintf(stderr, "mistlight-data: %s\n", e.c_str());
     if (!errors.empty()) std::fprintf(stderr, "mistlight-data: %zu error(s)\n", errors.size());
     return errors.empty() ? 0 : 1;
 }

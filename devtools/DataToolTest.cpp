@@ -61,7 +61,8 @@ TEST(DataTool, BuildErrorsNameTheFileTheRecordAndTheField) {
         std::string bytes;
         EXPECT_FALSE(DataTool::BuildFile(c.json, "data/ChatBase/Day9.json", Type("ChatBase"), bytes, errors)) << c.json;
         ASSERT_EQ(errors.size(), 1u) << c.json << ::testing::PrintToString(errors);
-        for (const std::string& part : c.expected) EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+        for (const std::string& part : c.expected)
+            EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
     }
     EXPECT_EQ(DataTool::RecordType("ChatBaseList"), nullptr);
     EXPECT_EQ(DataTool::RecordType("Vector3"), nullptr);
@@ -75,8 +76,9 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
         ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
     };
-    write("data/ChatBase/Talk.json",
-          R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"}])");
+    write(
+        "data/ChatBase/Talk.json",
+        R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"}])");
     write("data/Calendars/Calendars.json",
           R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]}])");
     write("data/CalendarsEvents/CalendarsEvents.json",

@@ -39,7 +39,8 @@ using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 // A stable small hash, so a name always gets the same colour and tone.
 uint32_t Hash(const std::string& s) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    for (unsigned char c : s)
+        h = (h ^ c) * 16777619u;
     return h;
 }
 
@@ -79,7 +80,9 @@ void Paint(SDL_Surface& s, const Placeholders::Picture& picture) {
         for (int x = 0; x < s.w; ++x) {
             float scale = 1.0f;
             switch (picture.kind) {
-            case Placeholders::Picture::Kind::Background: scale = 1.1f - 0.8f * t; break;
+            case Placeholders::Picture::Kind::Background:
+                scale = 1.1f - 0.8f * t;
+                break;
             case Placeholders::Picture::Kind::Character:
                 scale = InSilhouette(x, y, s.w, s.h) ? 0.3f : 1.2f;
                 break;
@@ -136,7 +139,8 @@ bool WritePng(const Placeholders::Picture& picture, const std::string& path, TTF
 // Picture references in a template: every string "UITexture/..." with the size of its object, if given.
 void ScanTemplate(const json& node, std::vector<Placeholders::Picture>& out) {
     if (node.is_array()) {
-        for (const json& child : node) ScanTemplate(child, out);
+        for (const json& child : node)
+            ScanTemplate(child, out);
         return;
     }
     if (!node.is_object()) return;
@@ -168,7 +172,7 @@ void ScanTemplate(const json& node, std::vector<Placeholders::Picture>& out) {
 } // namespace
 
 std::vector<Placeholders::Picture> Placeholders::CollectPictures(const std::string& contentDir,
-                                                                const DataTool::Content& content) {
+                                                                 const DataTool::Content& content) {
     std::vector<Picture> pictures;
     for (const data::TEXBackGround& bg : content.Fixed<data::TEXBackGround>())
         pictures.push_back({"UITexture/ChatBackGround/" + bg.texname() + ".png", 1920, 1080,
@@ -177,7 +181,8 @@ std::vector<Placeholders::Picture> Placeholders::CollectPictures(const std::stri
         pictures.push_back({"UITexture/Dialog/Free/" + item.texname() + ".png", 800, 600,
                             item.texname() + "\n" + item.title(), Picture::Kind::Piece});
     std::map<std::string, std::string> owners; // expression table -> character name
-    for (const data::Characters& c : content.Fixed<data::Characters>()) owners[c.expressiondataname()] = c.name();
+    for (const data::Characters& c : content.Fixed<data::Characters>())
+        owners[c.expressiondataname()] = c.name();
     for (const auto& [table, rows] : content.All<data::CharactersExpression>())
         for (const data::CharactersExpression& e : rows)
             pictures.push_back({"UITexture/CharExpressions/Expressions/" + e.spritename() + ".png", 560, 880,
@@ -203,12 +208,13 @@ std::vector<Placeholders::Picture> Placeholders::CollectPictures(const std::stri
 }
 
 std::vector<Placeholders::Sound> Placeholders::CollectSounds(const std::string& contentDir,
-                                                            std::vector<std::string>& errors) {
+                                                             std::vector<std::string>& errors) {
     std::vector<Sound> sounds;
     for (const char* sheet : {"BGM", "SFX"}) {
         std::map<std::string, DataTool::Cue> cues;
         DataTool::ReadCueSheet(contentDir + "/Sound/" + sheet + ".json", cues, errors);
-        for (const auto& [name, cue] : cues) sounds.push_back({cue.file, name, std::string(sheet) == "BGM"});
+        for (const auto& [name, cue] : cues)
+            sounds.push_back({cue.file, name, std::string(sheet) == "BGM"});
     }
     return sounds;
 }
@@ -224,7 +230,8 @@ std::string Placeholders::MakeWav(const Sound& sound) {
         const int partials[3] = {root, root * 5 / 4, root * 3 / 2};
         for (int i = 0; i < frames; ++i) {
             double v = 0;
-            for (int f : partials) v += std::sin(2.0 * M_PI * (f * seconds) * i / frames);
+            for (int f : partials)
+                v += std::sin(2.0 * M_PI * (f * seconds) * i / frames);
             const double swell = 0.75 + 0.25 * std::sin(2.0 * M_PI * i / frames);
             samples[static_cast<size_t>(i)] = static_cast<int16_t>(v / 3.0 * swell * 9000.0);
         }
@@ -237,8 +244,14 @@ std::string Placeholders::MakeWav(const Sound& sound) {
         }
     }
     std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](uint16_t v) {
+        for (int i = 0; i < 2; ++i)
+            out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     out += "RIFF";
     u32(36 + dataBytes);
@@ -252,7 +265,8 @@ std::string Placeholders::MakeWav(const Sound& sound) {
     u16(16);
     out += "data";
     u32(dataBytes);
-    for (int16_t s : samples) u16(static_cast<uint16_t>(s));
+    for (int16_t s : samples)
+        u16(static_cast<uint16_t>(s));
     return out;
 }
 
@@ -262,7 +276,8 @@ int Placeholders::Generate(const std::string& contentDir, const std::string& out
     DataTool::Content content;
     DataTool::LoadContent(contentDir, content, errors);
     std::vector<Sound> sounds = CollectSounds(contentDir, errors);
-    for (const std::string& e : errors) engine::Log::Error("placeholders: " + e);
+    for (const std::string& e : errors)
+        engine::Log::Error("placeholders: " + e);
     int failures = static_cast<int>(errors.size());
     auto needed = [&](const std::string& rel) {
         std::error_code ec;
@@ -271,7 +286,8 @@ int Placeholders::Generate(const std::string& contentDir, const std::string& out
 
     std::vector<Picture> pictures = CollectPictures(contentDir, content);
     bool anyPicture = false;
-    for (const Picture& p : pictures) anyPicture = anyPicture || needed(p.path);
+    for (const Picture& p : pictures)
+        anyPicture = anyPicture || needed(p.path);
     if (anyPicture) {
         if (TTF_Init() != 0) engine::Log::Warning("placeholders: no font renderer; pictures are unlabelled");
         int face = 0;

@@ -16,8 +16,7 @@ namespace game {
 // - Names are case-sensitive. A name that is not a plain file name is refused, logged and never opened.
 // - A missing or undecodable file is logged and reported as nullptr; nothing is cached for that name.
 // - Main thread only.
-template <typename T>
-class CustomDataManager {
+template <typename T> class CustomDataManager {
 public:
     [[nodiscard]] static std::shared_ptr<DataTable<T>> GetDataDictionary(const std::string& name) {
         auto& tables = Tables();

@@ -21,7 +21,8 @@ std::optional<std::vector<std::string>> DataCopy::ReadManifest(const std::string
     std::istringstream lines(*text);
     std::string line;
     while (std::getline(lines, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
         if (!line.empty()) names.push_back(line);
     }
     return names;
@@ -44,7 +45,8 @@ void DataCopy::Step() {
 }
 
 void DataCopy::RunAll() {
-    while (!Done()) Step();
+    while (!Done())
+        Step();
 }
 
 float DataCopy::progress() const {

@@ -113,7 +113,8 @@ protected:
             events.push_back(std::string(key) + "=" + std::to_string(value));
         };
         EXPECT_FALSE(loader.CopyDatas([&] { events.push_back("action"); }));
-        for (int frame = 0; frame < 100 && !loader.finished(); ++frame) StepFrames(1);
+        for (int frame = 0; frame < 100 && !loader.finished(); ++frame)
+            StepFrames(1);
         EXPECT_TRUE(loader.finished());
         result = loader.lastResult();
         return events;

@@ -17,8 +17,7 @@ namespace game {
 //   tries the file again.
 // - Init rereads and replaces the table; Release drops it. Holders of the old table keep it alive.
 // - Main thread only.
-template <typename T>
-class DataManager {
+template <typename T> class DataManager {
 public:
     [[nodiscard]] static std::shared_ptr<DataTable<T>> GetDictionary() {
         std::shared_ptr<DataTable<T>>& cache = Cache();
@@ -36,7 +35,8 @@ public:
     static std::vector<std::shared_ptr<T>> GetDataList(const DataTable<T>& dictionary) {
         std::vector<std::shared_ptr<T>> list;
         list.reserve(dictionary.size());
-        for (const auto& [id, record] : dictionary) list.push_back(record);
+        for (const auto& [id, record] : dictionary)
+            list.push_back(record);
         return list;
     }
 

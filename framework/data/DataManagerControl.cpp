@@ -12,6 +12,8 @@ void DataManagerControl::Serialize() {
     GOOGLE_PROTOBUF_VERIFY_VERSION;
 }
 
-void MyExtension::Init() { DataManagerControl::Serialize(); }
+void MyExtension::Init() {
+    DataManagerControl::Serialize();
+}
 
 } // namespace game

@@ -33,8 +33,8 @@ public:
     static constexpr const char* kManifestName = "DataManifest.txt";
     static constexpr int kFilesPerFrame = 8;
 
-    engine::Ref<engine::SceneObject> loading;       // the loading group; shown when the copy starts
-    std::function<void(float)> sliderBar;           // the progress bar's fill, 0 … 1
+    engine::Ref<engine::SceneObject> loading; // the loading group; shown when the copy starts
+    std::function<void(float)> sliderBar;     // the progress bar's fill, 0 … 1
     // Where "LoadGameDataOver" goes; the shared preference store when unset.
     std::function<void(std::string_view key, int value)> setPreference;
 

@@ -33,7 +33,8 @@ std::optional<std::string> ProtoFile::ReadAll(const std::string& path) {
     bytes.resize(got);
     char buffer[1 << 16];
     size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.append(buffer, n);
     if (std::ferror(file.get())) {
         engine::Log::Error("ProtoManager: cannot read " + path);
         return std::nullopt;
@@ -72,8 +73,8 @@ bool ProtoFile::SplitRecords(std::string_view bytes, std::vector<std::string_vie
 }
 
 void ProtoFile::LogDuplicate(std::string_view file, int id) {
-    engine::Log::Error("error:An item with the same key has already been added (" + std::string(file) + ")  ID:" +
-                       std::to_string(id));
+    engine::Log::Error("error:An item with the same key has already been added (" + std::string(file) +
+                       ")  ID:" + std::to_string(id));
 }
 
 } // namespace game

@@ -15,8 +15,7 @@ namespace game {
 
 // A table of records keyed by their ID, enumerating in file order (first occurrence of each ID).
 // Records are shared: a caller that changes a record changes it for every later reader of the table.
-template <typename T>
-using DataTable = engine::OrderedMap<int, std::shared_ptr<T>>;
+template <typename T> using DataTable = engine::OrderedMap<int, std::shared_ptr<T>>;
 
 namespace ProtoFile {
 // The whole file, or nullopt (logged) when it cannot be opened or read.
@@ -38,8 +37,7 @@ void LogDuplicate(std::string_view file, int id);
 // - File_Read_DicId keeps the first record of each ID and logs each later duplicate once.
 // - All records of one table share one arena; a record stays valid while any pointer to its table's
 //   records lives.
-template <typename T>
-class ProtoManager {
+template <typename T> class ProtoManager {
 public:
     [[nodiscard]] static std::optional<std::vector<T>> File_Read(const std::string& path) {
         std::optional<std::string> bytes = ProtoFile::ReadAll(path);

@@ -21,10 +21,10 @@ ChatBase Line(int id, const std::string& title) {
     return line;
 }
 
-template <typename T>
-std::string Encode(const std::vector<T>& records) {
+template <typename T> std::string Encode(const std::vector<T>& records) {
     std::vector<std::string> encoded;
-    for (const T& r : records) encoded.push_back(ProtoManager<T>::Data2Byte(r));
+    for (const T& r : records)
+        encoded.push_back(ProtoManager<T>::Data2Byte(r));
     return ListBytes(encoded);
 }
 

@@ -9,8 +9,7 @@ namespace game {
 
 // A read-only view over a map owned elsewhere; the map must outlive the view. Reads forward to the
 // map. Add, Remove, Clear and Set change nothing: they log "This dictionary is read-only" and return false.
-template <typename K, typename V>
-class ReadOnlyDictionary {
+template <typename K, typename V> class ReadOnlyDictionary {
 public:
     explicit ReadOnlyDictionary(const engine::OrderedMap<K, V>& dictionary) : _dictionary(&dictionary) {}
 
@@ -25,12 +24,14 @@ public:
     const V* operator[](const K& key) const { return _dictionary->Find(key); }
     std::vector<K> Keys() const {
         std::vector<K> keys;
-        for (const auto& [k, v] : *_dictionary) keys.push_back(k);
+        for (const auto& [k, v] : *_dictionary)
+            keys.push_back(k);
         return keys;
     }
     std::vector<V> Values() const {
         std::vector<V> values;
-        for (const auto& [k, v] : *_dictionary) values.push_back(v);
+        for (const auto& [k, v] : *_dictionary)
+            values.push_back(v);
         return values;
     }
     size_t Count() const { return _dictionary->size(); }
