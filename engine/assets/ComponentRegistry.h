@@ -20,12 +20,12 @@ public:
     using Factory = std::function<Component&(SceneObject& owner)>;
     using TypeCheck = std::function<bool(const Component&)>;
 
-    template <typename T>
-    static void Register(std::string typeName) {
+    template <typename T> static void Register(std::string typeName) {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
-        Register(std::move(typeName), std::type_index(typeid(T)),
-                 [](SceneObject& owner) -> Component& { return owner.AddComponent<T>(); },
-                 [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        Register(
+            std::move(typeName), std::type_index(typeid(T)),
+            [](SceneObject& owner) -> Component& { return owner.AddComponent<T>(); },
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
     static void Register(std::string typeName, std::type_index type, Factory factory, TypeCheck isA);
     static void Unregister(std::string_view typeName);

@@ -22,10 +22,16 @@ bool Pool::CheckAlive(std::string_view action) const {
     return false;
 }
 
-Pool::Set* Pool::FindSet(std::string_view set) { return m_sets.Find(std::string(set)); }
-const Pool::Set* Pool::FindSet(std::string_view set) const { return m_sets.Find(std::string(set)); }
+Pool::Set* Pool::FindSet(std::string_view set) {
+    return m_sets.Find(std::string(set));
+}
+const Pool::Set* Pool::FindSet(std::string_view set) const {
+    return m_sets.Find(std::string(set));
+}
 
-bool Pool::HasSet(std::string_view set) const { return FindSet(set) != nullptr; }
+bool Pool::HasSet(std::string_view set) const {
+    return FindSet(set) != nullptr;
+}
 
 bool Pool::AddSet(std::shared_ptr<const Template> tmpl, int preload) {
     if (!CheckAlive("AddSet")) return false;

@@ -8,6 +8,8 @@
 #include <map>
 #include <system_error>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/assets/AnimationClipReader.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateFields.h"
@@ -21,13 +23,11 @@ namespace {
 using json = nlohmann::json;
 
 // One cached answer: the resource, or the reason there is none.
-template <typename T>
-struct Entry {
+template <typename T> struct Entry {
     std::shared_ptr<T> value;
     std::string reason;
 };
-template <typename T>
-using Cache = std::map<std::string, Entry<T>, std::less<>>;
+template <typename T> using Cache = std::map<std::string, Entry<T>, std::less<>>;
 
 struct Caches {
     Cache<Texture> textures;
@@ -35,7 +35,7 @@ struct Caches {
     Cache<const Template> templates;
     Cache<const json> jsonFiles;
     Cache<const json> cueSheets;
-    Cache<const json> clips;
+    Cache<const AnimationClip> clips;
     Cache<const std::string> texts;
     Cache<const std::vector<uint8_t>> bytes;
     Cache<const std::string> fonts;
@@ -86,8 +86,10 @@ std::shared_ptr<T> Cached(Cache<T>& cache, const char* kind, std::string_view pa
     if (it == cache.end()) {
         Entry<T> entry;
         const std::string key(path);
-        if (!Paths::SafeRelativePath(path)) entry.reason = "unsafe resource path, refused";
-        else entry.value = load(key, entry.reason);
+        if (!Paths::SafeRelativePath(path))
+            entry.reason = "unsafe resource path, refused";
+        else
+            entry.value = load(key, entry.reason);
         if (!entry.value && entry.reason.empty()) entry.reason = "could not be loaded";
         it = cache.emplace(key, std::move(entry)).first;
         if (!it->second.value && !error)
@@ -95,6 +97,11 @@ std::shared_ptr<T> Cached(Cache<T>& cache, const char* kind, std::string_view pa
     }
     if (!it->second.value && error) *error = it->second.reason;
     return it->second.value;
+}
+
+std::string LastSegment(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::shared_ptr<const json> ReadJson(const std::string& path, bool mustBeObject, std::string& reason) {
@@ -113,11 +120,6 @@ std::shared_ptr<const json> ReadJson(const std::string& path, bool mustBeObject,
     return std::make_shared<const json>(std::move(value));
 }
 
-std::string LastSegment(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A sprite described by a sidecar file: a region of a texture and its drawing settings.
 std::shared_ptr<Sprite> SpriteFromSidecar(const std::string& path, const json& sidecar, std::string& reason) {
     const TemplateFields f(sidecar, "Resources: sprite '" + path + "'");
@@ -129,11 +131,15 @@ std::shared_ptr<Sprite> SpriteFromSidecar(const std::string& path, const json& s
         return nullptr;
     }
     Rect rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
-    if (const std::vector<float> r = f.FloatList("rect"); r.size() == 4) rect = Rect(r[0], r[1], r[2], r[3]);
-    else if (!r.empty()) Log::Warning("Resources: sprite '" + path + "': 'rect' needs [x, y, w, h]; whole texture used");
+    if (const std::vector<float> r = f.FloatList("rect"); r.size() == 4)
+        rect = Rect(r[0], r[1], r[2], r[3]);
+    else if (!r.empty())
+        Log::Warning("Resources: sprite '" + path + "': 'rect' needs [x, y, w, h]; whole texture used");
     Vec4 border{};
-    if (const std::vector<float> b = f.FloatList("border"); b.size() == 4) border = Vec4(b[0], b[1], b[2], b[3]);
-    else if (!b.empty()) Log::Warning("Resources: sprite '" + path + "': 'border' needs [left, bottom, right, top]");
+    if (const std::vector<float> b = f.FloatList("border"); b.size() == 4)
+        border = Vec4(b[0], b[1], b[2], b[3]);
+    else if (!b.empty())
+        Log::Warning("Resources: sprite '" + path + "': 'border' needs [left, bottom, right, top]");
     const Vec2 pivot = f.Vec2("pivot", {0.5f, 0.5f});
     const float pixelsPerUnit = f.Float("pixelsPerUnit", 100.0f);
     f.ReportUnreadKeys();
@@ -151,8 +157,10 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, std::stri
         }
         ++g_diskAccesses;
         std::shared_ptr<Texture> texture = Texture::Load(full);
-        if (!texture) reason = "not a readable picture: " + full;
-        else texture->name(LastSegment(p));
+        if (!texture)
+            reason = "not a readable picture: " + full;
+        else
+            texture->name(LastSegment(p));
         return texture;
     });
 }
@@ -166,8 +174,9 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path, std::string
             if (!ReadFile(full, text, reason)) return sprite;
             const json sidecar = json::parse(text, nullptr, false);
             if (sidecar.is_discarded() || !sidecar.is_object()) {
-                reason = full + ": " + (sidecar.is_discarded() ? Template::DescribeSyntaxError(text)
-                                                               : std::string("the document is not a JSON object"));
+                reason = full + ": " +
+                         (sidecar.is_discarded() ? Template::DescribeSyntaxError(text)
+                                                 : std::string("the document is not a JSON object"));
                 return sprite;
             }
             sprite = SpriteFromSidecar(p, sidecar, reason);
@@ -200,9 +209,15 @@ std::shared_ptr<const nlohmann::json> Resources::LoadCueSheet(std::string_view p
                   [](const std::string& p, std::string& reason) { return ReadJson(p, true, reason); });
 }
 
-std::shared_ptr<const nlohmann::json> Resources::LoadAnimationClip(std::string_view path, std::string* error) {
-    return Cached(AllCaches().clips, "animation clip", path, error,
-                  [](const std::string& p, std::string& reason) { return ReadJson(p, true, reason); });
+std::shared_ptr<const AnimationClip> Resources::LoadAnimationClip(std::string_view path, std::string* error) {
+    return Cached(AllCaches().clips, "animation clip", path, error, [](const std::string& p, std::string& reason) {
+        std::shared_ptr<const json> document = ReadJson(p, true, reason);
+        if (!document) return std::shared_ptr<const AnimationClip>();
+        const TemplateFields f(*document, "Resources: animation clip '" + p + "'");
+        std::shared_ptr<const AnimationClip> clip = AnimationClipReader::Read(f, LastSegment(p));
+        f.ReportUnreadKeys();
+        return clip;
+    });
 }
 
 std::shared_ptr<const std::string> Resources::LoadText(std::string_view path, std::string* error) {
@@ -234,9 +249,15 @@ std::optional<std::string> Resources::FontPath(std::string_view path, std::strin
     return *found;
 }
 
-void Resources::ClearCache() { AllCaches() = Caches{}; }
+void Resources::ClearCache() {
+    AllCaches() = Caches{};
+}
 
-int Resources::diskAccesses() { return g_diskAccesses; }
-void Resources::ResetDiskAccesses() { g_diskAccesses = 0; }
+int Resources::diskAccesses() {
+    return g_diskAccesses;
+}
+void Resources::ResetDiskAccesses() {
+    g_diskAccesses = 0;
+}
 
 } // namespace engine

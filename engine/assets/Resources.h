@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class AnimationClip;
 class Sprite;
 class Template;
 class Texture;
@@ -42,9 +43,9 @@ public:
     static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path, std::string* error = nullptr);
     // <path>.json that must hold a JSON object: a cue sheet (cue name → file and loop flag).
     static std::shared_ptr<const nlohmann::json> LoadCueSheet(std::string_view path, std::string* error = nullptr);
-    // <path>.json that must hold a JSON object: an animation clip.
-    static std::shared_ptr<const nlohmann::json> LoadAnimationClip(std::string_view path,
-                                                                   std::string* error = nullptr);
+    // <path>.json read as an animation clip (format in AnimationClipReader.h); named after the file
+    // unless it says otherwise.
+    static std::shared_ptr<const AnimationClip> LoadAnimationClip(std::string_view path, std::string* error = nullptr);
     // <path>.txt as text.
     static std::shared_ptr<const std::string> LoadText(std::string_view path, std::string* error = nullptr);
     // <path>.bytes as raw bytes.

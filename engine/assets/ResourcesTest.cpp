@@ -9,6 +9,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -121,7 +122,8 @@ TEST_F(ResourcesTest, EachKindReadsItsOwnExtension) {
     EXPECT_EQ(*Resources::LoadBytes("Story/Blob"), (std::vector<uint8_t>{0, 1, 2}));
     EXPECT_EQ(Resources::FontPath("Fonts/Body"), m_folder / "Fonts/Body.otf");
     EXPECT_EQ((*Resources::LoadCueSheet("Sound/BGM"))["Rain"]["loop"], true);
-    EXPECT_EQ((*Resources::LoadAnimationClip("Anim/Fade"))["length"], 0.5);
+    EXPECT_FLOAT_EQ(Resources::LoadAnimationClip("Anim/Fade")->length(), 0.5f);
+    EXPECT_EQ(Resources::LoadAnimationClip("Anim/Fade")->name(), "Fade");
     EXPECT_TRUE(Resources::LoadJson("Data/List")->is_array());
 
     // A cue sheet and a clip must be objects; a template must parse.

@@ -25,7 +25,8 @@ public:
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t bytePosition, const std::string& lastToken, const nlohmann::detail::exception&) override {
+    bool parse_error(std::size_t bytePosition, const std::string& lastToken,
+                     const nlohmann::detail::exception&) override {
         position = bytePosition;
         token = lastToken;
         found = true;
@@ -51,8 +52,8 @@ std::string Template::DescribeSyntaxError(std::string_view text) {
         }
     }
     std::string near = locator.token.substr(0, 20);
-    return "syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + " near '" +
-           near + "'";
+    return "syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + " near '" + near +
+           "'";
 }
 
 namespace {
@@ -84,6 +85,8 @@ std::shared_ptr<const Template> Template::FromJson(nlohmann::json root, std::str
     return std::make_shared<const Template>(std::move(root), std::move(path));
 }
 
-bool Template::NoteWarningOnce(const std::string& message) const { return m_warned.insert(message).second; }
+bool Template::NoteWarningOnce(const std::string& message) const {
+    return m_warned.insert(message).second;
+}
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/assets/AnimationClipReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -226,10 +228,10 @@ std::shared_ptr<engine::Sprite> TemplateFields::Sprite(std::string_view key) con
     return Resources::LoadSprite(path);
 }
 
-std::shared_ptr<const nlohmann::json> TemplateFields::Clip(std::string_view key) const {
+std::shared_ptr<const AnimationClip> TemplateFields::Clip(std::string_view key) const {
     const json* value = Find(key);
     if (!value) return nullptr;
-    if (value->is_object()) return std::make_shared<const json>(*value);
+    if (value->is_object()) return AnimationClipReader::Read(Fields(key), std::string(key));
     if (value->is_string()) return Resources::LoadAnimationClip(value->get<std::string>());
     WrongType(key, "a clip object or a clip path", *value);
     return nullptr;
@@ -265,7 +267,9 @@ std::vector<TemplateFields> TemplateFields::FieldsList(std::string_view key) con
     return out;
 }
 
-const nlohmann::json* TemplateFields::Raw(std::string_view key) const { return Find(key); }
+const nlohmann::json* TemplateFields::Raw(std::string_view key) const {
+    return Find(key);
+}
 
 bool TemplateFields::ReferencePath(std::string_view key, std::string& path) const {
     const json* value = Find(key);
@@ -283,9 +287,12 @@ bool TemplateFields::ReferencePaths(std::string_view key, std::vector<std::strin
     if (!value) return false;
     if (value->is_array()) {
         for (const json& item : *value) {
-            if (item.is_null()) paths.emplace_back();
-            else if (item.is_string()) paths.push_back(item.get<std::string>());
-            else break;
+            if (item.is_null())
+                paths.emplace_back();
+            else if (item.is_string())
+                paths.push_back(item.get<std::string>());
+            else
+                break;
         }
         if (paths.size() == value->size()) return true;
     }
@@ -318,7 +325,8 @@ void TemplateFields::ReportUnreadKeys() const {
         if (!seen.insert(object).second) continue;
         TemplateFields view(m_context, nullptr, prefix);
         view.m_object = object;
-        for (const std::string& key : view.UnreadKeys()) Warn("unknown key '" + prefix + key + "'");
+        for (const std::string& key : view.UnreadKeys())
+            Warn("unknown key '" + prefix + key + "'");
     }
 }
 

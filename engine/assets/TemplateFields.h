@@ -16,8 +16,9 @@
 
 namespace engine {
 
-class Template;
+class AnimationClip;
 class Sprite;
+class Template;
 
 namespace detail {
 // Assigns one reference once the tree exists. `named` is the component a "path:Type" reference names,
@@ -34,11 +35,11 @@ struct PendingBinding {
 
 // Shared by a component's view and every sub-view opened from it.
 struct FieldsContext {
-    std::string label;                                // starts every warning line
-    std::string where;                                // names the reader in error lines
-    const Template* tmpl = nullptr;                   // warns once per template; nullptr: every time
-    SceneObject* scope = nullptr;                     // where reference paths start
-    std::vector<PendingBinding>* bindings = nullptr;  // nullptr: references cannot be bound
+    std::string label;                               // starts every warning line
+    std::string where;                               // names the reader in error lines
+    const Template* tmpl = nullptr;                  // warns once per template; nullptr: every time
+    SceneObject* scope = nullptr;                    // where reference paths start
+    std::vector<PendingBinding>* bindings = nullptr; // nullptr: references cannot be bound
     // Set while a template is being instantiated: warnings wait here and are logged only if it succeeds.
     std::vector<std::pair<const Template*, std::string>>* deferred = nullptr;
     std::vector<std::pair<const nlohmann::json*, std::string>> opened; // object, key prefix
@@ -68,9 +69,9 @@ public:
     int Int(std::string_view key, int fallback) const;
     bool Bool(std::string_view key, bool fallback) const;
     std::string String(std::string_view key, std::string fallback = {}) const;
-    engine::Vec2 Vec2(std::string_view key, engine::Vec2 fallback) const;          // [x, y]
-    engine::Vec3 Vec3(std::string_view key, engine::Vec3 fallback) const;          // [x, y, z]; [x, y] keeps z
-    engine::Color Color(std::string_view key, engine::Color fallback) const;       // "#RRGGBB[AA]" or [r, g, b(, a)]
+    engine::Vec2 Vec2(std::string_view key, engine::Vec2 fallback) const;    // [x, y]
+    engine::Vec3 Vec3(std::string_view key, engine::Vec3 fallback) const;    // [x, y, z]; [x, y] keeps z
+    engine::Color Color(std::string_view key, engine::Color fallback) const; // "#RRGGBB[AA]" or [r, g, b(, a)]
     std::vector<std::string> StringList(std::string_view key) const;
     std::vector<int> IntList(std::string_view key) const;
     std::vector<float> FloatList(std::string_view key) const;
@@ -79,9 +80,10 @@ public:
     // nullptr for a missing key, an empty path or a picture that is not there (Resources logs that).
     std::shared_ptr<engine::Sprite> Sprite(std::string_view key) const;
 
-    // An animation clip, given inline as an object or as a resource path to a clip file.
-    // nullptr when missing or unreadable.
-    std::shared_ptr<const nlohmann::json> Clip(std::string_view key) const;
+    // An animation clip, given inline as an object or as the resource path of a clip file (format in
+    // AnimationClipReader.h). nullptr when missing or unreadable. An inline clip is named after its key
+    // unless it has a "name".
+    std::shared_ptr<const AnimationClip> Clip(std::string_view key) const;
 
     // A nested object of fields ({"spacing": 4, ...}) with the same rules. Missing: an empty view.
     TemplateFields Fields(std::string_view key) const;
@@ -96,16 +98,14 @@ public:
     // For a component type T without ":Type", the first component of type T on that object is bound.
     // An empty path or null leaves `target` untouched. `target` must stay where it is until the
     // instantiation returns (a member of the component reading its fields).
-    template <typename T>
-    void Bind(std::string_view key, Ref<T>& target) const {
+    template <typename T> void Bind(std::string_view key, Ref<T>& target) const {
         std::string path;
         if (!ReferencePath(key, path)) return;
         AddBinding(key, std::move(path), MakeResolver<T>(&target));
     }
     // An array of such paths. `targets` is resized to the array's length now and filled later;
     // null entries stay empty.
-    template <typename T>
-    void BindList(std::string_view key, std::vector<Ref<T>>& targets) const {
+    template <typename T> void BindList(std::string_view key, std::vector<Ref<T>>& targets) const {
         std::vector<std::string> paths;
         if (!ReferencePaths(key, paths)) return;
         targets.assign(paths.size(), Ref<T>{});
@@ -131,15 +131,13 @@ public:
     TemplateFields(std::shared_ptr<detail::FieldsContext> context, const nlohmann::json* object, std::string prefix);
 
 private:
-
     const nlohmann::json* Find(std::string_view key) const; // marks read; nullptr for missing or null
     void WrongType(std::string_view key, const char* expected, const nlohmann::json& got) const;
     bool ReferencePath(std::string_view key, std::string& path) const;
     bool ReferencePaths(std::string_view key, std::vector<std::string>& paths) const;
     void AddBinding(std::string_view key, std::string path, detail::BindResolver resolve) const;
 
-    template <typename T>
-    static detail::BindResolver MakeResolver(Ref<T>* target) {
+    template <typename T> static detail::BindResolver MakeResolver(Ref<T>* target) {
         static_assert(std::is_same_v<T, SceneObject> || std::is_base_of_v<Component, T>,
                       "Bind takes a Ref to a SceneObject or a component");
         return [target](SceneObject& object, Component* named) {

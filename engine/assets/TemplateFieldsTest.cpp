@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ struct WarningCapture {
         Log::SetEcho(true);
     }
     bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 };
 
@@ -84,8 +86,14 @@ TEST(TemplateFieldsTest, WrongTypeLogsTheKeyAndGivesTheDefault) {
         {"big", [](auto& f) { return f.Int("big", 4) == 4; }},
         {"b", [](auto& f) { return f.Bool("b", false) == false; }},
         {"s", [](auto& f) { return f.String("s", "d") == "d"; }},
-        {"v2", [](auto& f) { return f.Vec2("v2", {7, 7}) == Vec2(7, 7); }},
-        {"v3", [](auto& f) { return f.Vec3("v3", {7, 7, 7}) == Vec3(7, 7, 7); }},
+        {"v2",
+         [](auto& f) {
+             return f.Vec2("v2", {7, 7}) == Vec2(7, 7);
+         }},
+        {"v3",
+         [](auto& f) {
+             return f.Vec3("v3", {7, 7, 7}) == Vec3(7, 7, 7);
+         }},
         {"c", [](auto& f) { return f.Color("c", Color::Black()) == Color::Black(); }},
         {"cshort", [](auto& f) { return f.Color("cshort", Color::Black()) == Color::Black(); }},
         {"strings", [](auto& f) { return f.StringList("strings").empty(); }},
@@ -104,7 +112,8 @@ TEST(TemplateFieldsTest, WrongTypeLogsTheKeyAndGivesTheDefault) {
 }
 
 TEST(TemplateFieldsTest, UnreadKeysAreReportedWithTheirPath) {
-    const json object = json::parse(R"({"used": 1, "typo": 2, "layout": {"spacing": 4, "spaceing": 5}, "skipped": {"a": 1}})");
+    const json object =
+        json::parse(R"({"used": 1, "typo": 2, "layout": {"spacing": 4, "spaceing": 5}, "skipped": {"a": 1}})");
     WarningCapture log;
     const TemplateFields f(object, "Reader");
     f.Int("used", 0);
@@ -130,6 +139,38 @@ TEST(TemplateFieldsTest, BindOutsideATemplateWarnsAndLeavesTheTarget) {
     EXPECT_EQ(log.lines.size(), 2u);
     EXPECT_TRUE(log.Has("key 'target' is a reference"));
     EXPECT_TRUE(log.Has("key 'bad' expects an object path"));
+}
+
+TEST(TemplateFieldsTest, InlineClipKeepsGoodCurvesAndSkipsBadOnes) {
+    const json object = json::parse(R"({"show": {"loop": true, "curves": [
+        {"path": "Panel", "property": "anchoredPosition",
+         "keys": [{"time": 0, "value": [0, -40]}, {"time": 0.3, "value": [0, 0], "interpolation": "smooth"}]},
+        {"property": "color", "keys": [{"time": 0, "value": "#FFFFFF00"}, {"time": 1, "value": [1, 1, 1, 1]}]},
+        {"path": "Panel", "property": "active", "keys": [{"time": 0.5, "value": false}]},
+        {"property": "materialFloat", "parameter": "_Fill", "keys": [{"time": 0, "value": "full"}]},
+        {"property": "wobble", "keys": []}
+    ]}})");
+    WarningCapture log;
+    const TemplateFields f(object, "Reader");
+    std::shared_ptr<const AnimationClip> clip = f.Clip("show");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "show");
+    EXPECT_TRUE(clip->loop());
+    ASSERT_EQ(clip->curves().size(), 4u); // the unknown property is dropped
+    const AnimationCurve& move = clip->curves()[0];
+    EXPECT_EQ(move.path(), "Panel");
+    ASSERT_EQ(move.keys().size(), 2u);
+    EXPECT_EQ(move.keys()[0].value, Vec4(0, -40, 0, 0));
+    EXPECT_EQ(move.keys()[0].interpolation, Interpolation::Linear);
+    EXPECT_EQ(move.keys()[1].interpolation, Interpolation::Smooth);
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    EXPECT_EQ(clip->curves()[1].keys()[0].value, Vec4(1, 1, 1, 0));
+    EXPECT_EQ(clip->curves()[2].keys()[0].value.x, 0.0f);
+    EXPECT_TRUE(clip->curves()[3].keys().empty()); // its only key had no usable value
+    f.ReportUnreadKeys();
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_TRUE(log.Has("does not fit"));
+    EXPECT_TRUE(log.Has("unknown curve property 'wobble'"));
 }
 
 } // namespace

@@ -38,7 +38,8 @@ std::string LastSegment(const std::string& path) {
 // template's file name, else (for a template's root) the template's file name.
 std::string NodeName(const json& node, const Template& t, bool isTemplateRoot) {
     if (auto it = node.find("name"); it != node.end() && it->is_string()) return it->get<std::string>();
-    if (auto it = node.find("template"); it != node.end() && it->is_string()) return LastSegment(it->get<std::string>());
+    if (auto it = node.find("template"); it != node.end() && it->is_string())
+        return LastSegment(it->get<std::string>());
     return isTemplateRoot ? t.name() : std::string("Object");
 }
 
@@ -70,9 +71,11 @@ public:
         if (!root) return nullptr;
         ReadAllFields();
         if (!BindAll()) return nullptr;
-        for (const TemplateFields& view : m_views) view.ReportUnreadKeys();
+        for (const TemplateFields& view : m_views)
+            view.ReportUnreadKeys();
         FlushWarnings();
-        for (const PendingComponent& p : m_components) p.component->OnTemplateReady();
+        for (const PendingComponent& p : m_components)
+            p.component->OnTemplateReady();
         return root;
     }
 
@@ -106,10 +109,10 @@ private:
 
     std::vector<PendingComponent> m_components;
     std::vector<detail::PendingBinding> m_bindings;
-    std::vector<TemplateFields> m_views;                            // every object's and component's fields
+    std::vector<TemplateFields> m_views;                             // every object's and component's fields
     std::vector<std::pair<const Template*, std::string>> m_warnings; // logged only if the build succeeds
-    std::vector<std::shared_ptr<const Template>> m_nested;          // kept alive until the build ends
-    std::vector<std::string> m_stack;                               // templates being expanded, outermost first
+    std::vector<std::shared_ptr<const Template>> m_nested;           // kept alive until the build ends
+    std::vector<std::string> m_stack;                                // templates being expanded, outermost first
 };
 
 // One node of a template: a plain object, or a reference to another template whose root takes its
@@ -143,7 +146,7 @@ std::unique_ptr<SceneObject> Builder::BuildNode(const json& node, const Template
         if (node.contains("name")) obj->name(name);
         path = parentPath.empty() ? obj->name() : parentPath + "/" + obj->name();
     } else {
-        const TransformKind kind = nf.Has("rect") ? TransformKind::Rect
+        const TransformKind kind = nf.Has("rect")        ? TransformKind::Rect
                                    : nf.Has("transform") ? TransformKind::Plain
                                                          : parentKind;
         obj = SceneObject::CreateDetached(name, kind);
@@ -212,7 +215,8 @@ bool Builder::AddChildren(const TemplateFields& nf, SceneObject& obj, const Temp
 const Template* Builder::EnterNested(const std::string& refPath, const std::string& where) {
     if (std::find(m_stack.begin(), m_stack.end(), refPath) != m_stack.end()) {
         std::string cycle;
-        for (const std::string& p : m_stack) cycle += p + " -> ";
+        for (const std::string& p : m_stack)
+            cycle += p + " -> ";
         Fail(where + ": template cycle " + cycle + refPath);
         return nullptr;
     }
@@ -279,8 +283,10 @@ void Builder::FlushWarnings() {
 }
 
 void Report(const std::string& problem, std::string* error) {
-    if (error) *error = problem;
-    else Log::Error("Templates: cannot instantiate " + problem);
+    if (error)
+        *error = problem;
+    else
+        Log::Error("Templates: cannot instantiate " + problem);
 }
 
 } // namespace

@@ -61,7 +61,8 @@ struct LogCapture {
     int token = 0;
     LogCapture() {
         Log::SetEcho(false);
-        token = Log::Subscribe([this](const std::string& m, const std::string&, LogType t) { lines.emplace_back(t, m); });
+        token =
+            Log::Subscribe([this](const std::string& m, const std::string&, LogType t) { lines.emplace_back(t, m); });
     }
     ~LogCapture() {
         Log::Unsubscribe(token);
