@@ -101,6 +101,11 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
+    // States are often added after the component went live (a template fills it in); start then.
+    if (m_current.state < 0 && !m_defaultState.empty()) {
+        Play(m_defaultState);
+        return;
+    }
     Advance((m_updateMode == UpdateMode::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * m_speed);
 }
 

@@ -22,8 +22,8 @@ class SceneObject;
 // - Transitions: from a state (or any state, from = "") to another, taken on a trigger, once the state
 //   reaches an exit time (normalized), or both. At most one transition is taken per frame. A trigger
 //   stays set until a transition uses it or ResetTrigger clears it.
-// - The first state added is the default, played when the animator first becomes live (unless a state
-//   was played before that).
+// - The first state added is the default, played when the animator becomes live, or on its first
+//   Update when it had no states then (unless a state was played before that).
 // - A curve whose object or component is missing is skipped with one warning per animator.
 // - Not promised: blending of sprites and active flags (the incoming state's value wins at once).
 class Animator final : public Behaviour {
