@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -293,6 +294,34 @@ TEST_F(TweenTest, RestartFromItsOwnCompletionPlaysAgain) {
     StepFrames(60);
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(Tweens::TotalActive(), 0u);
+}
+
+// A component with a property, standing in for a widget that adds its own shortcut.
+class Glow : public Component {
+public:
+    float level() const { return m_level; }
+    void level(float value) { m_level = value; }
+
+private:
+    float m_level = 0;
+};
+
+Tween& GlowTo(Glow& glow, float level, float duration) {
+    return Tweens::To(
+        glow, [](Glow& g) { return g.level(); }, [](Glow& g, float v) { g.level(v); }, level, duration);
+}
+
+TEST_F(TweenTest, AShortcutThroughToTargetsItsComponentAndDiesWithIt) {
+    SceneObject& lamp = SceneObject::Create("Lamp");
+    Glow& glow = lamp.AddComponent<Glow>();
+    GlowTo(glow, 1.0f, 0.5f).SetEase(Ease::Linear);
+    StepFrames(15);
+    EXPECT_NEAR(glow.level(), 0.5f, 1e-3f);
+    EXPECT_TRUE(Tweens::IsTweening(glow));
+    EXPECT_FALSE(Tweens::IsTweening(lamp.transform()));
+    lamp.Destroy();
+    StepFrames(2);
     EXPECT_EQ(Tweens::TotalActive(), 0u);
 }
 

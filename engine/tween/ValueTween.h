@@ -94,7 +94,7 @@ private:
             if (m_kind == PathKind::Jump) value = value + FromVec3<T>(Vec3(0, HopAt(t), 0));
             if (m_snapping) value = FromVec3<T>(Snapped(AsVec3(value)));
         }
-        if (loopType() == LoopType::Incremental && loopIndex() > 0)
+        if (loopType() == LoopType::Incremental && loopIndex() > 0 && m_kind != PathKind::Points)
             value = TweenMath<T>::Add(value, Scaled(TweenMath<T>::Sub(m_to, m_from), static_cast<float>(loopIndex())));
         return value;
     }
