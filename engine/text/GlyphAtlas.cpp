@@ -1,0 +1,189 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Fonts.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kGap = 1; // transparent pixels around each glyph, so bilinear sampling never bleeds
+constexpr int kMaxLayoutSize = 1000;
+
+uint64_t KeyOf(const GlyphRequest& r) {
+    return static_cast<uint64_t>(r.codePoint) | static_cast<uint64_t>(r.style) << 21 |
+           static_cast<uint64_t>(r.rasterSize) << 23 | static_cast<uint64_t>(r.size) << 32;
+}
+
+} // namespace
+
+GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
+    : m_width(std::max(16, initialSize)), m_height(std::max(16, initialSize)),
+      m_maxSize(std::max(m_width, maxSize)),
+      m_coverage(static_cast<size_t>(m_width) * m_height, 0) {}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+GlyphAtlas& GlyphAtlas::Shared() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+void GlyphAtlas::SyncWithFonts() {
+    if (m_fontsGeneration == Fonts::generation()) return;
+    m_fontsGeneration = Fonts::generation();
+    Clear();
+}
+
+void GlyphAtlas::Clear() {
+    m_glyphs.clear();
+    m_lines.clear();
+    m_shelves.clear();
+    std::fill(m_coverage.begin(), m_coverage.end(), 0);
+    MarkDirty(0, 0, m_width, m_height);
+    ++m_generation;
+}
+
+FontLineMetrics GlyphAtlas::LineMetrics(int size, FontStyle style) {
+    SyncWithFonts();
+    size = std::clamp(size, 1, kMaxLayoutSize);
+    const uint32_t key = static_cast<uint32_t>(size) << 2 | static_cast<uint32_t>(style);
+    if (auto it = m_lines.find(key); it != m_lines.end()) return it->second;
+    Font* font = Fonts::Primary();
+    if (!font) return {};
+    return m_lines.emplace(key, font->LineMetrics(size, style)).first->second;
+}
+
+const GlyphInfo* GlyphAtlas::Glyph(const GlyphRequest& request) {
+    SyncWithFonts();
+    GlyphRequest r = request;
+    r.size = std::clamp(r.size, 1, kMaxLayoutSize);
+    r.rasterSize = std::clamp(r.rasterSize, 1, kMaxRasterSize);
+    r.codePoint = std::min<char32_t>(r.codePoint, 0x10ffff);
+    const uint64_t key = KeyOf(r);
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return &it->second.info;
+
+    Font* font = Fonts::At(Fonts::ForCodePoint(r.codePoint));
+    if (!font) return nullptr;
+    if (!font->Rasterise(r.codePoint, r.rasterSize, r.style, m_scratch)) m_scratch = {};
+    Entry entry;
+    entry.info.advance = static_cast<float>(
+        r.rasterSize == r.size ? m_scratch.advance : font->Advance(r.codePoint, r.size, r.style));
+    if (m_scratch.width > 0 && m_scratch.height > 0) {
+        int x = 0, y = 0;
+        const int w = m_scratch.width + 2 * kGap, h = m_scratch.height + 2 * kGap;
+        bool placed = Place(w, h, x, y);
+        while (!placed && Grow()) placed = Place(w, h, x, y);
+        if (!placed) {
+            Clear(); // full at the largest size: start over with what texts ask for next
+            placed = Place(w, h, x, y);
+        }
+        if (placed) {
+            entry.x = x + kGap, entry.y = y + kGap, entry.w = m_scratch.width, entry.h = m_scratch.height;
+            Blit(m_scratch, entry.x, entry.y);
+            const float scale = static_cast<float>(r.size) / static_cast<float>(r.rasterSize);
+            entry.info.ink = {m_scratch.left * scale, (m_scratch.top - m_scratch.height) * scale,
+                              m_scratch.width * scale, m_scratch.height * scale};
+        }
+    }
+    auto [it, added] = m_glyphs.emplace(key, entry);
+    if (added && it->second.w > 0) {
+        const Entry& e = it->second;
+        it->second.info.uv = {static_cast<float>(e.x) / m_width, 1.0f - static_cast<float>(e.y + e.h) / m_height,
+                              static_cast<float>(e.w) / m_width, static_cast<float>(e.h) / m_height};
+    }
+    return &it->second.info;
+}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+    if (w > m_width || h > m_height) return false;
+    // The lowest shelf that fits without wasting much height; a new shelf below the last one otherwise.
+    Shelf* best = nullptr;
+    for (Shelf& shelf : m_shelves)
+        if (shelf.height >= h && shelf.height <= h + h / 4 + 2 && m_width - shelf.used >= w &&
+            (!best || shelf.height < best->height))
+            best = &shelf;
+    if (!best) {
+        const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+        if (top + h > m_height) return false;
+        m_shelves.push_back({top, h, 0});
+        best = &m_shelves.back();
+    }
+    x = best->used;
+    y = best->y;
+    best->used += w;
+    return true;
+}
+
+bool GlyphAtlas::Grow() {
+    if (m_width >= m_maxSize && m_height >= m_maxSize) return false;
+    const int width = std::min(m_width * 2, m_maxSize), height = std::min(m_height * 2, m_maxSize);
+    std::vector<uint8_t> grown(static_cast<size_t>(width) * height, 0);
+    for (int row = 0; row < m_height; ++row)
+        std::memcpy(&grown[static_cast<size_t>(row) * width], &m_coverage[static_cast<size_t>(row) * m_width],
+                    static_cast<size_t>(m_width));
+    m_coverage = std::move(grown);
+    m_width = width;
+    m_height = height;
+    RefreshUvs();
+    MarkDirty(0, 0, m_width, m_height);
+    ++m_generation;
+    return true;
+}
+
+void GlyphAtlas::RefreshUvs() {
+    for (auto& [key, e] : m_glyphs)
+        if (e.w > 0)
+            e.info.uv = {static_cast<float>(e.x) / m_width, 1.0f - static_cast<float>(e.y + e.h) / m_height,
+                         static_cast<float>(e.w) / m_width, static_cast<float>(e.h) / m_height};
+}
+
+void GlyphAtlas::Blit(const GlyphBitmap& bitmap, int x, int y) {
+    for (int row = 0; row < bitmap.height; ++row)
+        std::memcpy(&m_coverage[static_cast<size_t>(y + row) * m_width + x],
+                    &bitmap.coverage[static_cast<size_t>(row) * bitmap.width], static_cast<size_t>(bitmap.width));
+    MarkDirty(x, y, bitmap.width, bitmap.height);
+}
+
+void GlyphAtlas::MarkDirty(int x, int y, int w, int h) {
+    if (m_dirtyX0 >= m_dirtyX1) {
+        m_dirtyX0 = x, m_dirtyY0 = y, m_dirtyX1 = x + w, m_dirtyY1 = y + h;
+        return;
+    }
+    m_dirtyX0 = std::min(m_dirtyX0, x), m_dirtyY0 = std::min(m_dirtyY0, y);
+    m_dirtyX1 = std::max(m_dirtyX1, x + w), m_dirtyY1 = std::max(m_dirtyY1, y + h);
+}
+
+uint8_t GlyphAtlas::CoverageAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
+    return m_coverage[static_cast<size_t>(y) * m_width + x];
+}
+
+Texture* GlyphAtlas::texture() {
+    const auto expand = [this](int x0, int y0, int w, int h) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = m_coverage[static_cast<size_t>(y0 + y) * m_width + x0 + x];
+        return rgba;
+    };
+    const bool stale = !m_texture || m_texture->width() != m_width || m_texture->height() != m_height ||
+                       m_textureContext != Renderer::contextGeneration();
+    if (stale) {
+        m_texture = Texture::FromPixels(m_width, m_height, expand(0, 0, m_width, m_height).data(),
+                                        {FilterMode::Bilinear, WrapMode::Clamp, false});
+        if (m_texture) m_texture->name("GlyphAtlas");
+        m_textureContext = Renderer::contextGeneration();
+    } else if (m_dirtyX0 < m_dirtyX1 && m_dirtyY0 < m_dirtyY1) {
+        const int w = m_dirtyX1 - m_dirtyX0, h = m_dirtyY1 - m_dirtyY0;
+        (void)m_texture->UpdateRegion(m_dirtyX0, m_dirtyY0, w, h, expand(m_dirtyX0, m_dirtyY0, w, h).data());
+    }
+    m_dirtyX0 = m_dirtyX1 = m_dirtyY0 = m_dirtyY1 = 0;
+    return m_texture.get();
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextSettings.h"
+
+namespace engine {
+
+class Texture;
+
+// What a layout needs of one glyph. Sizes are in layout units (the requested pixel size is one em).
+struct GlyphInfo {
+    float advance = 0;
+    Rect ink;        // the quad to draw, relative to the pen on the baseline (y up); empty: draws nothing
+    Rect uv;         // where the quad samples the atlas
+};
+
+struct GlyphRequest {
+    char32_t codePoint = 0;
+    int size = 14;        // layout size: metrics and advances
+    int rasterSize = 14;  // the pixel size the bitmap is drawn at; the quad is scaled to `size`
+    FontStyle style = FontStyle::Normal;
+};
+
+// Where layouts get glyph metrics from. The atlas is the real one; tests may bring their own.
+class GlyphSource {
+public:
+    virtual ~GlyphSource() = default;
+    virtual FontLineMetrics LineMetrics(int size, FontStyle style) = 0;
+    // nullptr when there is no font to draw with. The pointer stays valid until the source changes
+    // generation().
+    virtual const GlyphInfo* Glyph(const GlyphRequest& request) = 0;
+    // Changes whenever glyphs already handed out moved or were dropped (uv or pointers invalid).
+    virtual uint64_t generation() const { return 0; }
+};
+
+// The glyph cache and the one texture every Text samples.
+// - Glyphs are rasterised one by one on first request, keyed by (font, size, raster size, style, code
+//   point), into a coverage bitmap kept on the CPU; texture() uploads the rows changed since the last call.
+// - Packing is by shelves with a 1-pixel gap. When full, the atlas doubles (up to kMaxSize), keeping
+//   every glyph's pixels in place; when full at kMaxSize it is cleared. Both bump generation(): the uv of
+//   handed-out glyphs changed or they are gone, and texts lay themselves out again.
+// - A font chain change (Fonts::generation) clears the cache the same way.
+// - The texture is white with the coverage as alpha, and is made again after a GL context change.
+class GlyphAtlas final : public GlyphSource {
+public:
+    static constexpr int kInitialSize = 512;
+    static constexpr int kMaxSize = 2048;
+    static constexpr int kMaxRasterSize = 256; // bigger text is drawn from a bitmap of this size, stretched
+
+    explicit GlyphAtlas(int initialSize = kInitialSize, int maxSize = kMaxSize);
+    ~GlyphAtlas() override;
+    // The atlas Text widgets share.
+    static GlyphAtlas& Shared();
+
+    FontLineMetrics LineMetrics(int size, FontStyle style) override;
+    const GlyphInfo* Glyph(const GlyphRequest& request) override;
+    uint64_t generation() const override { return m_generation; }
+
+    // The texture, with pending changes uploaded.
+    Texture* texture();
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    size_t glyphCount() const { return m_glyphs.size(); }
+    // Coverage at (x, y) from the top-left, for tests.
+    uint8_t CoverageAt(int x, int y) const;
+    // Drops every glyph (and bumps generation).
+    void Clear();
+
+private:
+    struct Entry {
+        GlyphInfo info;
+        int x = 0, y = 0, w = 0, h = 0; // the bitmap's pixels in the atlas (top-left origin)
+    };
+    struct Shelf {
+        int y = 0, height = 0, used = 0;
+    };
+
+    void SyncWithFonts();
+    bool Place(int w, int h, int& x, int& y);
+    bool Grow();
+    void Blit(const GlyphBitmap& bitmap, int x, int y);
+    void RefreshUvs();
+    void MarkDirty(int x, int y, int w, int h);
+
+    int m_width;
+    int m_height;
+    int m_maxSize;
+    std::vector<uint8_t> m_coverage;
+    std::vector<Shelf> m_shelves;
+    std::unordered_map<uint64_t, Entry> m_glyphs;
+    std::unordered_map<uint32_t, FontLineMetrics> m_lines;
+    uint64_t m_generation = 1;
+    int m_fontsGeneration = -1;
+    // Rows and columns changed since the last upload; empty when x0 >= x1.
+    int m_dirtyX0 = 0, m_dirtyY0 = 0, m_dirtyX1 = 0, m_dirtyY1 = 0;
+    std::shared_ptr<Texture> m_texture;
+    uint64_t m_textureContext = 0;
+    GlyphBitmap m_scratch;
+};
+
+} // namespace engine
