@@ -79,6 +79,7 @@ void Application::Shutdown() {
     Routines::Clear();
     Tweens::KillAll(false);
     BehaviourRunner::Clear();
+    EventSystem::Reset();
     AudioEngine::Shutdown();
     Input::Shutdown();
     if (s_window) Renderer::Shutdown();

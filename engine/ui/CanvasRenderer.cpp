@@ -40,7 +40,6 @@ T* LiveComponent(const SceneObject& o) {
 }
 
 void Walk(SceneObject& o, CanvasRenderer::Unit& unit, WalkState state, bool unitRoot) {
-    using Entry = CanvasRenderer::Entry;
     using Kind = CanvasRenderer::EntryKind;
     if (!o.activeInHierarchy()) return;
     if (!unitRoot)
