@@ -45,6 +45,7 @@ void GlyphAtlas::Clear() {
     m_shelves.clear();
     std::fill(m_coverage.begin(), m_coverage.end(), 0);
     MarkDirty(0, 0, m_width, m_height);
+    if (m_texture) m_retired.push_back(std::move(m_texture));
     ++m_generation;
 }
 
@@ -174,6 +175,7 @@ Texture* GlyphAtlas::texture() {
     const bool stale = !m_texture || m_texture->width() != m_width || m_texture->height() != m_height ||
                        m_textureContext != Renderer::contextGeneration();
     if (stale) {
+        if (m_texture) m_retired.push_back(std::move(m_texture));
         m_texture = Texture::FromPixels(m_width, m_height, expand(0, 0, m_width, m_height).data(),
                                         {FilterMode::Bilinear, WrapMode::Clamp, false});
         if (m_texture) m_texture->name("GlyphAtlas");

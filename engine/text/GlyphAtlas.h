@@ -46,6 +46,9 @@ public:
 //   handed-out glyphs changed or they are gone, and texts lay themselves out again.
 // - A font chain change (Fonts::generation) clears the cache the same way.
 // - The texture is white with the coverage as alpha, and is made again after a GL context change.
+// - NOTE: a grown or cleared atlas gets a new texture while graphics drawn earlier in the frame may still
+//   be queued with the old one, so replaced textures stay alive until ReleaseRetired (texts call it in
+//   LateUpdate, after the frame that queued them was drawn).
 class GlyphAtlas final : public GlyphSource {
 public:
     static constexpr int kInitialSize = 512;
@@ -70,6 +73,8 @@ public:
     uint8_t CoverageAt(int x, int y) const;
     // Drops every glyph (and bumps generation).
     void Clear();
+    // Frees the textures replaced since the last call.
+    void ReleaseRetired() { m_retired.clear(); }
 
 private:
     struct Entry {
@@ -99,6 +104,7 @@ private:
     // Rows and columns changed since the last upload; empty when x0 >= x1.
     int m_dirtyX0 = 0, m_dirtyY0 = 0, m_dirtyX1 = 0, m_dirtyY1 = 0;
     std::shared_ptr<Texture> m_texture;
+    std::vector<std::shared_ptr<Texture>> m_retired;
     uint64_t m_textureContext = 0;
     GlyphBitmap m_scratch;
 };

@@ -247,6 +247,7 @@ void TextLayout::PlaceLines(const TextSettings& settings, GlyphSource& glyphs) {
                 q.uvs[0] = {uv.xMin(), uv.yMin()}, q.uvs[1] = {uv.xMin(), uv.yMax()};
                 q.uvs[2] = {uv.xMax(), uv.yMax()}, q.uvs[3] = {uv.xMax(), uv.yMin()};
                 q.color = c.hasColor ? c.color.WithAlpha(c.color.a * settings.color.a) : settings.color;
+                q.tagged = c.hasColor;
                 q.character = i;
                 quads.push_back(q);
             }

@@ -15,6 +15,7 @@ struct CharacterQuad {
     Vec3 corners[4]; // bottom-left, top-left, top-right, bottom-right, as MeshBuilder::AddQuad takes them
     Vec2 uvs[4];
     Color color;
+    bool tagged = false; // coloured by a <color> tag rather than the text's colour
     int character = 0; // index into TextLayout::characters (the visible-character index)
 };
 
