@@ -3,19 +3,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/TextSettings.h" // TextAnchor
 #include "engine/ui/LayoutElement.h"
 
 namespace engine {
 
 class RectTransform;
 class SceneObject;
-
-// Integer values are the ones templates use.
-enum class TextAnchor {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
-};
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
