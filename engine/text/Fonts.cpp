@@ -19,7 +19,7 @@ constexpr char32_t kChineseProbe = 0x4f60; // 你
 struct FontChain {
     bool built = false;
     std::vector<std::unique_ptr<Font>> fonts;
-    std::unordered_map<char32_t, int> choice;     // code point → chain index, once looked up
+    std::unordered_map<char32_t, int> choice;      // code point → chain index, once looked up
     std::unordered_set<std::string> fallbackFiles; // "path#face" already in the chain
     bool warnedEmpty = false;
 };
@@ -28,7 +28,9 @@ std::string s_override;
 FontChain s_chain;
 int s_generation = 0;
 
-std::string FaceKey(const std::string& path, int face) { return path + "#" + std::to_string(face); }
+std::string FaceKey(const std::string& path, int face) {
+    return path + "#" + std::to_string(face);
+}
 
 void AddFont(const std::string& path, int face) {
     if (static_cast<int>(s_chain.fonts.size()) >= Fonts::kMaxFonts) return;
@@ -117,7 +119,9 @@ void Fonts::SetOverridePath(std::string path) {
     Reset();
 }
 
-const std::string& Fonts::overridePath() { return s_override; }
+const std::string& Fonts::overridePath() {
+    return s_override;
+}
 
 Font* Fonts::Primary() {
     Build();
@@ -148,7 +152,9 @@ int Fonts::ForCodePoint(char32_t codePoint) {
     return chosen;
 }
 
-int Fonts::generation() { return s_generation; }
+int Fonts::generation() {
+    return s_generation;
+}
 
 void Fonts::Reset() {
     s_chain = FontChain{};

@@ -22,8 +22,7 @@ uint64_t KeyOf(const GlyphRequest& r) {
 } // namespace
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
-    : m_width(std::max(16, initialSize)), m_height(std::max(16, initialSize)),
-      m_maxSize(std::max(m_width, maxSize)),
+    : m_width(std::max(16, initialSize)), m_height(std::max(16, initialSize)), m_maxSize(std::max(m_width, maxSize)),
       m_coverage(static_cast<size_t>(m_width) * m_height, 0) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
@@ -72,13 +71,14 @@ const GlyphInfo* GlyphAtlas::Glyph(const GlyphRequest& request) {
     if (!font) return nullptr;
     if (!font->Rasterise(r.codePoint, r.rasterSize, r.style, m_scratch)) m_scratch = {};
     Entry entry;
-    entry.info.advance = static_cast<float>(
-        r.rasterSize == r.size ? m_scratch.advance : font->Advance(r.codePoint, r.size, r.style));
+    entry.info.advance =
+        static_cast<float>(r.rasterSize == r.size ? m_scratch.advance : font->Advance(r.codePoint, r.size, r.style));
     if (m_scratch.width > 0 && m_scratch.height > 0) {
         int x = 0, y = 0;
         const int w = m_scratch.width + 2 * kGap, h = m_scratch.height + 2 * kGap;
         bool placed = Place(w, h, x, y);
-        while (!placed && Grow()) placed = Place(w, h, x, y);
+        while (!placed && Grow())
+            placed = Place(w, h, x, y);
         if (!placed) {
             Clear(); // full at the largest size: start over with what texts ask for next
             placed = Place(w, h, x, y);
@@ -169,7 +169,8 @@ Texture* GlyphAtlas::texture() {
         std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = m_coverage[static_cast<size_t>(y0 + y) * m_width + x0 + x];
+                rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] =
+                    m_coverage[static_cast<size_t>(y0 + y) * m_width + x0 + x];
         return rgba;
     };
     const bool stale = !m_texture || m_texture->width() != m_width || m_texture->height() != m_height ||

@@ -15,14 +15,14 @@ class Texture;
 // What a layout needs of one glyph. Sizes are in layout units (the requested pixel size is one em).
 struct GlyphInfo {
     float advance = 0;
-    Rect ink;        // the quad to draw, relative to the pen on the baseline (y up); empty: draws nothing
-    Rect uv;         // where the quad samples the atlas
+    Rect ink; // the quad to draw, relative to the pen on the baseline (y up); empty: draws nothing
+    Rect uv;  // where the quad samples the atlas
 };
 
 struct GlyphRequest {
     char32_t codePoint = 0;
-    int size = 14;        // layout size: metrics and advances
-    int rasterSize = 14;  // the pixel size the bitmap is drawn at; the quad is scaled to `size`
+    int size = 14;       // layout size: metrics and advances
+    int rasterSize = 14; // the pixel size the bitmap is drawn at; the quad is scaled to `size`
     FontStyle style = FontStyle::Normal;
 };
 

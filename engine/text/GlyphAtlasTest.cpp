@@ -22,7 +22,8 @@ protected:
         const int h = static_cast<int>(g.uv.height * atlas.height() + 0.5f);
         int sum = 0;
         for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x) sum += atlas.CoverageAt(x, y);
+            for (int x = x0; x < x0 + w; ++x)
+                sum += atlas.CoverageAt(x, y);
         return sum;
     }
 };
@@ -56,7 +57,8 @@ TEST_F(GlyphAtlasTest, FullAtlasGrowsKeepingGlyphsThenStartsOver) {
     const int firstInk = InkInside(atlas, first);
     const uint64_t start = atlas.generation();
     char32_t cp = 0x4e00;
-    while (atlas.width() == 64) atlas.Glyph({++cp, 24, 24, FontStyle::Normal});
+    while (atlas.width() == 64)
+        atlas.Glyph({++cp, 24, 24, FontStyle::Normal});
     EXPECT_EQ(atlas.width(), 128);
     EXPECT_GT(atlas.generation(), start) << "uvs moved: texts must lay out again";
     const GlyphInfo* moved = atlas.Glyph({U'一', 24, 24, FontStyle::Normal});
@@ -81,7 +83,8 @@ TEST_F(GlyphAtlasTest, TextureFollowsTheBitmap) {
     EXPECT_EQ(texture->width(), 64);
     EXPECT_EQ(atlas.texture(), texture) << "no change, same texture";
     char32_t cp = 0x4e00;
-    while (atlas.width() == 64) atlas.Glyph({++cp, 20, 20, FontStyle::Normal});
+    while (atlas.width() == 64)
+        atlas.Glyph({++cp, 20, 20, FontStyle::Normal});
     Texture* grown = atlas.texture();
     ASSERT_NE(grown, nullptr);
     EXPECT_EQ(grown->width(), atlas.width());

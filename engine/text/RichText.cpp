@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kMaxTagLength = 64;  // longer runs between '<' and '>' are text, not tags
-constexpr size_t kMaxOpenTags = 64;   // deeper nesting is kept as literal text
+constexpr size_t kMaxTagLength = 64; // longer runs between '<' and '>' are text, not tags
+constexpr size_t kMaxOpenTags = 64;  // deeper nesting is kept as literal text
 constexpr int kMaxSize = 1000;
 
 struct NamedColor {
@@ -22,11 +22,11 @@ constexpr Color Hex(uint32_t rgb) {
 }
 
 constexpr std::array<NamedColor, 22> kNamedColors = {{
-    {"aqua", Hex(0x00ffff)},   {"black", Hex(0x000000)},  {"blue", Hex(0x0000ff)},     {"brown", Hex(0xa52a2a)},
-    {"cyan", Hex(0x00ffff)},   {"darkblue", Hex(0x0000a0)}, {"fuchsia", Hex(0xff00ff)}, {"green", Hex(0x008000)},
-    {"grey", Hex(0x808080)},   {"lightblue", Hex(0xadd8e6)}, {"lime", Hex(0x00ff00)},   {"magenta", Hex(0xff00ff)},
-    {"maroon", Hex(0x800000)}, {"navy", Hex(0x000080)},   {"olive", Hex(0x808000)},    {"orange", Hex(0xffa500)},
-    {"purple", Hex(0x800080)}, {"red", Hex(0xff0000)},    {"silver", Hex(0xc0c0c0)},   {"teal", Hex(0x008080)},
+    {"aqua", Hex(0x00ffff)},   {"black", Hex(0x000000)},     {"blue", Hex(0x0000ff)},    {"brown", Hex(0xa52a2a)},
+    {"cyan", Hex(0x00ffff)},   {"darkblue", Hex(0x0000a0)},  {"fuchsia", Hex(0xff00ff)}, {"green", Hex(0x008000)},
+    {"grey", Hex(0x808080)},   {"lightblue", Hex(0xadd8e6)}, {"lime", Hex(0x00ff00)},    {"magenta", Hex(0xff00ff)},
+    {"maroon", Hex(0x800000)}, {"navy", Hex(0x000080)},      {"olive", Hex(0x808000)},   {"orange", Hex(0xffa500)},
+    {"purple", Hex(0x800080)}, {"red", Hex(0xff0000)},       {"silver", Hex(0xc0c0c0)},  {"teal", Hex(0x008080)},
     {"white", Hex(0xffffff)},  {"yellow", Hex(0xffff00)},
 }};
 
@@ -62,11 +62,16 @@ bool ParseTag(std::string_view body, Tag& tag) {
     if (!body.empty() && body[0] == '/') {
         tag.closing = true;
         body.remove_prefix(1);
-        if (body == "b") tag.kind = TagKind::Bold;
-        else if (body == "i") tag.kind = TagKind::Italic;
-        else if (body == "color") tag.kind = TagKind::Color;
-        else if (body == "size") tag.kind = TagKind::Size;
-        else return false;
+        if (body == "b")
+            tag.kind = TagKind::Bold;
+        else if (body == "i")
+            tag.kind = TagKind::Italic;
+        else if (body == "color")
+            tag.kind = TagKind::Color;
+        else if (body == "size")
+            tag.kind = TagKind::Size;
+        else
+            return false;
         return true;
     }
     if (body == "b") {
@@ -132,10 +137,18 @@ private:
         m_style.hasColor = false;
         for (const Tag& t : m_open) {
             switch (t.kind) {
-            case TagKind::Bold: m_style.style = m_style.style | FontStyle::Bold; break;
-            case TagKind::Italic: m_style.style = m_style.style | FontStyle::Italic; break;
-            case TagKind::Color: m_style.hasColor = true, m_style.color = t.color; break;
-            case TagKind::Size: m_style.size = static_cast<uint16_t>(t.size); break;
+            case TagKind::Bold:
+                m_style.style = m_style.style | FontStyle::Bold;
+                break;
+            case TagKind::Italic:
+                m_style.style = m_style.style | FontStyle::Italic;
+                break;
+            case TagKind::Color:
+                m_style.hasColor = true, m_style.color = t.color;
+                break;
+            case TagKind::Size:
+                m_style.size = static_cast<uint16_t>(t.size);
+                break;
             }
         }
     }
@@ -157,9 +170,12 @@ char32_t RichText::DecodeUtf8(std::string_view text, size_t& i) {
     }
     int length = 0;
     char32_t cp = 0;
-    if ((lead & 0xe0) == 0xc0) length = 2, cp = lead & 0x1f;
-    else if ((lead & 0xf0) == 0xe0) length = 3, cp = lead & 0x0f;
-    else if ((lead & 0xf8) == 0xf0) length = 4, cp = lead & 0x07;
+    if ((lead & 0xe0) == 0xc0)
+        length = 2, cp = lead & 0x1f;
+    else if ((lead & 0xf0) == 0xe0)
+        length = 3, cp = lead & 0x0f;
+    else if ((lead & 0xf8) == 0xf0)
+        length = 4, cp = lead & 0x07;
     if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
         ++i;
         return 0xfffd;

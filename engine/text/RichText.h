@@ -14,7 +14,7 @@ struct StyledChar {
     uint32_t sourceIndex = 0; // byte offset of the character in the source string
     uint16_t size = 0;
     FontStyle style = FontStyle::Normal;
-    bool hasColor = false;    // inside a <color> tag
+    bool hasColor = false; // inside a <color> tag
     Color color;
 };
 

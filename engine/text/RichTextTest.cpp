@@ -11,8 +11,10 @@ std::string Encode(const std::vector<StyledChar>& chars) {
     std::string out;
     for (const StyledChar& c : chars) {
         const char32_t cp = c.codePoint;
-        if (cp < 0x80) out += static_cast<char>(cp);
-        else if (cp < 0x800) out += static_cast<char>(0xc0 | cp >> 6), out += static_cast<char>(0x80 | (cp & 0x3f));
+        if (cp < 0x80)
+            out += static_cast<char>(cp);
+        else if (cp < 0x800)
+            out += static_cast<char>(0xc0 | cp >> 6), out += static_cast<char>(0x80 | (cp & 0x3f));
         else if (cp < 0x10000)
             out += static_cast<char>(0xe0 | cp >> 12), out += static_cast<char>(0x80 | (cp >> 6 & 0x3f)),
                 out += static_cast<char>(0x80 | (cp & 0x3f));
@@ -35,15 +37,15 @@ TEST(RichTextTest, TagsVanishAndMalformedMarkupStaysAsText) {
         {"<color=#d01f1fff>红色</color>字", true, "红色字"},
         {"<color=#FFE98C>五</color>", true, "五"},
         {"<color=red><size=30><i>x</i></size></color>", true, "x"},
-        {"<foo>x</foo>", true, "<foo>x</foo>"},             // unknown tag
-        {"</b>x", true, "</b>x"},                           // closes nothing
+        {"<foo>x</foo>", true, "<foo>x</foo>"},                         // unknown tag
+        {"</b>x", true, "</b>x"},                                       // closes nothing
         {"<color=#zzzzzz>x</color>", true, "<color=#zzzzzz>x</color>"}, // bad colour: the closer has nothing open
         {"<size=0>x", true, "<size=0>x"},
         {"<size=12px>x", true, "<size=12px>x"},
-        {"a < b <b>c</b>", true, "a < b c"},                // a lone '<' before a real tag
-        {"<b\n>x", true, "<b\n>x"},                         // tags do not span lines
+        {"a < b <b>c</b>", true, "a < b c"}, // a lone '<' before a real tag
+        {"<b\n>x", true, "<b\n>x"},          // tags do not span lines
         {"<b>unclosed", true, "unclosed"},
-        {"<b>x</b>", false, "<b>x</b>"},                    // rich text off
+        {"<b>x</b>", false, "<b>x</b>"}, // rich text off
         {"", true, ""},
     };
     std::vector<StyledChar> chars;
@@ -75,12 +77,16 @@ TEST(RichTextTest, NestedTagsCombineAndCloseByKind) {
 
 TEST(RichTextTest, InvalidUtf8ReadsAsReplacementCharacters) {
     std::vector<StyledChar> chars;
-    RichText::Parse("a\xe4\xbd" "b\xff你", true, 20, FontStyle::Normal, chars); // a cut 3-byte sequence, a stray byte
+    RichText::Parse("a\xe4\xbd"
+                    "b\xff你",
+                    true, 20, FontStyle::Normal, chars); // a cut 3-byte sequence, a stray byte
     std::vector<char32_t> cps;
-    for (const StyledChar& c : chars) cps.push_back(c.codePoint);
+    for (const StyledChar& c : chars)
+        cps.push_back(c.codePoint);
     EXPECT_EQ(cps, (std::vector<char32_t>{U'a', 0xfffd, 0xfffd, U'b', 0xfffd, U'你'}));
     RichText::Parse("\xc0\xaf\xed\xa0\x80", true, 20, FontStyle::Normal, chars); // overlong '/', a surrogate
-    for (const StyledChar& c : chars) EXPECT_EQ(c.codePoint, 0xfffdu);
+    for (const StyledChar& c : chars)
+        EXPECT_EQ(c.codePoint, 0xfffdu);
 }
 
 } // namespace

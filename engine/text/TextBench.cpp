@@ -10,9 +10,8 @@ namespace {
 
 // A 200-character paragraph of chat text with red emphasis, a bold run and punctuation.
 std::string Paragraph() {
-    const std::string sentence =
-        "雾气从河面升起，<color=#d01f1fff>路灯</color>一盏接一盏地熄灭。她站在<b>桥头</b>，"
-        "手里握着那封没有署名的信，“你终于来了。”";
+    const std::string sentence = "雾气从河面升起，<color=#d01f1fff>路灯</color>一盏接一盏地熄灭。她站在<b>桥头</b>，"
+                                 "手里握着那封没有署名的信，“你终于来了。”";
     std::string text;
     int count = 0;
     while (count < 200) {

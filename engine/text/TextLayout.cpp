@@ -14,54 +14,130 @@ constexpr float kFitSlack = 0.01f; // rounding room when a line exactly fills th
 // Punctuation that must not start a line.
 bool IsClosing(char32_t c) {
     switch (c) {
-    case U'。': case U'．': case U'，': case U'、': case U'；': case U'：': case U'？': case U'！':
-    case U'」': case U'』': case U'）': case U'】': case U'〉': case U'》': case U'〕': case U'〗':
-    case U'〙': case U'〛': case U'］': case U'｝': case U'…': case U'‥': case U'”': case U'’':
-    case U'·': case U'・': case U'～': case U'％': case U'ー': case U'々':
-    case U')': case U']': case U'}': case U'.': case U',': case U';': case U':': case U'?': case U'!': case U'%':
+    case U'。':
+    case U'．':
+    case U'，':
+    case U'、':
+    case U'；':
+    case U'：':
+    case U'？':
+    case U'！':
+    case U'」':
+    case U'』':
+    case U'）':
+    case U'】':
+    case U'〉':
+    case U'》':
+    case U'〕':
+    case U'〗':
+    case U'〙':
+    case U'〛':
+    case U'］':
+    case U'｝':
+    case U'…':
+    case U'‥':
+    case U'”':
+    case U'’':
+    case U'·':
+    case U'・':
+    case U'～':
+    case U'％':
+    case U'ー':
+    case U'々':
+    case U')':
+    case U']':
+    case U'}':
+    case U'.':
+    case U',':
+    case U';':
+    case U':':
+    case U'?':
+    case U'!':
+    case U'%':
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
 // Punctuation that must not end a line.
 bool IsOpening(char32_t c) {
     switch (c) {
-    case U'「': case U'『': case U'（': case U'【': case U'〈': case U'《': case U'〔': case U'〖':
-    case U'〘': case U'〚': case U'［': case U'｛': case U'“': case U'‘': case U'(': case U'[': case U'{':
+    case U'「':
+    case U'『':
+    case U'（':
+    case U'【':
+    case U'〈':
+    case U'《':
+    case U'〔':
+    case U'〖':
+    case U'〘':
+    case U'〚':
+    case U'［':
+    case U'｛':
+    case U'“':
+    case U'‘':
+    case U'(':
+    case U'[':
+    case U'{':
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
-bool IsOpeningQuote(char32_t c) { return c == U'“' || c == U'‘'; }
-bool IsClosingQuote(char32_t c) { return c == U'”' || c == U'’'; }
+bool IsOpeningQuote(char32_t c) {
+    return c == U'“' || c == U'‘';
+}
+bool IsClosingQuote(char32_t c) {
+    return c == U'”' || c == U'’';
+}
 // East Asian scripts and their punctuation.
-bool IsWide(char32_t c) { return c >= 0x2e80 && c != 0xfeff; }
+bool IsWide(char32_t c) {
+    return c >= 0x2e80 && c != 0xfeff;
+}
 
 // Spaces hang past the right edge at a break and never count toward a line's width.
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Characters that take no room and have no glyph (controls, zero-width marks).
 bool IsInvisible(char32_t c) {
     return c < 0x20 || c == 0x7f || (c >= 0x200b && c <= 0x200f) || c == 0x2060 || c == 0xfeff;
 }
 
-float Snap(float v, float pixelsPerUnit) { return std::round(v * pixelsPerUnit) / pixelsPerUnit; }
+float Snap(float v, float pixelsPerUnit) {
+    return std::round(v * pixelsPerUnit) / pixelsPerUnit;
+}
 
 float HorizontalFactor(TextAnchor a) {
     switch (a) {
-    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter:
+        return 0.5f;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
+        return 1.0f;
+    default:
+        return 0.0f;
     }
 }
 
 float VerticalFactor(TextAnchor a) {
     switch (a) {
-    case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::MiddleRight:
+        return 0.5f;
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight:
+        return 1.0f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -119,8 +195,8 @@ void TextLayout::BreakLines(const TextSettings& settings) {
         const char32_t a = m_codePoints[i], b = m_codePoints[i + 1];
         // Curly quotes are ambiguous to the algorithm, which never breaks beside them; next to Chinese
         // text they are plainly opening or closing, so they break like brackets.
-        if (m_breaks[i] == LINEBREAK_NOBREAK && ((IsOpeningQuote(b) && IsWide(a) && !IsOpening(a)) ||
-                                                 (IsClosingQuote(a) && IsWide(b) && !IsClosing(b))))
+        if (m_breaks[i] == LINEBREAK_NOBREAK &&
+            ((IsOpeningQuote(b) && IsWide(a) && !IsOpening(a)) || (IsClosingQuote(a) && IsWide(b) && !IsClosing(b))))
             m_breaks[i] = LINEBREAK_ALLOWBREAK;
         if (m_breaks[i] == LINEBREAK_ALLOWBREAK && (IsOpening(a) || IsClosing(b))) m_breaks[i] = LINEBREAK_NOBREAK;
     }
@@ -169,7 +245,8 @@ void TextLayout::BreakLines(const TextSettings& settings) {
         x += advance;
         if (m_breaks[static_cast<size_t>(i)] == LINEBREAK_ALLOWBREAK) lastBreak = i;
     }
-    if (start < static_cast<int>(n) || m_codePoints.back() == U'\n') m_spans.push_back({start, static_cast<int>(n) - 1});
+    if (start < static_cast<int>(n) || m_codePoints.back() == U'\n')
+        m_spans.push_back({start, static_cast<int>(n) - 1});
 }
 
 void TextLayout::PlaceLines(const TextSettings& settings, GlyphSource& glyphs) {
@@ -203,7 +280,8 @@ void TextLayout::PlaceLines(const TextSettings& settings, GlyphSource& glyphs) {
         for (int i = s.last; i >= s.first; --i) {
             const char32_t c = m_codePoints[static_cast<size_t>(i)];
             if (c == U'\n' || IsSpace(c)) continue;
-            for (int j = s.first; j <= i; ++j) m.width += m_glyphs[static_cast<size_t>(j)].advance;
+            for (int j = s.first; j <= i; ++j)
+                m.width += m_glyphs[static_cast<size_t>(j)].advance;
             break;
         }
         m.top = cursor;
@@ -216,7 +294,8 @@ void TextLayout::PlaceLines(const TextSettings& settings, GlyphSource& glyphs) {
 
     size_t kept = measures.size();
     if (settings.verticalOverflow == VerticalWrapMode::Truncate)
-        while (kept > 1 && measures[kept - 1].top + measures[kept - 1].height > rect.height + kFitSlack) --kept;
+        while (kept > 1 && measures[kept - 1].top + measures[kept - 1].height > rect.height + kFitSlack)
+            --kept;
     const float blockTop = rect.yMax() - (rect.height - blockHeight(kept)) * VerticalFactor(settings.alignment);
     const float hFactor = HorizontalFactor(settings.alignment);
 
@@ -242,7 +321,8 @@ void TextLayout::PlaceLines(const TextSettings& settings, GlyphSource& glyphs) {
                 const float x0 = Snap(pen, ppu) + g.ink.x, y0 = line.baseline + g.ink.y;
                 const float x1 = x0 + g.ink.width, y1 = y0 + g.ink.height;
                 CharacterQuad q;
-                q.corners[0] = {x0, y0, 0}, q.corners[1] = {x0, y1, 0}, q.corners[2] = {x1, y1, 0}, q.corners[3] = {x1, y0, 0};
+                q.corners[0] = {x0, y0, 0}, q.corners[1] = {x0, y1, 0}, q.corners[2] = {x1, y1, 0},
+                q.corners[3] = {x1, y0, 0};
                 const Rect& uv = g.uv;
                 q.uvs[0] = {uv.xMin(), uv.yMin()}, q.uvs[1] = {uv.xMin(), uv.yMax()};
                 q.uvs[2] = {uv.xMax(), uv.yMax()}, q.uvs[3] = {uv.xMax(), uv.yMin()};

@@ -16,15 +16,15 @@ struct CharacterQuad {
     Vec2 uvs[4];
     Color color;
     bool tagged = false; // coloured by a <color> tag rather than the text's colour
-    int character = 0; // index into TextLayout::characters (the visible-character index)
+    int character = 0;   // index into TextLayout::characters (the visible-character index)
 };
 
 // Where one character of the text went, drawn or not (spaces, line feeds, cut-off lines).
 struct CharacterPlacement {
     uint32_t sourceIndex = 0; // byte offset in the source string
     char32_t codePoint = 0;
-    int line = -1;            // -1: on a line dropped by vertical truncation
-    Vec2 pen;                 // the pen on the baseline before the character, local space
+    int line = -1; // -1: on a line dropped by vertical truncation
+    Vec2 pen;      // the pen on the baseline before the character, local space
     float advance = 0;
     int size = 0;
 };

@@ -11,8 +11,10 @@ namespace {
 
 std::string Utf8(char32_t cp) {
     std::string out;
-    if (cp < 0x80) out += static_cast<char>(cp);
-    else if (cp < 0x800) out += static_cast<char>(0xc0 | cp >> 6), out += static_cast<char>(0x80 | (cp & 0x3f));
+    if (cp < 0x80)
+        out += static_cast<char>(cp);
+    else if (cp < 0x800)
+        out += static_cast<char>(0xc0 | cp >> 6), out += static_cast<char>(0x80 | (cp & 0x3f));
     else
         out += static_cast<char>(0xe0 | cp >> 12), out += static_cast<char>(0x80 | (cp >> 6 & 0x3f)),
             out += static_cast<char>(0x80 | (cp & 0x3f));
@@ -92,7 +94,8 @@ TEST_F(TextLayoutTest, IdeographsWrapAnywhereButPunctuationStaysWithItsNeighbour
         // Too narrow for anything: one character per line, never an empty one.
         {"一二三", 5, {"一", "二", "三"}},
     };
-    for (const WrapCase& c : cases) EXPECT_EQ(Lines(c.text, Settings(c.width)), c.lines) << c.text << " in " << c.width;
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(Lines(c.text, Settings(c.width)), c.lines) << c.text << " in " << c.width;
 }
 
 TEST_F(TextLayoutTest, LatinBreaksAtSpacesAndLongWordsByCharacter) {
@@ -150,10 +153,14 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesAndBlockInTheRect) {
     };
     const float h = LineHeight(20);
     const AlignCase cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},          {TextAnchor::UpperCenter, 80, 0},
-        {TextAnchor::UpperRight, 160, 0},       {TextAnchor::MiddleLeft, 0, (100 - h) / 2},
-        {TextAnchor::MiddleCenter, 80, (100 - h) / 2}, {TextAnchor::MiddleRight, 160, (100 - h) / 2},
-        {TextAnchor::LowerLeft, 0, 100 - h},    {TextAnchor::LowerCenter, 80, 100 - h},
+        {TextAnchor::UpperLeft, 0, 0},
+        {TextAnchor::UpperCenter, 80, 0},
+        {TextAnchor::UpperRight, 160, 0},
+        {TextAnchor::MiddleLeft, 0, (100 - h) / 2},
+        {TextAnchor::MiddleCenter, 80, (100 - h) / 2},
+        {TextAnchor::MiddleRight, 160, (100 - h) / 2},
+        {TextAnchor::LowerLeft, 0, 100 - h},
+        {TextAnchor::LowerCenter, 80, 100 - h},
         {TextAnchor::LowerRight, 160, 100 - h},
     };
     for (const AlignCase& c : cases) {

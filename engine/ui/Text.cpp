@@ -118,9 +118,15 @@ const TextLayout& Text::layout() const {
     return m_layout;
 }
 
-int Text::characterCount() const { return layout().characterCount(); }
-float Text::preferredWidth() const { return layout().preferredWidth; }
-float Text::preferredHeight() const { return layout().preferredHeight; }
+int Text::characterCount() const {
+    return layout().characterCount();
+}
+float Text::preferredWidth() const {
+    return layout().preferredWidth;
+}
+float Text::preferredHeight() const {
+    return layout().preferredHeight;
+}
 
 Texture* Text::mainTexture() const {
     // Lay out first: new glyphs must be in the atlas before its texture is uploaded for this frame.
@@ -139,7 +145,8 @@ void Text::OnPopulateMesh(MeshBuilder& mesh) {
         m_meshQuads.push_back(q);
     }
     ModifyCharacterQuads(m_meshQuads);
-    for (const CharacterQuad& q : m_meshQuads) mesh.AddQuad(q.corners, q.uvs, q.color.ToRGBA32());
+    for (const CharacterQuad& q : m_meshQuads)
+        mesh.AddQuad(q.corners, q.uvs, q.color.ToRGBA32());
 }
 
 void Text::LateUpdate() {
