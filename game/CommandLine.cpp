@@ -33,6 +33,9 @@ const char* CommandLineHelp() {
            "  --assets DIR        the install's data folder (default: data/ next to the executable)\n"
            "  --screenshot FILE   write the last frame to FILE as PNG\n"
            "  --font FILE         use this font file for all text\n"
+           "  --debug-start DAY STAGE [LINE]\n"
+           "                      a new game starts at day key DAY and stage STAGE (0 to 4), its first\n"
+           "                      pre-conversation at line LINE\n"
            "  --help              print this help\n";
 }
 
@@ -80,6 +83,22 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             const char* v = value(arg);
             if (!v) return false;
             out.font = v;
+        } else if (arg == "--debug-start") {
+            int64_t day = 0, stage = 0, line = -1;
+            if (i + 2 >= argc || !ParseInt(argv[i + 1], day) || !ParseInt(argv[i + 2], stage)) {
+                error = "--debug-start takes DAY STAGE [LINE] as whole numbers";
+                return false;
+            }
+            i += 2;
+            if (i + 1 < argc && ParseInt(argv[i + 1], line)) ++i;
+            if (day < 0 || day > 100000 || stage < 0 || stage > 4 || line < -1 || line > 1000000) {
+                error = "--debug-start: day must be a day key, stage 0 to 4 and line -1 or more";
+                return false;
+            }
+            out.debugStart = true;
+            out.debugDay = static_cast<int>(day);
+            out.debugStage = static_cast<int>(stage);
+            out.debugLine = static_cast<int>(line);
         } else {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return false;

@@ -14,6 +14,10 @@ struct CommandLine {
     std::string assetsDir;      // the install's data folder; empty: "data" next to the executable
     std::string screenshot;     // write the last frame here as PNG
     std::string font;           // a font file that overrides the CJK font found on the system
+    // --debug-start DAY STAGE [LINE]: a new game starts at day key DAY, stage STAGE, and its first
+    // pre-conversation at line LINE (−1: the calendar's own line).
+    bool debugStart = false;
+    int debugDay = 0, debugStage = 0, debugLine = -1;
 };
 
 // Fills `out` from argv. Returns false with a one-line reason in `error` on a bad option.

@@ -2,15 +2,109 @@
 
 #include <cstdio>
 
+#include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "framework/data/DataCopy.h"
+#include "framework/data/LoadGameData.h"
+#include "framework/data/ResourceManager.h"
+#include "framework/modules/EngineManager.h"
+#include "framework/modules/GameComponents.h"
+#include "frontend/lobby/GameModeChoise.h"
 
 namespace game {
+namespace {
+
+constexpr int kNewGameCanvasOrder = 128; // above the over-mask (125), below the settings (190)
+
+// The main camera under its rig: the rig's children 1 to 3 are the capture cameras, the main
+// camera's child 1 the background camera.
+void BuildCameraRig() {
+    engine::SceneObject& rig = engine::SceneObject::Create("CameraRoot");
+    engine::SceneObject& main = engine::SceneObject::Create("Main Camera", &rig);
+    engine::Camera& camera = main.AddComponent<engine::Camera>();
+    camera.isMain(true);
+    camera.backgroundColor(engine::Color(0, 0, 0, 1));
+    for (const char* name : {"CaptureCamBG", "CaptureCamUI", "CaptureCamNull"}) {
+        engine::SceneObject& capture = engine::SceneObject::Create(name, &rig);
+        capture.AddComponent<engine::Camera>().enabled(false);
+        capture.SetActive(false);
+    }
+    engine::SceneObject::Create("Effects", &main);
+    engine::SceneObject& bg = engine::SceneObject::Create("BGCamera", &main);
+    bg.AddComponent<engine::Camera>().enabled(false);
+    bg.SetActive(false);
+}
+
+// The new-game screen on a canvas of its own; nullptr (logged) when its template fails.
+GameModeChoise* BuildNewGameScreen() {
+    engine::SceneObject& root = engine::SceneObject::CreateUI("GameModeCanvas", nullptr);
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.renderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas.sortingOrder(kNewGameCanvasOrder);
+    engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler.referenceResolution({1920, 1080});
+    scaler.screenMatchMode(engine::ScreenMatchMode::MatchWidthOrHeight);
+    root.AddComponent<engine::GraphicRaycaster>();
+    engine::SceneObject* screen =
+        ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/GameMode/UIGameModeChoise", &root);
+    GameModeChoise* choise = screen ? screen->GetComponent<GameModeChoise>() : nullptr;
+    if (screen) screen->SetActive(false); // shown by its Init once loading ends
+    return choise;
+}
+
+} // namespace
+
+void BuildGameScene(const CommandLine& options) {
+    RegisterGameComponents();
+    BuildCameraRig();
+    GameModeChoise* select = BuildNewGameScreen();
+    engine::SceneObject& loading = engine::SceneObject::Create("Loading");
+    // FIXME: the loading overlay has no picture yet; it is only hidden when loading ends.
+    if (options.debugStart) {
+        engine::SceneObject& debug = engine::SceneObject::Create("DebugAutoLoad");
+        DebugAutoLoad& autoLoad = debug.AddComponent<DebugAutoLoad>();
+        autoLoad.day = options.debugDay;
+        autoLoad.stage = options.debugStage;
+        autoLoad.startNum = options.debugLine;
+    }
+    // Built inactive so its fields are set before its creation callback starts the game.
+    engine::SceneObject& root = engine::SceneObject::Create("EngineManager");
+    root.SetActive(false);
+    EngineManager& engineManager = root.AddComponent<EngineManager>();
+    engineManager.Loading = engine::Ref<engine::SceneObject>(&loading);
+    engineManager.ogSelect = engine::Ref<GameModeChoise>(select);
+    root.SetActive(true);
+}
+
+bool CopyGameData() {
+    const std::string install = engine::Paths::installDir();
+    std::optional<std::vector<std::string>> names =
+        DataCopy::ReadManifest(install + "/" + LoadGameData::kManifestName);
+    if (!names) return false;
+    DataCopy copy(install + "/Data", engine::Paths::writableDir() + "/Data", std::move(*names));
+    copy.Begin();
+    copy.RunAll();
+    return copy.result().ok();
+}
+
+void RegisterGameScenes(const CommandLine& options) {
+    // FIXME: the splash and the lobby load the game until the front end builds them.
+    engine::SceneManager::Register(0, "Splash", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
+    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
+    engine::SceneManager::Register(2, "Game", [options](engine::Scene&) { BuildGameScene(options); });
+}
 
 int RunGame(const CommandLine& options) {
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
@@ -28,10 +122,8 @@ int RunGame(const CommandLine& options) {
         return 1;
     }
     if (options.headless) engine::Log::Info("mistlight: running headless");
-    // FIXME: the splash, lobby and game scenes are empty until the framework builds them.
-    engine::SceneManager::Register(0, "Splash", [](engine::Scene&) {});
-    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) {});
-    engine::SceneManager::Register(2, "Game", [](engine::Scene&) {});
+    if (!CopyGameData()) engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
+    RegisterGameScenes(options);
     engine::SceneManager::LoadScene(2);
     engine::Application::Run(options.frames);
     // The scene has not changed since the last frame was drawn, so drawing it again gives that frame,

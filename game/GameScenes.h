@@ -7,4 +7,16 @@ namespace game {
 // Returns the process exit status.
 int RunGame(const CommandLine& options);
 
+// Registers the scene builders. Until the front end exists, the splash and the lobby load the game.
+void RegisterGameScenes(const CommandLine& options);
+
+// Fills the active scene with the game scene's objects: the camera rig, the new-game screen, the
+// loading overlay, the developer start when asked for, and last the engine manager, whose creation
+// starts the game.
+void BuildGameScene(const CommandLine& options);
+
+// Copies the install's data files into the writable data folder now (the splash does it in the
+// background once the front end exists). Returns false when a file could not be copied.
+bool CopyGameData();
+
 } // namespace game

@@ -1,22 +1,103 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/modules/Singleton.h"
 
 namespace game {
 
-// Holds the module table and the game-wide flags; initialises every manager in a fixed order at game
-// start, reapplies the module records of a loaded save, and at game over shuts every manager down.
-// FIXME: start-up, refresh and game over are not built yet; only the table and the flags.
+class ModuleBase;
+class MonoCenter;
+class InputCenter;
+class CallManager;
+class PopupManager;
+class FlagStateManager;
+class CharacterManager;
+class DialogManager;
+class BackGroundManager;
+class PhoneManager;
+class ChatManager;
+class SecoundPartManager;
+class CalendarManager;
+class NoteBookManager;
+class BookShelfManager;
+class BBSManager;
+class RelationshipManager;
+class TVManager;
+class ChoiseManager;
+class CameraManager;
+class ObserveManager;
+class TextImageManager;
+class SoundManager;
+class GuidanceManager;
+class GameSettingManager;
+
+// Builds and tears down the game scene's managers.
+// - Init creates the per-frame hub and fetches every manager; GameStart then initialises them in one
+//   fixed order (frame 0) and has the engine manager start the game one frame later.
+// - RefeshModule hands each saved module record to the manager of its type; Choise is never restored.
+// - GameOver stops sound and input at once, kills every tween a frame later, fades the save/load cover
+//   in, and 2 s later shuts every manager down, empties their singleton slots and loads the scene
+//   (−1 loads none). It runs on the hub's object, which outlives the hub's own ShutDown.
+// The game manager itself lives across scenes; its next Init replaces the table and the references.
 class GameManager : public Singleton<GameManager> {
 public:
+    // Non-owning: each manager is owned by its singleton slot. Game over empties the slots and these
+    // with them. `monocenter` is never filled; the hub is reached through MonoCenter::Instance().
+    MonoCenter* monocenter = nullptr;
+    InputCenter* inputcenter = nullptr;
+    CallManager* callManager = nullptr;
+    PopupManager* popupManager = nullptr;
+    FlagStateManager* flagstateManager = nullptr;
+    CharacterManager* characterManager = nullptr;
+    DialogManager* dialogManager = nullptr;
+    BackGroundManager* backGroundManager = nullptr;
+    PhoneManager* phoneManager = nullptr;
+    ChatManager* chatManager = nullptr;
+    SecoundPartManager* secoundPartManager = nullptr;
+    CalendarManager* calendarManager = nullptr;
+    NoteBookManager* notebookManager = nullptr;
+    BookShelfManager* bookshelfManager = nullptr;
+    BBSManager* bbsManager = nullptr;
+    RelationshipManager* relationshipmgr = nullptr;
+    TVManager* tvManager = nullptr;
+    ChoiseManager* choiseManager = nullptr;
+    CameraManager* cameraManager = nullptr;
+    ObserveManager* observeManager = nullptr;
+    TextImageManager* textImageManager = nullptr;
+    SoundManager* soundManager = nullptr;
+    GuidanceManager* guidanceManager = nullptr;
+    GameSettingManager* gameSettingManager = nullptr;
+
     engine::OrderedMap<ModuleType, std::shared_ptr<ModuleData>> moduleDatas;
-    bool gameState = false;
-    bool isGameEngineStart = false;
+    bool gameState = false;         // play is enabled
+    bool isGameEngineStart = false; // the game scene is running; input is polled only while set
     bool isGameOver = false;
-    float gameTime = 0.0f;
+    float gameTime = 0.0f;          // play time in seconds
+
+    // Developer trace: the name of each manager just before its Init at start-up and its ShutDown at
+    // game over, in call order.
+    static inline engine::Event<std::string_view> onManagerInit;
+    static inline engine::Event<std::string_view> onManagerShutDown;
+
+    void Init();
+    void GameStart();
+    engine::Routine IE_GameStart();
+    void GameOver(int sceneNun);
+    engine::Routine IE_GameOver(int sceneNun);
+    void RefeshModule(const engine::OrderedMap<ModuleType, std::shared_ptr<ModuleData>>& datas);
+
+    // The manager that restores records of `type`; nullptr for NULL, Choise and unknown values.
+    static ModuleBase* ModuleOf(ModuleType type);
+
+private:
+    void InitManagers();
+    void ShutDownManagers();
+    void ClearManagers();
 };
 
 } // namespace game

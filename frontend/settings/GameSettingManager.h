@@ -3,21 +3,32 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
-#include "framework/modules/Singleton.h"
+#include "framework/modules/ModuleManagerBase.h"
+#include "frontend/settings/UIGameSetting.h"
+#include "frontend/settings/UIGameSettingDialog.h"
 
 namespace game {
 
 class UIViewer;
 
-// The player's settings that other modules read.
-// FIXME: the settings module (screens, preference keys, viewers) is not built yet; only the values.
-class GameSettingManager : public Singleton<GameSettingManager> {
+// The player's settings that other modules read, and the settings module (layer 190) with the
+// settings and save/load screens. Its singleton outlives the game scene; its ShutDown forgets every
+// registered viewer. State Start while the settings screen is open.
+// FIXME: least form: Init, open and close; the preference keys and the controls come with the settings work.
+class GameSettingManager : public ModuleManagerBase<GameSettingManager> {
 public:
     float textSpeed = 1.0f;
     bool textSFX = true;
     bool secoundContent = true;
     // Every viewer any module registered, by its first registered name (the resolution fix walks it).
     engine::OrderedMap<std::string, engine::Ref<UIViewer>> allViewers;
+    Ref<UIGameSetting> uiGameSetting;
+    Ref<UIGameSettingDialog> uiGameSettingDialog;
+
+    void Init(ModuleType type) override;
+    void OpenModule() override;
+    void CloseModule() override;
+    void ShutDown() override;
 };
 
 } // namespace game

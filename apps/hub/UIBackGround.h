@@ -1,0 +1,18 @@
+#pragma once
+#include "apps/hub/UINextStage.h"
+#include "engine/assets/TemplateFields.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIViewer.h"
+
+namespace game {
+
+// The hub screen: its two floors, the stage advance and the app buttons.
+// FIXME: least form: the floors, badges and masks come with the hub.
+class UIBackGround : public UIBase {
+public:
+    engine::Ref<UINextStage> floor1nextStage;
+
+    void ReadFields(const engine::TemplateFields& f) override { f.Bind("floor1nextStage", floor1nextStage); }
+};
+
+} // namespace game

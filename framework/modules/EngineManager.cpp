@@ -1,0 +1,133 @@
+#include "framework/modules/EngineManager.h"
+
+#include <algorithm>
+
+#include "apps/bookshelf/BookShelfManager.h"
+#include "apps/hub/BackGroundManager.h"
+#include "devtools/DebugAutoLoad.h"
+#include "engine/app/Time.h"
+#include "engine/assets/Pool.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/data/DataManager.h"
+#include "framework/modules/GameManager.h"
+#include "framework/modules/MonoCenter.h"
+#include "framework/ui/PopupManager.h"
+#include "frontend/lobby/GameModeChoise.h"
+#include "frontend/save/SaveManager.h"
+#include "frontend/settings/UIGameSettingPopup.h"
+#include "investigation/notebook/NoteBookManager.h"
+#include "proto/DataRecords.pb.h"
+#include "stage/dialog/DialogManager.h"
+#include "story/calendar/CalendarManager.h"
+#include "story/characters/CharacterManager.h"
+#include "story/script/CallManager.h"
+
+namespace game {
+
+void EngineManager::Awake() {
+    instance = engine::Ref<EngineManager>(this);
+    GameManager& gm = GameManager::Instance();
+    gm.Init();
+    gm.GameStart();
+}
+
+void EngineManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void EngineManager::Update() { GameManager::Instance().gameTime += engine::Time::deltaTime(); }
+
+void EngineManager::EngineStart() {
+    testchara = CharacterManager::Instance().PlayerCharacter();
+    engine::Routines::Start(owner(), IE_LoadDay());
+    UIGameSettingPopup::settingLock = false;
+    UIGameSettingPopup::SetActive(true);
+}
+
+engine::Routine EngineManager::IE_LoadDay() {
+    CallManager::Instance().CallOverMask(1, 0);
+    co_await engine::WaitSeconds(kLoadDelay);
+    UnlockAllEvents();
+    StartNewData();
+    if (engine::SceneObject* loading = Loading.Get()) loading->SetActive(false);
+    co_await engine::WaitFrames(1);
+}
+
+void EngineManager::UnlockAllEvents() {
+    std::shared_ptr<DataTable<data::Calendars>> days = DataManager<data::Calendars>::GetDictionary();
+    if (!days) {
+        engine::Log::Warning("EngineManager: no calendar table; no event is registered");
+        return;
+    }
+    CallManager& call = CallManager::Instance();
+    for (const auto& [id, day] : *days) {
+        if (!day || day->calendareventids_size() < 2) continue; // one entry marks a day without events
+        // Lists hold five entries (four stages and the night); a shorter one is read as far as it goes.
+        const int slots = std::min(day->calendareventids_size(), 4);
+        for (int slot = 0; slot < slots; ++slot)
+            if (day->calendareventids(slot) != 0) call.CallCalendarEventRegister(day->id() - 3, slot + 1);
+    }
+}
+
+void EngineManager::StartNewData() {
+    SaveManager& save = SaveManager::Instance();
+    if (!save.currentDataName.empty()) {
+        save.Load();
+        UIGameSettingPopup::SetActive(true);
+        if (UIBase* film = DialogManager::Instance().uiFileMask.Get()) film->CloseUIBase();
+        if (GameModeChoise* select = ogSelect.Get())
+            if (engine::SceneObject* parent = select->owner().parent()) parent->SetActive(false);
+        if (MonoCenter* hub = MonoCenter::Instance()) engine::Routines::Start(hub->owner(), IE_GameWarm(save.waittime));
+        return;
+    }
+    UIGameSettingPopup::SetActive(false);
+    if (GameModeChoise* select = ogSelect.Get()) select->Init();
+    else engine::Log::Warning("EngineManager: no new-game screen in the scene; the first day cannot be confirmed");
+    PopupManager::Instance().SetPopupValue(PopupType::relationship, true, 1, true);
+    GameManager::Instance().isGameEngineStart = true;
+}
+
+engine::Routine EngineManager::IE_GameWarm(int time) {
+    // Milliseconds to seconds by the warm-up divisor; the text-speed setting does not apply here.
+    co_await engine::WaitSeconds(static_cast<double>(time) / kWarmDivisor);
+    GameManager& gm = GameManager::Instance();
+    gm.isGameEngineStart = true;
+    gm.gameState = true;
+    CallManager::Instance().CallOverMask(0, 1);
+}
+
+void EngineManager::GameStart() {
+    CallManager& call = CallManager::Instance();
+    call.CallOverMask(0, 1);
+    if (DebugAutoLoad* debug = DebugAutoLoad::Instance.Get()) {
+        CalendarManager::Instance().LoadDay(debug->day, true, false, debug->stage);
+        preChatStartNum = debug->startNum;
+        if (UIBackGround* hub = BackGroundManager::Instance().uiBackGround.Get())
+            if (UINextStage* next = hub->floor1nextStage.Get()) next->SetChange(0);
+        call.CallLoadFloorPopup(1);
+    } else {
+        call.CallDay(4);
+    }
+    GameManager::Instance().gameState = true;
+}
+
+void EngineManager::BTN_CallChat() { CallManager::Instance().CallChat(ChatType::Conversation, "Day1Stage1", 1, nullptr, false); }
+
+void EngineManager::BTN_CallUnlockNoteQuestion() { NoteBookManager::Instance().UnlockQuestion(questionID++); }
+
+void EngineManager::BTN_CallUnlockNoteClue() { NoteBookManager::Instance().UnlockClue(clueID++); }
+
+void EngineManager::BTN_CallUnlockBook() {
+    for (int id : {1, 2, 3}) BookShelfManager::Instance().AddBook(id, false);
+}
+
+void EngineManager::UnlockAllNote() {
+    NoteBookManager& notebook = NoteBookManager::Instance();
+    if (auto clues = DataManager<data::NoteClue>::GetDictionary())
+        for (const auto& [id, clue] : *clues) notebook.UnlockClue(id);
+    if (auto questions = DataManager<data::NoteQuestion>::GetDictionary())
+        for (const auto& [id, question] : *questions) notebook.UnlockQuestion(id);
+}
+
+} // namespace game

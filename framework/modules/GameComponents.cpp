@@ -1,0 +1,119 @@
+#include "framework/modules/GameComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "apps/bookshelf/UIBookShelf.h"
+#include "apps/forum/UIBBSDetial.h"
+#include "apps/forum/UIBBSList.h"
+#include "apps/hub/UIBackGround.h"
+#include "apps/hub/UINextStage.h"
+#include "apps/phone/UIPhoneBG.h"
+#include "apps/phone/UIPhoneBook.h"
+#include "apps/phone/UIPhoneMsg.h"
+#include "apps/secondpart/UISecoundPart.h"
+#include "apps/secondpart/UISecoundPartTween.h"
+#include "devtools/DebugAutoLoad.h"
+#include "framework/modules/EngineManager.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIViewer.h"
+#include "frontend/lobby/GameModeChoise.h"
+#include "frontend/save/UISaveLoad.h"
+#include "frontend/settings/UIGameSetting.h"
+#include "frontend/settings/UIGameSettingDialog.h"
+#include "investigation/notebook/UINoteBookClue.h"
+#include "investigation/notebook/UINoteBookQuestion.h"
+#include "investigation/notebook/UINotebookShowResult.h"
+#include "stage/chat/UIChat.h"
+#include "stage/chat/UIChatExpression.h"
+#include "stage/chat/UIChatLogView.h"
+#include "stage/dialog/UIDialog.h"
+#include "stage/dialog/UIDialogCompatible.h"
+#include "stage/dialog/UIDialogCrushingDayChange.h"
+#include "stage/dialog/UIDialogDayChange.h"
+#include "stage/dialog/UIDialogText.h"
+#include "stage/dialog/UIDialogTimeZoom.h"
+#include "stage/dialog/UIFilmMask.h"
+#include "stage/dialog/UIGameAutoSaving.h"
+#include "stage/dialog/UIHover.h"
+#include "stage/dialog/UIHoverMask.h"
+#include "story/calendar/UICalendarBoard.h"
+#include "story/calendar/UICalendarList.h"
+#include "story/choice/UIChoise.h"
+#include "story/choice/UIChoiseJudge.h"
+#include "story/choice/UIChoiseSanCheck.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+void Register(const char* name) {
+    engine::ComponentRegistry::Register<T>(name);
+}
+
+// Engine widgets the templates use. The engine's own registration, when it has run, keeps its entries.
+template <typename T>
+void RegisterIfMissing(const char* name) {
+    if (!engine::ComponentRegistry::IsRegistered(name)) engine::ComponentRegistry::Register<T>(name);
+}
+
+} // namespace
+
+void RegisterGameComponents() {
+    RegisterIfMissing<engine::Canvas>("Canvas");
+    RegisterIfMissing<engine::CanvasScaler>("CanvasScaler");
+    RegisterIfMissing<engine::GraphicRaycaster>("GraphicRaycaster");
+    RegisterIfMissing<engine::CanvasGroup>("CanvasGroup");
+    RegisterIfMissing<engine::Image>("Image");
+    RegisterIfMissing<engine::RawImage>("RawImage");
+    RegisterIfMissing<engine::Button>("Button");
+    RegisterIfMissing<engine::Text>("Text");
+    Register<UIDialog>("UIDialog");
+    Register<UIDialogText>("UIDialogText");
+    Register<UIDialogCompatible>("UIDialogCompatible");
+    Register<UIHover>("UIHover");
+    Register<UIFilmMask>("UIFilmMask");
+    Register<UIGameAutoSaving>("UIGameAutoSaving");
+    Register<UIHoverMask>("UIHoverMask");
+    Register<UIDialogTimeZoom>("UIDialogTimeZoom");
+    Register<UIDialogDayChange>("UIDialogDayChange");
+    Register<UIDialogCrushingDayChange>("UIDialogCrushingDayChange");
+    Register<UICalendarList>("UICalendarList");
+    Register<UICalendarBoard>("UICalendarBoard");
+    Register<UIBookShelf>("UIBookShelf");
+    Register<UIPhoneBG>("UIPhoneBG");
+    Register<UIPhoneBook>("UIPhoneBook");
+    Register<UIPhoneMsg>("UIPhoneMsg");
+    Register<UIChatExpression>("UIChatExpression");
+    Register<UIChat>("UIChat");
+    Register<UIChatLogView>("UIChatLogView");
+    Register<UIBBSList>("UIBBSList");
+    Register<UIBBSDetial>("UIBBSDetial");
+    Register<UIChoise>("UIChoise");
+    Register<UIChoiseJudge>("UIChoiseJudge");
+    Register<UIChoiseSanCheck>("UIChoiseSanCheck");
+    Register<UINoteBookQuestion>("UINoteBookQuestion");
+    Register<UINoteBookClue>("UINoteBookClue");
+    Register<UINotebookShowResult>("UINotebookShowResult");
+    Register<UISecoundPart>("UISecoundPart");
+    Register<UISecoundPartTween>("UISecoundPartTween");
+    Register<UIGameSetting>("UIGameSetting");
+    Register<UIGameSettingDialog>("UIGameSettingDialog");
+    Register<UISaveLoad>("UISaveLoad");
+    Register<UIBackGround>("UIBackGround");
+    Register<UINextStage>("UINextStage");
+    Register<GameModeChoise>("GameModeChoise");
+    Register<DebugAutoLoad>("DebugAutoLoad");
+    Register<EngineManager>("EngineManager");
+    Register<UIViewer>("UIViewer");
+    Register<UIBase>("UIBase");
+}
+
+} // namespace game

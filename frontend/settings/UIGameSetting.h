@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/assets/TemplateFields.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIViewer.h"
+#include "frontend/save/UISaveLoad.h"
+
+namespace game {
+
+// The settings module's screen: the save/load screen and the settings screen.
+// FIXME: least form: the settings controls come with the settings work.
+class UIGameSetting : public UIBase {
+public:
+    engine::Ref<UISaveLoad> saveload;
+    engine::Ref<engine::SceneObject> gameSetting;
+
+    void ReadFields(const engine::TemplateFields& f) override {
+        f.Bind("saveload", saveload);
+        f.Bind("gameSetting", gameSetting);
+    }
+};
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+// The settings button badges. One shared state for all of them: while `settingLock` is set, SetActive
+// changes nothing.
+// FIXME: least form: the badge and its button come with the badges work; these are its statics.
+class UIGameSettingPopup {
+public:
+    static inline std::vector<engine::Ref<engine::SceneObject>> items;
+    static inline bool settingLock = false;
+    static inline bool state = true;
+
+    static void SetActive(bool s) {
+        if (settingLock) return;
+        state = s;
+        for (const engine::Ref<engine::SceneObject>& ref : items)
+            if (engine::SceneObject* item = ref.Get()) item->SetActive(s);
+    }
+};
+
+} // namespace game

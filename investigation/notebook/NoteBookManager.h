@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "framework/modules/ModuleManagerBase.h"
+#include "investigation/notebook/UINoteBookClue.h"
+#include "investigation/notebook/UINoteBookQuestion.h"
+#include "investigation/notebook/UINotebookShowResult.h"
+
+namespace game {
+
+// The notebook: collected clues, questions and the answer check, on layer 119.
+// Closed with its three screens hidden after Init.
+// FIXME: least form: Init, open and close; clues and questions come with the notebook work.
+class NoteBookManager : public ModuleManagerBase<NoteBookManager> {
+public:
+    Ref<UINoteBookQuestion> notebookQuestion;
+    Ref<UINoteBookClue> notebookClue;
+    Ref<UINotebookShowResult> notebookResult;
+
+    void Init(ModuleType type) override;
+    void OpenModule() override;
+    void CloseModule() override;
+    void ShowNoteBook(const std::string& type);
+    void UnlockChapterNoteBook(int chapter);
+    void CallUpdateClue(int oldid, int updateid);
+    void UnlockQuestion(int id);
+    void UnlockClue(int id);
+};
+
+} // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/OrderedMap.h"
+#include "framework/modules/ModuleManagerBase.h"
+
+namespace game {
+
+// The relationship map of characters, events and their links. It uses a screen and a camera of its
+// own, outside the viewer system, so its Init registers no viewer.
+// FIXME: least form: the map's screen and its unlocks come with the relationship work.
+class RelationshipManager : public ModuleManagerBase<RelationshipManager> {
+public:
+    // Unlocked map items by id, per item kind (Character 0, Event 1, LinkP2P 2, LinkE2P 3).
+    engine::OrderedMap<int, int> unlockItems;
+
+    void Init(ModuleType type) override { ModuleBase::Init(type); }
+    void OpenModule() override { ModuleBase::OpenModule(); }
+    void CloseModule() override { ModuleBase::CloseModule(); }
+    void ShutDown() override { ModuleBase::ShutDown(); }
+};
+
+} // namespace game

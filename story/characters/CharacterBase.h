@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/OrderedMap.h"
+#include "proto/DataRecords.pb.h"
+
+namespace game {
+
+// One character of the story with its levelled attributes.
+// FIXME: least form: the record and its name; attributes and levels come with the characters work.
+class CharacterBase {
+public:
+    explicit CharacterBase(std::shared_ptr<data::Characters> chara)
+        : characterData(std::move(chara)) {
+        if (!characterData) return;
+        name = characterData->name();
+        characterID = characterData->id();
+    }
+
+    engine::OrderedMap<int, std::string> arrtiTitles;
+    engine::OrderedMap<int, std::string> oriArrtis;
+    std::string name;
+    std::shared_ptr<data::Characters> characterData;
+    int characterID = 0;
+    engine::OrderedMap<int, std::string> attribute;
+    int currentLevel = 1;
+};
+
+} // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/OrderedMap.h"
+#include "framework/modules/ModuleManagerBase.h"
+#include "proto/DataRecords.pb.h"
+
+namespace game {
+
+// The flag store of the current play: a copy of the flag table that the script sets and tests.
+// The data file's table is never written, so every new play starts from the file's values.
+// An unknown flag id reads as 0 and writes nothing (logged).
+class FlagStateManager : public ModuleManagerBase<FlagStateManager> {
+public:
+    using FlagTable = engine::OrderedMap<int, std::shared_ptr<data::FlagState>>;
+    std::shared_ptr<FlagTable> flagstates; // none until LoadFlagState
+
+    void Init(ModuleType type) override;
+    void LoadFlagState();
+    void SaveFlagState() {}
+    // FIXME: least forms of the script's flag operations; the flag work completes them.
+    void FlagStateSet(int id, int state);
+    void FlagStateAdd(int id, int value);
+    void FlagStateInverse(int id);
+    int CheckFlagState(int id) const;
+    void ChangeFlagState(int id);
+
+private:
+    data::FlagState* Flag(int id, const char* operation) const;
+};
+
+} // namespace game
