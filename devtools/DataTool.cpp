@@ -1,5 +1,7 @@
 #include "devtools/DataTool.h"
 
+#include "engine/core/JsonText.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/util/json_util.h>
@@ -26,33 +28,6 @@ using nlohmann::json;
 namespace {
 
 constexpr std::string_view kPackage = "game.data.";
-
-// Keeps the first syntax error of a JSON text, with its position, instead of throwing.
-struct JsonErrorCatcher : nlohmann::json_sax<json> {
-    std::string error;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-        error = ex.what();
-        return false;
-    }
-};
-
-std::string JsonSyntaxError(std::string_view text) {
-    JsonErrorCatcher catcher;
-    json::sax_parse(text, &catcher, json::input_format_t::json, true);
-    return catcher.error.empty() ? "not valid JSON" : catcher.error;
-}
 
 std::optional<std::string> ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -104,7 +79,7 @@ bool DataTool::BuildFile(std::string_view jsonText, std::string_view file, const
     bytes.clear();
     json records = json::parse(jsonText, nullptr, false);
     if (records.is_discarded()) {
-        errors.push_back(std::string(file) + ": " + JsonSyntaxError(jsonText));
+        errors.push_back(std::string(file) + ": " + engine::DescribeJsonSyntaxError(jsonText));
         return false;
     }
     if (!records.is_array()) {
@@ -279,7 +254,7 @@ bool DataTool::ReadCueSheet(const std::string& path, std::map<std::string, Cue>&
     }
     json sheet = json::parse(*text, nullptr, false);
     if (sheet.is_discarded()) {
-        errors.push_back(path + ": " + JsonSyntaxError(*text));
+        errors.push_back(path + ": " + engine::DescribeJsonSyntaxError(*text));
         return false;
     }
     if (!sheet.is_object()) {

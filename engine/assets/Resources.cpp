@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/core/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -110,7 +112,7 @@ std::shared_ptr<const json> ReadJson(const std::string& path, bool mustBeObject,
     if (!ReadFile(full, text, reason)) return nullptr;
     json value = json::parse(text, nullptr, false);
     if (value.is_discarded()) {
-        reason = full + ": " + Template::DescribeSyntaxError(text);
+        reason = full + ": " + DescribeJsonSyntaxError(text);
         return nullptr;
     }
     if (mustBeObject && !value.is_object()) {
@@ -175,7 +177,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path, std::string
             const json sidecar = json::parse(text, nullptr, false);
             if (sidecar.is_discarded() || !sidecar.is_object()) {
                 reason = full + ": " +
-                         (sidecar.is_discarded() ? Template::DescribeSyntaxError(text)
+                         (sidecar.is_discarded() ? DescribeJsonSyntaxError(text)
                                                  : std::string("the document is not a JSON object"));
                 return sprite;
             }

@@ -21,8 +21,6 @@ public:
     [[nodiscard]] static std::shared_ptr<const Template> FromJson(nlohmann::json root, std::string path,
                                                                   std::string* error = nullptr);
 
-    // Where `text` stops being valid JSON: "syntax error at line 3, column 7 near '}'".
-    static std::string DescribeSyntaxError(std::string_view text);
 
     Template(nlohmann::json root, std::string path);
 
