@@ -1,9 +1,13 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/app/Time.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -215,6 +219,67 @@ void ParticleSystem::BuildMesh(MeshBuilder& mesh) const {
         }
         mesh.AddQuad(corners, kUvs, ColorAt(p).ToRGBA32());
     }
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kShapeNames = {"Point", "Box", "Circle", "Cone"};
+constexpr std::array<std::string_view, 2> kSpaceNames = {"Local", "World"};
+
+// A constant (5) or a range picked from per particle ([2, 8]).
+MinMaxFloat ReadMinMax(const TemplateFields& f, std::string_view key, MinMaxFloat fallback) {
+    const nlohmann::json* raw = f.Raw(key);
+    if (!raw) return fallback;
+    if (raw->is_number()) return MinMaxFloat(f.Float(key, fallback.min));
+    if (const std::vector<float> range = f.FloatList(key); range.size() == 2) return {range[0], range[1]};
+    f.Warn("key '" + std::string(key) + "' expects a number or [min, max]; using the default");
+    return fallback;
+}
+
+// A colour ("#FFFFFF") or a range picked from per particle ({"min": ..., "max": ...}).
+MinMaxColor ReadMinMax(const TemplateFields& f, std::string_view key, MinMaxColor fallback) {
+    const nlohmann::json* raw = f.Raw(key);
+    if (!raw) return fallback;
+    if (!raw->is_object()) return MinMaxColor(f.Color(key, fallback.min));
+    const TemplateFields range = f.Fields(key);
+    return {range.Color("min", fallback.min), range.Color("max", fallback.max)};
+}
+
+} // namespace
+
+void ParticleSystem::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    ParticleSettings& s = m_settings;
+    s.duration = f.Float("duration", s.duration);
+    s.looping = f.Bool("looping", s.looping);
+    s.playOnAwake = f.Bool("playOnAwake", s.playOnAwake);
+    s.startLifetime = ReadMinMax(f, "startLifetime", s.startLifetime);
+    s.startSpeed = ReadMinMax(f, "startSpeed", s.startSpeed);
+    s.startSize = ReadMinMax(f, "startSize", s.startSize);
+    s.startRotation = ReadMinMax(f, "startRotation", s.startRotation);
+    s.startColor = ReadMinMax(f, "startColor", s.startColor);
+    s.gravityModifier = f.Float("gravityModifier", s.gravityModifier);
+    s.simulationSpace = ReadEnum(f, "simulationSpace", s.simulationSpace, kSpaceNames);
+    s.useUnscaledTime = f.Bool("useUnscaledTime", s.useUnscaledTime);
+    s.maxParticles = std::max(0, f.Int("maxParticles", s.maxParticles));
+    s.rateOverTime = f.Float("rateOverTime", s.rateOverTime);
+    for (const TemplateFields& b : f.FieldsList("bursts"))
+        s.bursts.push_back({b.Float("time", 0.0f), b.Int("count", 10), b.Int("cycles", 1), b.Float("interval", 0.01f)});
+    s.shape = ReadEnum(f, "shape", s.shape, kShapeNames);
+    s.radius = f.Float("radius", s.radius);
+    s.angle = f.Float("angle", s.angle);
+    s.boxSize = f.Vec3("boxSize", s.boxSize);
+    for (const TemplateFields& k : f.FieldsList("colorOverLifetime"))
+        s.colorOverLifetime.push_back({k.Float("time", 0.0f), k.Color("color", Color::White())});
+    for (const TemplateFields& k : f.FieldsList("sizeOverLifetime"))
+        s.sizeOverLifetime.push_back({k.Float("time", 0.0f), k.Float("value", 1.0f)});
+    // The curves are evaluated as sorted keys; a template may list them in any order.
+    std::stable_sort(s.colorOverLifetime.begin(), s.colorOverLifetime.end(),
+                     [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
+    std::stable_sort(s.sizeOverLifetime.begin(), s.sizeOverLifetime.end(),
+                     [](const FloatKey& a, const FloatKey& b) { return a.time < b.time; });
+    s.material = ReadMaterial(f, "material", s.material);
+    randomSeed(static_cast<uint32_t>(f.Int("randomSeed", static_cast<int>(m_seed))));
 }
 
 } // namespace engine

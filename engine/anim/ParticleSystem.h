@@ -132,6 +132,8 @@ public:
     // One quad per particle in the system's local space, uv 0..1, coloured.
     void BuildMesh(MeshBuilder& mesh) const;
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void Awake() override;
     void Update() override;

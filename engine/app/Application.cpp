@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/Time.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,7 @@ bool Application::Init(const AppConfig& config) {
         SDL_SetHint("SDL_AUDIODRIVER", "dummy");
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    RegisterEngineComponents(); // templates can name every engine widget from the start
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER;
     if (config.video) flags |= SDL_INIT_VIDEO;

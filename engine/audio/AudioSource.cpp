@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 
@@ -178,6 +179,18 @@ void AudioSource::ApplyVolume(Voice& voice) {
     if (std::fabs(heard - voice.sent) < 1e-5f) return;
     voice.sent = heard;
     AudioEngine::mixer().Volume(voice.channel, heard);
+}
+
+void AudioSource::ReadFields(const TemplateFields& f) {
+    Component::ReadFields(f);
+    cueSheet(f.String("cueSheet", m_cueSheet));
+    category(f.String("category", m_category));
+    cueName(f.String("cueName", m_cueName));
+    if (f.Has("loop")) loop(f.Bool("loop", false)); // absent: the cue sheet decides
+    f.MarkRead("loop");
+    fadeInTime(f.Int("fadeInTime", m_fadeInTime));
+    fadeOutTime(f.Int("fadeOutTime", m_fadeOutTime));
+    volume(f.Float("volume", m_volume));
 }
 
 } // namespace engine

@@ -59,6 +59,8 @@ public:
     // The mixer channel of the cue now playing, or of the next one (tests).
     int channel() const { return m_voices[m_current].channel; }
 
+    void ReadFields(const TemplateFields& fields) override;
+
 private:
     friend class AudioEngine;
     // One channel's playback. The voice at m_current is the cue of the source; the other one is at most

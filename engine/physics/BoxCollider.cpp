@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 
@@ -81,6 +82,13 @@ bool BoxCollider::IntersectRay(Vec3 origin, Vec3 direction, float& distance, Vec
     else n.z = nearSign;
     normal = t.TransformDirection(n).Normalized();
     return true;
+}
+
+void BoxCollider::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    center(f.Vec3("center", m_center));
+    size(f.Vec3("size", m_size));
+    followRect(f.Bool("followRect", m_followRect));
 }
 
 } // namespace engine

@@ -26,6 +26,8 @@ public:
     // Live colliders in the order they were enabled.
     static const std::vector<BoxCollider*>& all();
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -129,5 +131,24 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() { std::erase(g_cameras, this); }
+
+namespace {
+constexpr std::array<std::string_view, 3> kClearFlagsNames = {"SolidColor", "DepthOnly", "Nothing"};
+} // namespace
+
+void Camera::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    orthographic(f.Bool("orthographic", m_orthographic));
+    orthographicSize(f.Float("orthographicSize", m_orthographicSize));
+    fieldOfView(f.Float("fieldOfView", m_fieldOfView));
+    nearClipPlane(f.Float("nearClipPlane", m_near));
+    farClipPlane(f.Float("farClipPlane", m_far));
+    clearFlags(ReadEnum(f, "clearFlags", m_clearFlags, kClearFlagsNames));
+    backgroundColor(f.Color("backgroundColor", m_backgroundColor));
+    rect(ReadRect(f, "rect", m_rect));
+    depth(f.Float("depth", m_depth));
+    if (std::vector<std::string> layers = f.StringList("cullingMask"); !layers.empty()) cullingMask(std::move(layers));
+    isMain(f.Bool("isMain", m_isMain));
+}
 
 } // namespace engine

@@ -85,6 +85,8 @@ public:
     // Live (enabled, active) cameras in drawing order.
     static const std::vector<Camera*>& allCameras();
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -151,6 +153,20 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint, c
 Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world) {
     if (!camera) return world.xy();
     return camera->WorldToScreenPoint(world).xy();
+}
+
+namespace {
+constexpr std::array<std::string_view, 3> kRenderModeNames = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
+} // namespace
+
+void Canvas::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    renderMode(ReadEnum(f, "renderMode", m_renderMode, kRenderModeNames));
+    sortingOrder(f.Int("sortingOrder", m_sortingOrder));
+    overrideSorting(f.Bool("overrideSorting", m_overrideSorting));
+    planeDistance(f.Float("planeDistance", m_planeDistance));
+    referencePixelsPerUnit(f.Float("referencePixelsPerUnit", m_referencePixelsPerUnit));
+    f.Bind("worldCamera", m_worldCamera);
 }
 
 } // namespace engine

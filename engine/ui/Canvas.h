@@ -58,6 +58,8 @@ public:
     // Bumped when any canvas's mode, order, camera or enabled state changes; the canvas renderer rebuilds then.
     static uint64_t settingsVersion() { return s_settingsVersion; }
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasRenderer.h"
 
@@ -56,6 +57,14 @@ bool CanvasGroup::BlocksRaycastsFor(const SceneObject& object) {
         return result;
     });
     return result;
+}
+
+void CanvasGroup::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    alpha(f.Float("alpha", m_alpha));
+    interactable(f.Bool("interactable", m_interactable));
+    blocksRaycasts(f.Bool("blocksRaycasts", m_blocksRaycasts));
+    ignoreParentGroups(f.Bool("ignoreParentGroups", m_ignoreParentGroups));
 }
 
 } // namespace engine

@@ -25,6 +25,8 @@ public:
     static bool InteractableFor(const SceneObject& object);
     static bool BlocksRaycastsFor(const SceneObject& object);
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

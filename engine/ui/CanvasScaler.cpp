@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
+
 namespace engine {
 
 void CanvasScaler::referenceResolution(Vec2 value) {
@@ -30,6 +33,20 @@ float CanvasScaler::ScaleWithScreenSize(Vec2 screen, Vec2 reference, ScreenMatch
 float CanvasScaler::ScaleFor(Vec2 screenSize) const {
     if (m_scaleMode == ScaleMode::ConstantPixelSize) return m_scaleFactor;
     return ScaleWithScreenSize(screenSize, m_referenceResolution, m_matchMode, m_match);
+}
+
+namespace {
+constexpr std::array<std::string_view, 2> kScaleModeNames = {"ConstantPixelSize", "ScaleWithScreenSize"};
+constexpr std::array<std::string_view, 3> kMatchModeNames = {"MatchWidthOrHeight", "Expand", "Shrink"};
+} // namespace
+
+void CanvasScaler::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    uiScaleMode(ReadEnum(f, "uiScaleMode", m_scaleMode, kScaleModeNames));
+    referenceResolution(f.Vec2("referenceResolution", m_referenceResolution));
+    screenMatchMode(ReadEnum(f, "screenMatchMode", m_matchMode, kMatchModeNames));
+    matchWidthOrHeight(f.Float("matchWidthOrHeight", m_match));
+    scaleFactor(f.Float("scaleFactor", m_scaleFactor));
 }
 
 } // namespace engine

@@ -31,6 +31,8 @@ public:
     float ScaleFor(Vec2 screenSize) const;
     static float ScaleWithScreenSize(Vec2 screenSize, Vec2 reference, ScreenMatchMode mode, float match);
 
+    void ReadFields(const TemplateFields& fields) override;
+
 private:
     ScaleMode m_scaleMode = ScaleMode::ConstantPixelSize;
     Vec2 m_referenceResolution{1920, 1080};

@@ -1,5 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
@@ -22,6 +24,16 @@ void ContentSizeFitter::SetLayout() {
 void ContentSizeFitter::LateUpdate() {
     if (HasLayoutParent(owner())) return;
     LayoutGroup::Rebuild(owner());
+}
+
+namespace {
+constexpr std::array<std::string_view, 3> kFitModeNames = {"Unconstrained", "MinSize", "PreferredSize"};
+} // namespace
+
+void ContentSizeFitter::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    horizontalFit(ReadEnum(f, "horizontalFit", m_horizontalFit, kFitModeNames));
+    verticalFit(ReadEnum(f, "verticalFit", m_verticalFit, kFitModeNames));
 }
 
 } // namespace engine

@@ -19,6 +19,8 @@ public:
     // Applies the fit now.
     void SetLayout();
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void LateUpdate() override;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/render/Material.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -103,5 +105,13 @@ void BaseMeshEffect::SetVerticesDirty() {
 }
 
 Graphic* BaseMeshEffect::graphic() const { return owner().GetComponent<Graphic>(); }
+
+void Graphic::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    color(f.Color("color", m_color));
+    raycastTarget(f.Bool("raycastTarget", m_raycastTarget));
+    maskable(f.Bool("maskable", m_maskable));
+    material(ReadMaterial(f, "material", m_material));
+}
 
 } // namespace engine

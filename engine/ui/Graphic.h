@@ -56,6 +56,9 @@ public:
     // The rect it fills, in local space (the RectTransform's rect; empty on a plain transform).
     Rect GetPixelAdjustedRect() const;
 
+    // "color", "raycastTarget", "maskable", "material".
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     Graphic() = default;
     // Rebuilds the mesh at once: OnPopulateMesh, then every enabled mesh effect on the object in order.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 
@@ -248,6 +250,24 @@ void Image::PopulateRadial(MeshBuilder& mesh, Rect r, Rect uv) const {
     mesh.AddVertex(map.Position(setup.centre), map.Uv(setup.centre), c);
     for (const auto& [along, p] : outline) mesh.AddVertex(map.Position(p), map.Uv(p), c);
     for (uint32_t i = 1; i < outline.size(); ++i) mesh.AddTriangle(centre, centre + i, centre + i + 1);
+}
+
+namespace {
+constexpr std::array<std::string_view, 4> kTypeNames = {"Simple", "Sliced", "Tiled", "Filled"};
+constexpr std::array<std::string_view, 5> kFillMethodNames = {"Horizontal", "Vertical", "Radial90", "Radial180",
+                                                              "Radial360"};
+} // namespace
+
+void Image::ReadFields(const TemplateFields& f) {
+    Graphic::ReadFields(f);
+    sprite(f.Sprite("sprite"));
+    type(ReadEnum(f, "imageType", m_type, kTypeNames)); // "type" names the component itself
+    preserveAspect(f.Bool("preserveAspect", m_preserveAspect));
+    fillCenter(f.Bool("fillCenter", m_fillCenter));
+    fillMethod(ReadEnum(f, "fillMethod", m_fillMethod, kFillMethodNames));
+    fillAmount(f.Float("fillAmount", m_fillAmount));
+    fillClockwise(f.Bool("fillClockwise", m_fillClockwise));
+    fillOrigin(f.Int("fillOrigin", m_fillOrigin)); // after fillMethod, whose origins it is clamped to
 }
 
 } // namespace engine

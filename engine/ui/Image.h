@@ -41,6 +41,7 @@ public:
     // Resizes the rect to the sprite's size in canvas units.
     void SetNativeSize();
     Texture* mainTexture() const override;
+    void ReadFields(const TemplateFields& fields) override;
 
 protected:
     void OnPopulateMesh(MeshBuilder& mesh) override;

@@ -28,6 +28,8 @@ public:
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
+
+    void ReadFields(const TemplateFields& fields) override;
 };
 
 // Reading the sizes above off an object (axis 0 horizontal, 1 vertical).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -215,6 +217,32 @@ void LayoutGroup::LateUpdate() {
     // A fitter on the same object runs the pass instead, so the two do not lay out twice.
     if (const ContentSizeFitter* f = owner().GetComponent<ContentSizeFitter>(); f && f->isActiveAndEnabled()) return;
     Rebuild(owner());
+}
+
+void LayoutGroup::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    const TemplateFields padding = f.Fields("padding");
+    m_padding.left = padding.Float("left", m_padding.left);
+    m_padding.right = padding.Float("right", m_padding.right);
+    m_padding.top = padding.Float("top", m_padding.top);
+    m_padding.bottom = padding.Float("bottom", m_padding.bottom);
+    m_spacing = f.Float("spacing", m_spacing);
+    m_childAlignment = ReadEnum(f, "childAlignment", m_childAlignment, kTextAnchorNames);
+    m_controlWidth = f.Bool("childControlWidth", m_controlWidth);
+    m_controlHeight = f.Bool("childControlHeight", m_controlHeight);
+    m_expandWidth = f.Bool("childForceExpandWidth", m_expandWidth);
+    m_expandHeight = f.Bool("childForceExpandHeight", m_expandHeight);
+}
+
+void LayoutElement::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    ignoreLayout = f.Bool("ignoreLayout", ignoreLayout);
+    minWidth = f.Float("minWidth", minWidth);
+    minHeight = f.Float("minHeight", minHeight);
+    preferredWidth = f.Float("preferredWidth", preferredWidth);
+    preferredHeight = f.Float("preferredHeight", preferredHeight);
+    flexibleWidth = f.Float("flexibleWidth", flexibleWidth);
+    flexibleHeight = f.Float("flexibleHeight", flexibleHeight);
 }
 
 } // namespace engine

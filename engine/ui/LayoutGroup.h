@@ -57,6 +57,8 @@ public:
     // Lays out the subtree of `root`, parents first: each object's ContentSizeFitter, then its group.
     static void Rebuild(SceneObject& root);
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     explicit LayoutGroup(bool vertical) : m_vertical(vertical) {}
     void LateUpdate() override;

@@ -17,6 +17,7 @@ public:
     void showMaskGraphic(bool value) { m_showMaskGraphic = value; }
     // Whether a pointer at `screenPoint` may reach objects under this mask.
     bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const;
+    void ReadFields(const TemplateFields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,8 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 
 namespace engine {
@@ -29,6 +32,12 @@ void RawImage::OnPopulateMesh(MeshBuilder& mesh) {
     const Rect u = m_uvRect;
     const Vec2 uvs[4] = {{u.xMin(), u.yMin()}, {u.xMin(), u.yMax()}, {u.xMax(), u.yMax()}, {u.xMax(), u.yMin()}};
     mesh.AddQuad(corners, uvs, color().ToRGBA32());
+}
+
+void RawImage::ReadFields(const TemplateFields& f) {
+    Graphic::ReadFields(f);
+    if (const std::string path = f.String("texture"); !path.empty()) texture(Resources::LoadTexture(path));
+    uvRect(ReadRect(f, "uvRect", m_uvRect));
 }
 
 } // namespace engine

@@ -16,6 +16,7 @@ public:
     // Resizes the rect to the texture's pixels × the uvRect's share of them.
     void SetNativeSize();
     Texture* mainTexture() const override { return m_texture.get(); }
+    void ReadFields(const TemplateFields& fields) override;
 
 protected:
     void OnPopulateMesh(MeshBuilder& mesh) override;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectMask2D.h"
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -19,5 +21,10 @@ bool RectMask2D::IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCam
 
 void RectMask2D::OnEnable() { CanvasRenderer::MarkDirty(); }
 void RectMask2D::OnDisable() { CanvasRenderer::MarkDirty(); }
+
+void RectMask2D::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    padding(ReadVec4(f, "padding", m_padding)); // left, bottom, right, top
+}
 
 } // namespace engine

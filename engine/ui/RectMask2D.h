@@ -15,6 +15,7 @@ public:
     Vec4 padding() const { return m_padding; }
     void padding(Vec4 value) { m_padding = value; }
     bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const;
+    void ReadFields(const TemplateFields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/app/Time.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -296,6 +298,35 @@ void ScrollRect::UpdateScrollbars() {
         bar->value(NormalizedOnAxis(axis));
     }
     m_updatingBars = false;
+}
+
+namespace {
+constexpr std::array<std::string_view, 3> kMovementTypeNames = {"Unrestricted", "Elastic", "Clamped"};
+} // namespace
+
+void ScrollRect::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    f.Bind("content", m_content);
+    f.Bind("viewport", m_viewport);
+    horizontal(f.Bool("horizontal", m_horizontal));
+    vertical(f.Bool("vertical", m_vertical));
+    movementType(ReadEnum(f, "movementType", m_movementType, kMovementTypeNames));
+    elasticity(f.Float("elasticity", m_elasticity));
+    inertia(f.Bool("inertia", m_inertia));
+    decelerationRate(f.Float("decelerationRate", m_decelerationRate));
+    scrollSensitivity(f.Float("scrollSensitivity", m_scrollSensitivity));
+    f.Bind("horizontalScrollbar", m_hBar);
+    f.Bind("verticalScrollbar", m_vBar);
+}
+
+void ScrollRect::OnTemplateReady() {
+    // The scrollbars were bound as bare references; connecting them subscribes to their changes.
+    Scrollbar* horizontalBar = m_hBar.Get();
+    Scrollbar* verticalBar = m_vBar.Get();
+    m_hBar = Ref<Scrollbar>();
+    m_vBar = Ref<Scrollbar>();
+    horizontalScrollbar(horizontalBar);
+    verticalScrollbar(verticalBar);
 }
 
 } // namespace engine

@@ -76,6 +76,9 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
+    void ReadFields(const TemplateFields& fields) override;
+    void OnTemplateReady() override;
+
     // The engine runs this in LateUpdate; tests may call it to step with a chosen time.
     void Step(float deltaTime);
 

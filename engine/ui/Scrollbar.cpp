@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -141,5 +143,14 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
 }
 
 void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+
+void Scrollbar::ReadFields(const TemplateFields& f) {
+    Selectable::ReadFields(f);
+    m_direction = ReadEnum(f, "direction", m_direction, kSliderDirectionNames);
+    size(f.Float("size", m_size));
+    numberOfSteps(f.Int("numberOfSteps", m_numberOfSteps));
+    SetValueWithoutNotify(f.Float("value", m_value));
+    f.Bind("handleRect", m_handleRect);
+}
 
 } // namespace engine

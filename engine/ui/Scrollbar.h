@@ -36,6 +36,8 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void OnEnable() override;
 

@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Time.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -204,6 +206,42 @@ void Selectable::TriggerAnimation(const std::string& trigger) {
                                     &t.disabledTrigger})
         animator->ResetTrigger(*name);
     animator->SetTrigger(trigger);
+}
+
+namespace {
+constexpr std::array<std::string_view, 4> kTransitionNames = {"None", "ColorTint", "SpriteSwap", "Animation"};
+} // namespace
+
+// Members are set directly: the setters show the state at once, and nothing is live yet.
+void Selectable::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    m_interactable = f.Bool("interactable", m_interactable);
+    m_transition = ReadEnum(f, "transition", m_transition, kTransitionNames);
+    const TemplateFields colors = f.Fields("colors");
+    m_colors.normalColor = colors.Color("normalColor", m_colors.normalColor);
+    m_colors.highlightedColor = colors.Color("highlightedColor", m_colors.highlightedColor);
+    m_colors.pressedColor = colors.Color("pressedColor", m_colors.pressedColor);
+    m_colors.selectedColor = colors.Color("selectedColor", m_colors.selectedColor);
+    m_colors.disabledColor = colors.Color("disabledColor", m_colors.disabledColor);
+    m_colors.colorMultiplier = colors.Float("colorMultiplier", m_colors.colorMultiplier);
+    m_colors.fadeDuration = std::max(0.0f, colors.Float("fadeDuration", m_colors.fadeDuration));
+    const TemplateFields sprites = f.Fields("spriteState");
+    m_spriteState.highlightedSprite = sprites.Sprite("highlightedSprite");
+    m_spriteState.pressedSprite = sprites.Sprite("pressedSprite");
+    m_spriteState.selectedSprite = sprites.Sprite("selectedSprite");
+    m_spriteState.disabledSprite = sprites.Sprite("disabledSprite");
+    const TemplateFields triggers = f.Fields("animationTriggers");
+    m_triggers.normalTrigger = triggers.String("normalTrigger", m_triggers.normalTrigger);
+    m_triggers.highlightedTrigger = triggers.String("highlightedTrigger", m_triggers.highlightedTrigger);
+    m_triggers.pressedTrigger = triggers.String("pressedTrigger", m_triggers.pressedTrigger);
+    m_triggers.selectedTrigger = triggers.String("selectedTrigger", m_triggers.selectedTrigger);
+    m_triggers.disabledTrigger = triggers.String("disabledTrigger", m_triggers.disabledTrigger);
+    f.Bind("targetGraphic", m_targetGraphic);
+}
+
+void Selectable::OnTemplateReady() {
+    // A target graphic named by the template counts as set by hand: Awake keeps it.
+    if (m_targetGraphic.Get()) m_targetGraphicSet = true;
 }
 
 } // namespace engine

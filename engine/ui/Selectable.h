@@ -92,6 +92,9 @@ public:
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
 
+    void ReadFields(const TemplateFields& fields) override;
+    void OnTemplateReady() override;
+
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -149,5 +151,16 @@ void Slider::OnDrag(PointerEventData& eventData) {
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+
+void Slider::ReadFields(const TemplateFields& f) {
+    Selectable::ReadFields(f);
+    m_minValue = f.Float("minValue", m_minValue);
+    m_maxValue = f.Float("maxValue", m_maxValue);
+    m_wholeNumbers = f.Bool("wholeNumbers", m_wholeNumbers);
+    m_direction = ReadEnum(f, "direction", m_direction, kSliderDirectionNames);
+    SetValueWithoutNotify(f.Float("value", m_value)); // clamped to the range read above
+    f.Bind("fillRect", m_fillRect);
+    f.Bind("handleRect", m_handleRect);
+}
 
 } // namespace engine

@@ -42,6 +42,8 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void OnEnable() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -14,14 +15,9 @@ namespace {
 
 constexpr int kMaxFontSize = 1000;
 
-template <typename E>
-E EnumField(const TemplateFields& fields, std::string_view key, E fallback, int count, const SceneObject& owner) {
-    const int value = fields.Int(key, static_cast<int>(fallback));
-    if (value >= 0 && value < count) return static_cast<E>(value);
-    Log::Warning("Text: " + std::string(key) + " " + std::to_string(value) + " is out of range on '" + owner.Path() +
-                 "'; kept " + std::to_string(static_cast<int>(fallback)));
-    return fallback;
-}
+constexpr std::array<std::string_view, 4> kFontStyleNames = {"Normal", "Bold", "Italic", "BoldAndItalic"};
+constexpr std::array<std::string_view, 2> kHorizontalWrapNames = {"Wrap", "Overflow"};
+constexpr std::array<std::string_view, 2> kVerticalWrapNames = {"Truncate", "Overflow"};
 
 } // namespace
 
@@ -156,15 +152,13 @@ void Text::LateUpdate() {
 
 void Text::ReadFields(const TemplateFields& fields) {
     Graphic::ReadFields(fields);
-    color(fields.Color("color", color()));
-    raycastTarget(fields.Bool("raycastTarget", raycastTarget()));
     text(fields.String("text", m_text));
     fontSize(fields.Int("fontSize", m_settings.fontSize));
-    fontStyle(EnumField(fields, "fontStyle", m_settings.fontStyle, 4, owner()));
-    alignment(EnumField(fields, "alignment", m_settings.alignment, 9, owner()));
+    fontStyle(ReadEnum(fields, "fontStyle", m_settings.fontStyle, kFontStyleNames));
+    alignment(ReadEnum(fields, "alignment", m_settings.alignment, kTextAnchorNames));
     lineSpacing(fields.Float("lineSpacing", m_settings.lineSpacing));
-    horizontalOverflow(EnumField(fields, "horizontalOverflow", m_settings.horizontalOverflow, 2, owner()));
-    verticalOverflow(EnumField(fields, "verticalOverflow", m_settings.verticalOverflow, 2, owner()));
+    horizontalOverflow(ReadEnum(fields, "horizontalOverflow", m_settings.horizontalOverflow, kHorizontalWrapNames));
+    verticalOverflow(ReadEnum(fields, "verticalOverflow", m_settings.verticalOverflow, kVerticalWrapNames));
     supportRichText(fields.Bool("supportRichText", m_settings.richText));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ToggleGroup.h"
@@ -60,5 +61,20 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() { Selectable::OnDisable(); }
+
+void Toggle::ReadFields(const TemplateFields& f) {
+    Selectable::ReadFields(f);
+    m_isOn = f.Bool("isOn", m_isOn);
+    f.Bind("group", m_group);
+    f.Bind("graphic", m_graphic);
+}
+
+void Toggle::OnTemplateReady() {
+    Selectable::OnTemplateReady();
+    // The group was bound as a bare reference; joining it properly registers this toggle with it.
+    ToggleGroup* bound = m_group.Get();
+    m_group = Ref<ToggleGroup>();
+    group(bound);
+}
 
 } // namespace engine

@@ -26,6 +26,9 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
+    void ReadFields(const TemplateFields& fields) override;
+    void OnTemplateReady() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

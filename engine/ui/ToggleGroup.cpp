@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 
@@ -66,6 +67,11 @@ void ToggleGroup::EnsureValidState() {
         return;
     }
     if (Toggle* first = GetFirstActiveToggle()) NotifyToggleOn(*first);
+}
+
+void ToggleGroup::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    allowSwitchOff(f.Bool("allowSwitchOff", m_allowSwitchOff));
 }
 
 } // namespace engine

@@ -31,6 +31,8 @@ public:
     void RegisterToggle(Toggle& toggle);
     void UnregisterToggle(Toggle& toggle);
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void Start() override { EnsureValidState(); }
     void OnEnable() override { EnsureValidState(); }
