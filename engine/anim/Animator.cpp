@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/app/Time.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/RectTransform.h"
@@ -242,6 +244,44 @@ void Animator::Apply(const AnimationCurve& curve, Vec4 v, const Keyframe* held) 
         return;
     }
     }
+}
+
+namespace {
+constexpr std::array<std::string_view, 2> kUpdateModeNames = {"Scaled", "Unscaled"};
+} // namespace
+
+void Animator::ReadFields(const TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    for (const TemplateFields& s : f.FieldsList("states")) {
+        const std::string name = s.String("name");
+        std::shared_ptr<const AnimationClip> clip = s.Clip("clip");
+        const float stateSpeed = s.Float("speed", 1.0f);
+        if (name.empty()) {
+            s.Warn("an animator state has no name; skipped");
+            continue;
+        }
+        AddState(name, std::move(clip), stateSpeed); // logs a state without a clip
+    }
+    for (const TemplateFields& t : f.FieldsList("transitions")) {
+        std::string from = t.String("from"); // "": from any state
+        std::string to = t.String("to");
+        std::string trigger = t.String("trigger");
+        const float exitTime = t.Float("exitTime", -1.0f);
+        const float duration = t.Float("duration", 0.0f);
+        if (!HasState(to) || (!from.empty() && !HasState(from))) {
+            t.Warn("transition '" + from + "' -> '" + to + "' names a state the animator does not have; skipped");
+            continue;
+        }
+        AddTransition(std::move(from), std::move(to), std::move(trigger), exitTime, duration);
+    }
+    if (std::string state = f.String("defaultState"); !state.empty()) {
+        if (HasState(state))
+            defaultState(std::move(state));
+        else
+            f.Warn("default state '" + state + "' is not one of the animator's states; kept '" + m_defaultState + "'");
+    }
+    speed(f.Float("speed", m_speed));
+    updateMode(ReadEnum(f, "updateMode", m_updateMode, kUpdateModeNames));
 }
 
 } // namespace engine

@@ -68,6 +68,8 @@ public:
     // Looks up the pictures of sprite keys that carry only a name. Set once by the resource layer.
     static void SetSpriteLookup(std::function<std::shared_ptr<Sprite>(const std::string&)> lookup);
 
+    void ReadFields(const TemplateFields& fields) override;
+
 protected:
     void OnEnable() override;
     void Update() override;

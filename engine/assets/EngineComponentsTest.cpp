@@ -314,6 +314,24 @@ const FieldCase kCases[] = {
          EXPECT_EQ(c.center().z, 3.0f); // x and y follow the rect
          EXPECT_EQ(c.size().z, 6.0f);
      }},
+    {"Animator", "Animator",
+     R"({"states": [{"name": "Show", "speed": 2, "clip": {"curves": [{"property": "alpha",
+                      "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}]}},
+                    {"name": "Hide", "clip": {"length": 0.5, "curves": []}}],
+         "transitions": [{"from": "Show", "to": "Hide", "trigger": "Close", "exitTime": 0.5, "duration": 0.1}],
+         "defaultState": "Hide", "speed": 0.5, "updateMode": "Unscaled"})",
+     [](SceneObject& o) {
+         auto& c = Get<Animator>(o);
+         EXPECT_TRUE(c.HasState("Show"));
+         EXPECT_EQ(c.defaultState(), "Hide");
+         EXPECT_EQ(c.currentState(), "Hide"); // played when it became live
+         EXPECT_EQ(c.speed(), 0.5f);
+         EXPECT_EQ(c.updateMode(), Animator::UpdateMode::Unscaled);
+         ASSERT_TRUE(c.Play("Show"));
+         c.SetTrigger("Close");
+         c.Advance(0.6f); // past the exit time, with the trigger set
+         EXPECT_EQ(c.currentState(), "Hide");
+     }},
     {"ParticleSystem", "ParticleSystem",
      R"({"duration": 2, "looping": false, "playOnAwake": false, "startLifetime": [1, 2], "startSpeed": 3,
          "startSize": [0.5, 1], "startRotation": 45, "startColor": {"min": "#FF0000FF", "max": "#0000FFFF"},
@@ -460,6 +478,10 @@ const MistakeCase kMistakes[] = {
      [](SceneObject& o) { EXPECT_EQ(Get<Image>(o).material()->GetFloat("_Fill"), 1.0f); }}, // the shader's
     {"Image", R"({"material": 3})", "key 'material' expects a shader name or a material object",
      [](SceneObject& o) { EXPECT_EQ(Get<Image>(o).material(), nullptr); }},
+    {"Animator",
+     R"({"states": [{"name": "A", "clip": {"length": 1, "curves": []}}], "transitions": [{"to": "B", "trigger": "Go"}]})",
+     "transition '' -> 'B' names a state the animator does not have",
+     [](SceneObject& o) { EXPECT_EQ(Get<Animator>(o).currentState(), "A"); }},
     {"ParticleSystem", R"({"startSize": [1, 2, 3]})", "key 'startSize' expects a number or [min, max]",
      [](SceneObject& o) { EXPECT_EQ(Get<ParticleSystem>(o).settings().startSize.max, 1.0f); }},
 };
