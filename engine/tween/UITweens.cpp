@@ -57,7 +57,10 @@ Tween& FillAmount(Image& image, float end, float duration) {
 Tween& TypeText(Text& text, std::string endText, float duration) {
     return ToText(
         text, [](Text& t) -> const std::string& { return t.text(); },
-        [](Text& t, const std::string& shown) { t.text(shown); }, std::move(endText), duration, text.supportRichText());
+        [](Text& t, const std::string& shown) {
+            if (shown != t.text()) t.text(shown); // the setter copies: only when a character appeared
+        },
+        std::move(endText), duration, text.supportRichText());
 }
 
 Tween& VisibleCharacters(Text& text, int endCount, float duration) {

@@ -23,6 +23,8 @@ class Text;
 //   no characters when the text supports rich text. VisibleCharacters reveals (or hides) the text it
 //   already holds by moving visibleCharacters to `endCount`, starting from the whole text when it shows
 //   all (-1).
+//   NOTE: TypeText hands the text a new string each time a character appears, which allocates then;
+//   VisibleCharacters allocates nothing and keeps the lines in place, so long typed lines use it.
 // - Material shortcuts set a parameter by name. The Graphic form reads the graphic's material at every
 //   step, so a material swapped mid-tween is followed; a graphic without a material of its own (the
 //   shared default) is left alone, with one warning when the tween is made. Materials are shared by
