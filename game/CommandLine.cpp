@@ -36,6 +36,9 @@ const char* CommandLineHelp() {
            "  --debug-start DAY STAGE [LINE]\n"
            "                      a new game starts at day key DAY and stage STAGE (0 to 4), its first\n"
            "                      pre-conversation at line LINE\n"
+           "  --play FILE         run the play script FILE (docs/play-scripts.md); headless unless --window;\n"
+           "                      exit status 0 passed, 1 a step failed, 2 the script does not parse\n"
+           "  --window            with --play: show the window instead of running headless\n"
            "  --help              print this help\n";
 }
 
@@ -83,6 +86,12 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             const char* v = value(arg);
             if (!v) return false;
             out.font = v;
+        } else if (arg == "--play") {
+            const char* v = value(arg);
+            if (!v) return false;
+            out.play = v;
+        } else if (arg == "--window") {
+            out.window = true;
         } else if (arg == "--debug-start") {
             int64_t day = 0, stage = 0, line = -1;
             if (i + 2 >= argc || !ParseInt(argv[i + 1], day) || !ParseInt(argv[i + 2], stage)) {
@@ -104,6 +113,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             return false;
         }
     }
+    if (out.window && out.headless) {
+        error = "--window and --headless exclude each other";
+        return false;
+    }
+    if (!out.play.empty() && !out.window) out.headless = true;
     if (out.width == 0) {
         out.width = out.headless ? 1280 : 1920;
         out.height = out.headless ? 720 : 1080;

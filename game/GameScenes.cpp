@@ -21,6 +21,7 @@
 #include "framework/modules/EngineManager.h"
 #include "framework/modules/GameComponents.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "game/PlayScript.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,13 @@ void RegisterGameScenes(const CommandLine& options) {
 }
 
 int RunGame(const CommandLine& options) {
+    // A play script is read before anything starts, so a bad one costs no start-up.
+    std::optional<PlayScript> play;
+    if (!options.play.empty()) {
+        PlayConditions::RegisterGameConditions();
+        play = LoadPlayScript(options.play);
+        if (!play) return 2;
+    }
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
     engine::Paths::SetWritableDir(options.dataDir.empty() ? engine::Paths::DefaultWritableDir() : options.dataDir);
     if (!engine::Paths::EnsureDirectory(engine::Paths::writableDir())) {
@@ -125,7 +133,11 @@ int RunGame(const CommandLine& options) {
     if (!CopyGameData()) engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
     RegisterGameScenes(options);
     engine::SceneManager::LoadScene(2);
-    engine::Application::Run(options.frames);
+    int status = 0;
+    if (play)
+        status = RunPlay(std::move(*play), options.play, options.frames);
+    else
+        engine::Application::Run(options.frames);
     // The scene has not changed since the last frame was drawn, so drawing it again gives that frame,
     // read back before any present could discard it.
     bool screenshotFailed = false;
@@ -135,7 +147,7 @@ int RunGame(const CommandLine& options) {
     }
     engine::Application::Shutdown();
     if (screenshotFailed) return 1;
-    return 0;
+    return status;
 }
 
 } // namespace game

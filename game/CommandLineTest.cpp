@@ -1,0 +1,44 @@
+#include "game/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game {
+namespace {
+
+bool Parse(std::vector<const char*> args, CommandLine& out, std::string& error) {
+    args.insert(args.begin(), "mistlight");
+    return ParseCommandLine(static_cast<int>(args.size()), const_cast<char**>(args.data()), out, error);
+}
+
+TEST(CommandLineTest, PlayRunsHeadlessUnlessAWindowIsAskedFor) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        bool headless;
+        int width;
+    };
+    const Case cases[] = {
+        {{"--play", "a.play"}, true, true, 1280},
+        {{"--play", "a.play", "--window"}, true, false, 1920},
+        {{"--play", "a.play", "--headless", "--frames", "10"}, true, true, 1280},
+        {{"--play", "a.play", "--window", "--headless"}, false, false, 0},
+        {{"--play"}, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        CommandLine options;
+        std::string error;
+        ASSERT_EQ(Parse(c.args, options, error), c.ok) << c.args.size() << ": " << error;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(options.play, "a.play");
+        EXPECT_EQ(options.headless, c.headless);
+        EXPECT_EQ(options.width, c.width);
+    }
+}
+
+} // namespace
+} // namespace game

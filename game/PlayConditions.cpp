@@ -1,0 +1,323 @@
+#include "game/PlayConditions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/app/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/modules/GameManager.h"
+#include "framework/modules/ModuleTypes.h"
+#include "framework/ui/UIBase.h"
+#include "stage/chat/ChatManager.h"
+#include "story/calendar/CalendarManager.h"
+#include "story/script/FlagStateManager.h"
+
+namespace game {
+namespace {
+
+struct Family {
+    std::string prefix;
+    std::string suffix;
+    PlayConditions::KeyReader reader;
+    PlayConditions::KeyCheck check;
+};
+
+struct Registry {
+    engine::OrderedMap<std::string, PlayConditions::Reader> names;
+    std::vector<Family> families;
+};
+
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+
+bool ParseNumber(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    const char* begin = text.data();
+    if (*begin == '+') ++begin; // from_chars refuses a leading plus; scripts may write one
+    auto [ptr, ec] = std::from_chars(begin, text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+// The family whose prefix and suffix enclose `name` with a non-empty key between them.
+const Family* FamilyOf(std::string_view name, std::string_view& key) {
+    for (const Family& f : R().families) {
+        if (name.size() <= f.prefix.size() + f.suffix.size()) continue;
+        if (!name.starts_with(f.prefix) || !name.ends_with(f.suffix)) continue;
+        key = name.substr(f.prefix.size(), name.size() - f.prefix.size() - f.suffix.size());
+        return &f;
+    }
+    return nullptr;
+}
+
+template <typename T> int Order(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+bool Holds(int order, CompareOp op) {
+    switch (op) {
+    case CompareOp::Equal:
+        return order == 0;
+    case CompareOp::NotEqual:
+        return order != 0;
+    case CompareOp::Less:
+        return order < 0;
+    case CompareOp::LessEqual:
+        return order <= 0;
+    case CompareOp::Greater:
+        return order > 0;
+    case CompareOp::GreaterEqual:
+        return order >= 0;
+    case CompareOp::Contains:
+        return false;
+    }
+    return false;
+}
+
+const char* StateName(ModuleState state) {
+    switch (state) {
+    case ModuleState::NULL_:
+        return "NULL";
+    case ModuleState::Start:
+        return "Start";
+    case ModuleState::Pause:
+        return "Pause";
+    case ModuleState::Shutdown:
+        return "Shutdown";
+    }
+    return "Unknown";
+}
+
+bool ModuleTypeByName(std::string_view name, ModuleType& out) {
+    for (int i = 0; i <= static_cast<int>(ModuleType::Relationship); ++i) {
+        const auto type = static_cast<ModuleType>(i);
+        if (name == ToString(type)) {
+            out = type;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseId(std::string_view text, int& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// module.<Type>.state: the live record in the game manager's module table.
+PlayValue ModuleStateOf(std::string_view key) {
+    ModuleType type = ModuleType::NULL_;
+    if (!ModuleTypeByName(key, type)) return PlayValue::Unavailable("no module type " + std::string(key));
+    if (!GameManager::HasInstance()) return PlayValue::Unavailable("no game manager");
+    const std::shared_ptr<ModuleData>* record = GameManager::Instance().moduleDatas.Find(type);
+    if (!record || !*record) return PlayValue::Unavailable("module not initialised");
+    return PlayValue::Of(StateName((*record)->moduleState));
+}
+
+// screen.<path>.open: the object is active in the world, and a screen on it counts itself open.
+PlayValue ScreenOpen(std::string_view path) {
+    const engine::SceneObject* obj = FindScenePath(path);
+    if (!obj || obj->IsDestroying() || !obj->activeInHierarchy()) return PlayValue::Of(false);
+    if (const UIBase* screen = obj->GetComponent<UIBase>()) return PlayValue::Of(screen->isactive);
+    return PlayValue::Of(true);
+}
+
+PlayValue FlagOf(std::string_view key) {
+    int id = 0;
+    if (!ParseId(key, id)) return PlayValue::Unavailable("not a flag id");
+    if (!FlagStateManager::HasInstance()) return PlayValue::Unavailable("no flag manager");
+    const auto& table = FlagStateManager::Instance().flagstates;
+    if (!table) return PlayValue::Unavailable("flags not loaded");
+    // Read the table itself: CheckFlagState logs unknown ids, which would count as errors every frame.
+    const std::shared_ptr<data::FlagState>* flag = table->Find(id);
+    if (!flag || !*flag) return PlayValue::Unavailable("no flag " + std::string(key));
+    return PlayValue::Of((*flag)->state());
+}
+
+const ChatManager* Chat() {
+    return ChatManager::HasInstance() ? &ChatManager::Instance() : nullptr;
+}
+const CalendarManager* Calendar() {
+    return CalendarManager::HasInstance() ? &CalendarManager::Instance() : nullptr;
+}
+
+void RegisterGameState() {
+    PlayConditions::Register("day", [] {
+        const CalendarManager* calendar = Calendar();
+        if (!calendar || !calendar->calendarData) return PlayValue::Unavailable("no calendar");
+        return PlayValue::Of(calendar->calendarData->currentDay);
+    });
+    PlayConditions::Register("stage", [] {
+        const CalendarManager* calendar = Calendar();
+        if (!calendar || !calendar->calendarData) return PlayValue::Unavailable("no calendar");
+        return PlayValue::Of(calendar->calendarData->currentStageNum);
+    });
+    PlayConditions::RegisterFamily("flag.", "", FlagOf, [](std::string_view key, std::string& why) {
+        int id = 0;
+        if (ParseId(key, id)) return true;
+        why = "a flag is named by its whole-number id";
+        return false;
+    });
+    PlayConditions::Register("chat.table", [] {
+        const ChatManager* chat = Chat();
+        if (!chat || !chat->chatSaveData) return PlayValue::Unavailable("no chat manager");
+        return PlayValue::Of(chat->chatSaveData->currentChatdataName);
+    });
+    PlayConditions::Register("chat.line", [] {
+        const ChatManager* chat = Chat();
+        if (!chat || !chat->chatSaveData) return PlayValue::Unavailable("no chat manager");
+        return PlayValue::Of(chat->chatSaveData->currentChatNum);
+    });
+    // The advance mode as the chat runner names it: Null, Skip or Auto.
+    PlayConditions::Register("chat.state", [] {
+        const ChatManager* chat = Chat();
+        if (!chat) return PlayValue::Unavailable("no chat manager");
+        return PlayValue::Of(chat->skipState ? "Skip" : (chat->autoState ? "Auto" : "Null"));
+    });
+    // FIXME: read UIChat::contentText (the typed line as shown) once the chat screen has it.
+    PlayConditions::Register("chat.text", [] { return PlayValue::Unavailable("the chat screen shows no text yet"); });
+}
+
+} // namespace
+
+std::string PlayValue::ToString() const {
+    switch (kind) {
+    case Kind::Unavailable:
+        return "unavailable (" + text + ")";
+    case Kind::Text:
+        return text;
+    case Kind::Number:
+        break;
+    }
+    char buffer[64];
+    if (std::nearbyint(number) == number && std::fabs(number) < 1e15)
+        std::snprintf(buffer, sizeof buffer, "%.0f", number);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.6g", number);
+    return buffer;
+}
+
+bool ParseCompareOp(std::string_view text, CompareOp& out) {
+    static constexpr std::pair<std::string_view, CompareOp> kOps[] = {
+        {"==", CompareOp::Equal},         {"!=", CompareOp::NotEqual}, {"<", CompareOp::Less},
+        {"<=", CompareOp::LessEqual},     {">", CompareOp::Greater},   {">=", CompareOp::GreaterEqual},
+        {"contains", CompareOp::Contains}};
+    for (const auto& [name, op] : kOps) {
+        if (text != name) continue;
+        out = op;
+        return true;
+    }
+    return false;
+}
+
+const char* ToString(CompareOp op) {
+    switch (op) {
+    case CompareOp::Equal:
+        return "==";
+    case CompareOp::NotEqual:
+        return "!=";
+    case CompareOp::Less:
+        return "<";
+    case CompareOp::LessEqual:
+        return "<=";
+    case CompareOp::Greater:
+        return ">";
+    case CompareOp::GreaterEqual:
+        return ">=";
+    case CompareOp::Contains:
+        return "contains";
+    }
+    return "?";
+}
+
+bool Compare(const PlayValue& actual, CompareOp op, std::string_view expected) {
+    if (!actual.available()) return false;
+    if (op == CompareOp::Contains) return actual.ToString().find(expected) != std::string::npos;
+    double number = 0;
+    if (actual.kind == PlayValue::Kind::Number && ParseNumber(expected, number))
+        return Holds(Order(actual.number, number), op);
+    const std::string text = actual.ToString();
+    return Holds(Order(std::string_view(text), expected), op);
+}
+
+void PlayConditions::Register(std::string name, Reader reader) {
+    R().names.SetValue(name, std::move(reader));
+}
+
+void PlayConditions::RegisterFamily(std::string prefix, std::string suffix, KeyReader reader, KeyCheck check) {
+    for (Family& f : R().families) {
+        if (f.prefix != prefix || f.suffix != suffix) continue;
+        f.reader = std::move(reader);
+        f.check = std::move(check);
+        return;
+    }
+    R().families.push_back({std::move(prefix), std::move(suffix), std::move(reader), std::move(check)});
+}
+
+bool PlayConditions::Knows(std::string_view name, std::string& why) {
+    if (R().names.Contains(std::string(name))) return true;
+    std::string_view key;
+    const Family* family = FamilyOf(name, key);
+    if (!family) {
+        why = "no condition named '" + std::string(name) + "'";
+        return false;
+    }
+    if (!family->check || family->check(key, why)) return true;
+    why = "'" + std::string(name) + "': " + why;
+    return false;
+}
+
+PlayValue PlayConditions::Read(std::string_view name) {
+    if (const Reader* reader = R().names.Find(std::string(name)); reader && *reader) return (*reader)();
+    std::string_view key;
+    if (const Family* family = FamilyOf(name, key); family && family->reader) return family->reader(key);
+    return PlayValue::Unavailable("no condition named '" + std::string(name) + "'");
+}
+
+void PlayConditions::Clear() {
+    R().names = {};
+    R().families.clear();
+}
+
+void PlayConditions::RegisterGameConditions() {
+    Register("frame", [] { return PlayValue::Of(engine::Time::frameCount()); });
+    Register("time", [] { return PlayValue::Of(engine::Time::unscaledTimeAsDouble()); });
+    Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
+    Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
+    RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
+        ModuleType type = ModuleType::NULL_;
+        if (ModuleTypeByName(key, type)) return true;
+        why = "no module type '" + std::string(key) + "' (Dialog, Chat, Calendar, ...)";
+        return false;
+    });
+    RegisterFamily("screen.", ".open", ScreenOpen);
+    RegisterGameState();
+}
+
+engine::SceneObject* FindScenePath(std::string_view path) {
+    while (path.starts_with('/'))
+        path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    const size_t slash = path.find('/');
+    const std::string rootName(path.substr(0, slash));
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    // Several roots may share a name (two viewers of one layer name); the first that holds the rest wins.
+    for (engine::Scene* scene : {&engine::SceneManager::ActiveScene(), &engine::SceneManager::PersistentScene()}) {
+        for (size_t i = 0; i < scene->rootCount(); ++i) {
+            engine::SceneObject* root = scene->GetRoot(i);
+            if (!root || root->name() != rootName) continue;
+            if (rest.empty()) return root;
+            if (engine::SceneObject* found = root->Find(rest)) return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace game

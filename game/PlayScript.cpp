@@ -1,0 +1,541 @@
+#include "game/PlayScript.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualPad.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+
+namespace game {
+namespace {
+
+constexpr double kMaxSeconds = 1e6; // longer waits are typos, and would overflow a frame count
+constexpr engine::Vec2 kReference{1920, 1080};
+constexpr uint16_t kGenericPadVendor = 0x1234; // not Sony: the pad has the generic layout
+constexpr uint16_t kGenericPadProduct = 0x5678;
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words. Double quotes group a word with spaces (\" and \\ inside them); a word
+// that starts with # outside quotes starts a comment.
+bool Tokenize(std::string_view line, std::vector<Token>& out, std::string& why) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') return true;
+        Token token;
+        if (line[i] == '"') {
+            token.quoted = true;
+            for (++i;; ++i) {
+                if (i >= line.size()) {
+                    why = "a quote is not closed";
+                    return false;
+                }
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                token.text += line[i];
+            }
+            ++i;
+            if (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
+                why = "a closing quote must end its word";
+                return false;
+            }
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+                token.text += line[i++];
+        }
+        out.push_back(std::move(token));
+    }
+    return true;
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out >= 0 &&
+           out <= kMaxSeconds;
+}
+
+bool ParseCount(std::string_view text, int64_t& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
+}
+
+bool ParseCoordinate(std::string_view text, float& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// SDL's key names ("Space", "Return", "Escape", "A", "F1", "Up", ...), plus two common short forms.
+int32_t KeyByName(std::string_view name) {
+    if (SameLetters(name, "Enter")) return SDLK_RETURN;
+    if (SameLetters(name, "Esc")) return SDLK_ESCAPE;
+    return SDL_GetKeyFromName(std::string(name).c_str());
+}
+
+bool ButtonByName(std::string_view name, engine::ControllerButton& out) {
+    for (int i = 0; i < static_cast<int>(engine::ControllerButton::Count); ++i) {
+        const auto button = static_cast<engine::ControllerButton>(i);
+        if (!SameLetters(name, engine::ControllerButtonName(button))) continue;
+        out = button;
+        return true;
+    }
+    return false;
+}
+
+// The words from `first` on, joined by single spaces (a path or a text written without quotes).
+std::string Join(const std::vector<Token>& tokens, size_t first, size_t end) {
+    std::string text;
+    for (size_t i = first; i < end && i < tokens.size(); ++i) {
+        if (i > first) text += ' ';
+        text += tokens[i].text;
+    }
+    return text;
+}
+
+// `NAME OP VALUE [TIMEOUT]` from tokens[first]. The operator is the first unquoted word that is one,
+// so a name may hold spaces without quotes ("screen.UIVIEWER LAYER:Chat.open == true").
+bool ParseCondition(const std::vector<Token>& tokens, size_t first, bool allowTimeout, PlayStep& step,
+                    std::string& why) {
+    size_t opAt = first;
+    while (opAt < tokens.size() && (tokens[opAt].quoted || !ParseCompareOp(tokens[opAt].text, step.condition.op)))
+        ++opAt;
+    if (opAt == tokens.size() || opAt == first) {
+        why = "a condition is NAME OP VALUE, with OP one of == != < <= > >= contains";
+        return false;
+    }
+    step.condition.name = Join(tokens, first, opAt);
+    const size_t values = tokens.size() - opAt - 1;
+    if (values == 0 || values > (allowTimeout ? 2u : 1u)) {
+        why = allowTimeout ? "until takes one value (quote it if it has spaces) and an optional timeout"
+                           : "expect takes one value (quote it if it has spaces)";
+        return false;
+    }
+    step.condition.value = tokens[opAt + 1].text;
+    if (values == 2 && !ParseSeconds(tokens[opAt + 2].text, step.seconds)) {
+        why = "the timeout of until is a number of seconds, not '" + tokens[opAt + 2].text + "'";
+        return false;
+    }
+    return PlayConditions::Knows(step.condition.name, why);
+}
+
+// One non-empty line into `step`; false with the reason in `why`.
+bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& why) {
+    const std::string& word = tokens[0].text;
+    const size_t args = tokens.size() - 1;
+    auto one = [&](const char* what) {
+        if (args == 1) return true;
+        why = word + " takes " + what;
+        return false;
+    };
+    if (word == "wait") {
+        step.kind = PlayStepKind::Wait;
+        if (!one("a number of seconds")) return false;
+        if (ParseSeconds(tokens[1].text, step.seconds)) return true;
+        why = "wait takes a number of seconds, not '" + tokens[1].text + "'";
+        return false;
+    }
+    if (word == "frames") {
+        step.kind = PlayStepKind::Frames;
+        if (!one("a whole number of frames")) return false;
+        if (ParseCount(tokens[1].text, step.frames)) return true;
+        why = "frames takes a whole number of frames, not '" + tokens[1].text + "'";
+        return false;
+    }
+    if (word == "click") {
+        if (args == 0) {
+            why = "click takes an object path or X Y";
+            return false;
+        }
+        if (args == 2 && !tokens[1].quoted && ParseCoordinate(tokens[1].text, step.point.x) &&
+            ParseCoordinate(tokens[2].text, step.point.y)) {
+            step.kind = PlayStepKind::ClickAt;
+            if (step.point.x >= 0 && step.point.y >= 0 && step.point.x <= kReference.x && step.point.y <= kReference.y)
+                return true;
+            why = "click X Y lies on the 1920x1080 reference screen";
+            return false;
+        }
+        step.kind = PlayStepKind::Click;
+        step.text = Join(tokens, 1, tokens.size());
+        return true;
+    }
+    if (word == "key") {
+        step.kind = PlayStepKind::Key;
+        if (!one("a key name")) return false;
+        step.text = tokens[1].text;
+        step.key = KeyByName(step.text);
+        if (step.key != SDLK_UNKNOWN) return true;
+        why = "no key named '" + step.text + "' (Space, Return, Escape, A, F1, Up, ...)";
+        return false;
+    }
+    if (word == "pad") {
+        step.kind = PlayStepKind::Pad;
+        if (!one("a button name")) return false;
+        step.text = tokens[1].text;
+        if (ButtonByName(step.text, step.button)) return true;
+        why = "no pad button named '" + step.text + "' (Action1 ... Action4, LB, RB, LT, RT, Menu, View, DPadUp, ...)";
+        return false;
+    }
+    if (word == "until") {
+        step.kind = PlayStepKind::Until;
+        step.seconds = kDefaultUntilTimeout;
+        return ParseCondition(tokens, 1, true, step, why);
+    }
+    if (word == "expect") {
+        step.kind = PlayStepKind::Expect;
+        return ParseCondition(tokens, 1, false, step, why);
+    }
+    if (word == "screenshot") {
+        step.kind = PlayStepKind::Screenshot;
+        if (!one("a file name (quote it if it has spaces)")) return false;
+        step.text = tokens[1].text;
+        if (!step.text.empty()) return true;
+        why = "screenshot takes a file name";
+        return false;
+    }
+    if (word == "log") {
+        step.kind = PlayStepKind::Log;
+        step.text = Join(tokens, 1, tokens.size());
+        return true;
+    }
+    why = "unknown step '" + word + "' (wait, frames, click, key, pad, until, expect, screenshot, log)";
+    return false;
+}
+
+std::string Trimmed(std::string_view line) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+        line.remove_prefix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.remove_suffix(1);
+    return std::string(line);
+}
+
+std::string Describe(const PlayCondition& c) {
+    return std::string(ToString(c.op)) + " " + c.value;
+}
+
+std::string Seconds(double s) {
+    return PlayValue::Of(s).ToString() + " s";
+}
+
+// Forwards the event system's polls to a pointer the runner keeps, so whichever of the two goes first
+// leaves the other safe.
+class SharedPointerInput final : public engine::PointerInput {
+public:
+    explicit SharedPointerInput(std::shared_ptr<engine::ManualPointerInput> input) : m_input(std::move(input)) {}
+    void Poll(std::vector<engine::PointerState>& out) override { m_input->Poll(out); }
+
+private:
+    std::shared_ptr<engine::ManualPointerInput> m_input;
+};
+
+SDL_GameControllerButton SdlButton(engine::ControllerButton button) {
+    using B = engine::ControllerButton;
+    switch (button) {
+    case B::Action1:
+        return SDL_CONTROLLER_BUTTON_A;
+    case B::Action2:
+        return SDL_CONTROLLER_BUTTON_B;
+    case B::Action3:
+        return SDL_CONTROLLER_BUTTON_X;
+    case B::Action4:
+        return SDL_CONTROLLER_BUTTON_Y;
+    case B::LB:
+        return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case B::RB:
+        return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case B::Menu:
+        return SDL_CONTROLLER_BUTTON_START;
+    case B::View:
+        return SDL_CONTROLLER_BUTTON_BACK;
+    case B::LeftStick:
+        return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+    case B::RightStick:
+        return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
+    case B::DPadUp:
+        return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case B::DPadDown:
+        return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case B::DPadLeft:
+        return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case B::DPadRight:
+        return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    case B::LT:
+    case B::RT:
+    case B::Count:
+        break;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+} // namespace
+
+bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayParseError>& errors) {
+    out.steps.clear();
+    const size_t errorsBefore = errors.size();
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte-order mark from an editor
+    int lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        std::vector<Token> tokens;
+        std::string why;
+        if (!Tokenize(line, tokens, why)) {
+            errors.push_back({lineNumber, why});
+            continue;
+        }
+        if (tokens.empty()) continue;
+        PlayStep step;
+        step.line = lineNumber;
+        step.source = Trimmed(line);
+        if (!ParseStep(tokens, step, why)) {
+            errors.push_back({lineNumber, why});
+            continue;
+        }
+        out.steps.push_back(std::move(step));
+    }
+    return errors.size() == errorsBefore;
+}
+
+std::optional<PlayScript> LoadPlayScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read the play script\n", file.c_str());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    PlayScript script;
+    std::vector<PlayParseError> errors;
+    if (ParsePlayScript(text.str(), script, errors)) return script;
+    for (const PlayParseError& e : errors)
+        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), e.line, e.message.c_str());
+    return std::nullopt;
+}
+
+PlayRunner::PlayRunner(PlayScript script, std::string scriptName)
+    : m_script(std::move(script)), m_name(std::move(scriptName)),
+      m_pointer(std::make_shared<engine::ManualPointerInput>()) {}
+
+PlayRunner::~PlayRunner() {
+    Finish();
+}
+
+bool PlayRunner::Run(int64_t maxFrames) {
+    m_maxFrames = maxFrames;
+    m_frames = 0;
+    m_failure.clear();
+    InstallPointer();
+    bool ok = true;
+    for (const PlayStep& step : m_script.steps)
+        if (!(ok = RunStep(step))) break;
+    Finish();
+    return ok;
+}
+
+void PlayRunner::Finish() {
+    // NOTE: the pad must go before the application shuts down; SDL_Quit would drop it unannounced.
+    if (m_pad) m_pad->Detach();
+    m_pad.reset();
+}
+
+void PlayRunner::InstallPointer() {
+    engine::EventSystem::SetPointerInput(std::make_unique<SharedPointerInput>(m_pointer));
+}
+
+bool PlayRunner::RunStep(const PlayStep& step) {
+    switch (step.kind) {
+    case PlayStepKind::Wait: {
+        const double frame = engine::Application::config().fixedStep;
+        return Frames(step, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
+    }
+    case PlayStepKind::Frames:
+        return Frames(step, step.frames);
+    case PlayStepKind::Click: {
+        std::string why;
+        const std::optional<engine::Vec2> at = ClickPoint(step.text, why);
+        return at ? Click(step, *at) : Fail(step, why);
+    }
+    case PlayStepKind::ClickAt: {
+        const engine::Vec2 screen = engine::Application::screenSize();
+        return Click(step, {step.point.x * screen.x / kReference.x, step.point.y * screen.y / kReference.y});
+    }
+    case PlayStepKind::Key:
+        return Key(step);
+    case PlayStepKind::Pad:
+        return Pad(step);
+    case PlayStepKind::Until:
+        return Until(step);
+    case PlayStepKind::Expect:
+        return Expect(step);
+    case PlayStepKind::Screenshot:
+        return Screenshot(step);
+    case PlayStepKind::Log:
+        engine::Log::Info("play: " + step.text);
+        return true;
+    }
+    return Fail(step, "unknown step");
+}
+
+bool PlayRunner::Fail(const PlayStep& step, const std::string& what) {
+    m_failure = m_name + ":" + std::to_string(step.line) + ": " + step.source + ": " + what;
+    return false;
+}
+
+bool PlayRunner::Frame(const PlayStep& step) {
+    if (m_maxFrames >= 0 && m_frames >= m_maxFrames)
+        return Fail(step, "the run reached its limit of " + std::to_string(m_maxFrames) + " frames");
+    if (engine::Application::quitRequested()) return Fail(step, "the game quit before the script ended");
+    engine::Application::RunFrame();
+    ++m_frames;
+    return true;
+}
+
+bool PlayRunner::Frames(const PlayStep& step, int64_t count) {
+    for (int64_t i = 0; i < count; ++i)
+        if (!Frame(step)) return false;
+    return true;
+}
+
+std::optional<engine::Vec2> PlayRunner::ClickPoint(std::string_view path, std::string& why) {
+    engine::SceneObject* obj = FindScenePath(path);
+    if (!obj || obj->IsDestroying()) {
+        why = "no object at '" + std::string(path) + "'";
+        return std::nullopt;
+    }
+    if (!obj->activeInHierarchy()) {
+        why = "'" + std::string(path) + "' is not active";
+        return std::nullopt;
+    }
+    const engine::RectTransform* rect = obj->rectTransform();
+    const engine::Canvas* canvas = obj->GetComponentInParent<engine::Canvas>();
+    if (!rect || !canvas) {
+        why = "'" + std::string(path) + "' is not on a canvas";
+        return std::nullopt;
+    }
+    // Without video nothing draws, so nothing lays the canvases out; do it here as drawing would.
+    engine::Canvas::UpdateAllLayouts(engine::Application::screenSize());
+    engine::Vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    const engine::Vec3 centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+    const engine::Vec2 at = engine::WorldToScreenPoint(canvas->renderCamera(), centre);
+    const engine::Vec2 screen = engine::Application::screenSize();
+    if (!(at.x >= 0 && at.y >= 0 && at.x < screen.x && at.y < screen.y)) {
+        why = "the centre of '" + std::string(path) + "' is off the screen";
+        return std::nullopt;
+    }
+    return at;
+}
+
+bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
+    InstallPointer(); // again: a reset of the event system since the last click would have dropped it
+    m_pointer->Move(0, screenPoint);
+    m_pointer->Press(0);
+    // Code that polls the mouse (rather than taking pointer events) sees the same click.
+    engine::Input::InjectMouseMove(screenPoint);
+    engine::Input::InjectMouseButton(0, true);
+    if (!Frame(step)) return false;
+    m_pointer->Release(0);
+    engine::Input::InjectMouseButton(0, false);
+    return Frame(step);
+}
+
+bool PlayRunner::Key(const PlayStep& step) {
+    engine::Input::InjectKey(step.key, true);
+    if (!Frame(step)) return false;
+    engine::Input::InjectKey(step.key, false);
+    return Frame(step);
+}
+
+bool PlayRunner::Pad(const PlayStep& step) {
+    if (!m_pad) {
+        m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
+        if (!m_pad->ok()) {
+            m_pad.reset();
+            return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
+        }
+        if (!Frame(step)) return false; // the pad attaches with this frame's events
+    }
+    auto set = [&](bool down) {
+        if (step.button == engine::ControllerButton::LT || step.button == engine::ControllerButton::RT)
+            m_pad->Trigger(step.button == engine::ControllerButton::LT ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
+                                                                       : SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                           down ? 1.0f : 0.0f);
+        else
+            m_pad->Button(SdlButton(step.button), down);
+        engine::VirtualPad::Sync();
+    };
+    set(true);
+    if (!Frame(step)) return false;
+    set(false);
+    return Frame(step);
+}
+
+bool PlayRunner::Until(const PlayStep& step) {
+    const PlayCondition& c = step.condition;
+    const double frame = engine::Application::config().fixedStep;
+    const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    for (int64_t n = 0;; ++n) {
+        const PlayValue actual = PlayConditions::Read(c.name);
+        if (Compare(actual, c.op, c.value)) return true;
+        if (n >= limit)
+            return Fail(step, "timed out after " + Seconds(step.seconds) + ": expected " + c.name + " " + Describe(c) +
+                                  ", actual " + actual.ToString());
+        if (!Frame(step)) return false;
+    }
+}
+
+bool PlayRunner::Expect(const PlayStep& step) {
+    const PlayCondition& c = step.condition;
+    const PlayValue actual = PlayConditions::Read(c.name);
+    if (Compare(actual, c.op, c.value)) return true;
+    return Fail(step, "expected " + c.name + " " + Describe(c) + ", actual " + actual.ToString());
+}
+
+bool PlayRunner::Screenshot(const PlayStep& step) {
+    if (!engine::Application::hasVideo()) return Fail(step, "a screenshot needs video (this run has none)");
+    // Drawing again gives the frame that has just run, read back before any present could discard it.
+    engine::Renderer::DrawFrame();
+    if (!engine::Renderer::SaveScreenshot(step.text)) return Fail(step, "could not write '" + step.text + "'");
+    engine::Log::Info("play: screenshot " + step.text);
+    return true;
+}
+
+int RunPlay(PlayScript script, const std::string& name, int64_t maxFrames) {
+    PlayRunner runner(std::move(script), name);
+    if (!runner.Run(maxFrames)) {
+        std::fprintf(stderr, "play: FAILED %s\n", runner.failure().c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "play: %s passed in %lld frames\n", name.c_str(), static_cast<long long>(runner.framesRun()));
+    return 0;
+}
+
+} // namespace game

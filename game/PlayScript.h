@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Controllers.h"
+#include "game/PlayConditions.h"
+
+namespace engine {
+class ManualPointerInput;
+class VirtualPad;
+} // namespace engine
+
+namespace game {
+
+// A play script drives the real game the way a player does and checks what it shows, one step a line:
+//   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
+//   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT
+// where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
+
+enum class PlayStepKind { Wait, Frames, Click, ClickAt, Key, Pad, Until, Expect, Screenshot, Log };
+
+struct PlayCondition {
+    std::string name;
+    CompareOp op = CompareOp::Equal;
+    std::string value;
+};
+
+struct PlayStep {
+    PlayStepKind kind = PlayStepKind::Log;
+    int line = 0;       // 1-based line of the script
+    std::string source; // the line as written, for messages
+    double seconds = 0; // Wait; Until's timeout
+    int64_t frames = 0; // Frames
+    std::string text;   // Click: the object path; Key, Pad: the name; Screenshot: the file; Log: the text
+    engine::Vec2 point; // ClickAt, in 1920×1080 reference coordinates from the bottom-left
+    int32_t key = 0;    // Key: the SDL keycode
+    engine::ControllerButton button = engine::ControllerButton::Action1; // Pad
+    PlayCondition condition;                                             // Until, Expect
+};
+
+struct PlayScript {
+    std::vector<PlayStep> steps;
+};
+
+struct PlayParseError {
+    int line = 0;
+    std::string message;
+};
+
+// How long an `until` waits when its line gives no timeout.
+inline constexpr double kDefaultUntilTimeout = 10.0;
+
+// Parses a whole script. Every bad line is reported (with its line number), not only the first; the
+// script is good only when there are none. Condition names are checked against PlayConditions, so
+// register the conditions first.
+[[nodiscard]] bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayParseError>& errors);
+// Reads and parses `file`; on failure prints every error to stderr as "FILE:LINE: message".
+[[nodiscard]] std::optional<PlayScript> LoadPlayScript(const std::string& file);
+
+// PlayRunner: runs a parsed script on the running application, frame by frame.
+// - Steps run in order. Only wait, frames, click, key, pad and until advance the game; expect, log and
+//   screenshot look at the frame that has just run.
+// - Time is counted in game frames of the fixed step (1/60 s headless), never on the wall clock:
+//   `wait S` runs ceil(S / step) frames, `until` re-checks before each frame up to its timeout.
+// - click presses and releases pointer 0 over two frames at the centre of the object's rect (through
+//   its canvas's camera), through the event system's pointer input, so the real raycast decides what
+//   is hit; the press is mirrored to the mouse state for code that polls the mouse. The object must be
+//   active and its centre on the screen.
+// - key sends a key down, a frame, the key up, a frame. pad does the same with a button of a generic
+//   virtual pad, attached (one frame) on first use.
+// - The run stops at the first failed step: an expect that does not hold, an until that times out, a
+//   click on nothing, a screenshot that cannot be written, a frame cap reached or the game quitting
+//   before the last step. failure() then reads "NAME:LINE: STEP: what went wrong".
+class PlayRunner {
+public:
+    PlayRunner(PlayScript script, std::string scriptName);
+    ~PlayRunner();
+    PlayRunner(const PlayRunner&) = delete;
+    PlayRunner& operator=(const PlayRunner&) = delete;
+
+    // Runs every step; `maxFrames` caps the frames it may run (negative: no cap). False on a failure.
+    [[nodiscard]] bool Run(int64_t maxFrames = -1);
+    const std::string& failure() const { return m_failure; }
+    int64_t framesRun() const { return m_frames; }
+    // Where the click of a step on `path` would land, in screen pixels; nullopt (with the reason in
+    // `why`) when there is no such active UI object or its centre is off the screen.
+    static std::optional<engine::Vec2> ClickPoint(std::string_view path, std::string& why);
+
+private:
+    bool RunStep(const PlayStep& step);
+    bool Frame(const PlayStep& step);
+    bool Frames(const PlayStep& step, int64_t count);
+    bool Fail(const PlayStep& step, const std::string& what);
+    bool Click(const PlayStep& step, engine::Vec2 screenPoint);
+    bool Key(const PlayStep& step);
+    bool Pad(const PlayStep& step);
+    bool Until(const PlayStep& step);
+    bool Expect(const PlayStep& step);
+    bool Screenshot(const PlayStep& step);
+    void InstallPointer();
+    void Finish();
+
+    PlayScript m_script;
+    std::string m_name;
+    std::string m_failure;
+    int64_t m_frames = 0;
+    int64_t m_maxFrames = -1;
+    std::shared_ptr<engine::ManualPointerInput> m_pointer;
+    std::unique_ptr<engine::VirtualPad> m_pad;
+};
+
+// Runs a loaded script on the running application and prints the outcome. Returns the exit status of
+// a play run: 0 when every step passed, 1 on a failed step (the message on stderr). A script that does
+// not parse (LoadPlayScript) exits with 2 before the engine starts.
+int RunPlay(PlayScript script, const std::string& name, int64_t maxFrames);
+
+} // namespace game
