@@ -21,7 +21,8 @@
 namespace game {
 namespace {
 
-constexpr double kMaxSeconds = 1e6; // longer waits are typos, and would overflow a frame count
+constexpr double kMaxSeconds = 1e6;      // longer waits are typos, and would overflow a frame count
+constexpr int64_t kMaxFrames = 60000000; // the same bound for frame counts
 constexpr engine::Vec2 kReference{1920, 1080};
 constexpr uint16_t kGenericPadVendor = 0x1234; // not Sony: the pad has the generic layout
 constexpr uint16_t kGenericPadProduct = 0x5678;
@@ -75,7 +76,7 @@ bool ParseSeconds(std::string_view text, double& out) {
 
 bool ParseCount(std::string_view text, int64_t& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
+    return ec == std::errc() && ptr == text.data() + text.size() && out >= 0 && out <= kMaxFrames;
 }
 
 bool ParseCoordinate(std::string_view text, float& out) {

@@ -106,6 +106,7 @@ TEST_F(PlayScriptTest, BadLinesAreReportedWithTheirReason) {
         {"wait 1 2", "wait takes"},
         {"wait 1e9", "not '1e9'"},
         {"frames 1.5", "whole number"},
+        {"frames 99999999999", "whole number"},
         {"click", "object path or X Y"},
         {"click 3000 20", "1920x1080"},
         {"key Bogus", "no key named 'Bogus'"},
