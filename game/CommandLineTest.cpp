@@ -40,5 +40,37 @@ TEST(CommandLineTest, PlayRunsHeadlessUnlessAWindowIsAskedFor) {
     }
 }
 
+TEST(CommandLineTest, DebugStartTakesDayStageAndAnOptionalLine) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        int day, stage, line;
+        int64_t frames;
+    };
+    const Case cases[] = {
+        {{"--debug-start", "7", "2"}, true, 7, 2, -1, -1},
+        {{"--debug-start", "7", "2", "15"}, true, 7, 2, 15, -1},
+        {{"--debug-start", "7", "2", "--frames", "5"}, true, 7, 2, -1, 5}, // the next option is not a line
+        {{"--debug-start", "7"}, false, 0, 0, -1, -1},
+        {{"--debug-start", "seven", "2"}, false, 0, 0, -1, -1},
+        {{"--debug-start", "7", "5"}, false, 0, 0, -1, -1},  // stages are 0 to 4
+        {{"--debug-start", "-1", "2"}, false, 0, 0, -1, -1}, // no negative day key
+    };
+    for (const Case& c : cases) {
+        CommandLine options;
+        std::string error;
+        ASSERT_EQ(Parse(c.args, options, error), c.ok) << c.args.size() << ": " << error;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_TRUE(options.debugStart);
+        EXPECT_EQ(options.debugDay, c.day);
+        EXPECT_EQ(options.debugStage, c.stage);
+        EXPECT_EQ(options.debugLine, c.line);
+        EXPECT_EQ(options.frames, c.frames);
+    }
+}
+
 } // namespace
 } // namespace game
