@@ -5,6 +5,7 @@
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Paths.h"
+#include "engine/text/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -130,6 +131,7 @@ int RunGame(const CommandLine& options) {
         return 1;
     }
     if (options.headless) engine::Log::Info("mistlight: running headless");
+    if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData()) engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
     RegisterGameScenes(options);
     engine::SceneManager::LoadScene(2);
