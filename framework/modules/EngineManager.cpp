@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/PoolManager.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/PopupManager.h"
@@ -27,6 +28,10 @@ namespace game {
 
 void EngineManager::Awake() {
     instance = engine::Ref<EngineManager>(this);
+    if (!backGroundPools)
+        backGroundPools = engine::Ref<PoolManager>(
+            engine::SceneObject::Create("BackGroundPools", &owner()).AddComponent<PoolManager>());
+    if (!closeUpPool) closeUpPool = std::make_unique<engine::Pool>("CloseUpPool", &owner());
     GameManager& gm = GameManager::Instance();
     gm.Init();
     gm.GameStart();

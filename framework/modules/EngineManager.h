@@ -14,6 +14,7 @@ namespace game {
 
 class CharacterBase;
 class GameModeChoise;
+class PoolManager;
 
 // The root of the game scene. On creation it has the game manager build the game; one frame later
 // (EngineStart) it makes the over-mask opaque, registers the calendar's events after 1.5 s and then
@@ -30,8 +31,10 @@ public:
     int clueID = 1;
     engine::Ref<engine::SceneObject> Loading;    // the loading overlay, hidden when loading ends
     engine::Ref<GameModeChoise> ogSelect;        // the new-game screen
-    // FIXME: the chat background and close-up pools are made by the resource work that uses them.
-    std::unique_ptr<engine::Pool> backGroundPool;
+    // The chat background pools of the chapters, the current chapter's pool (one of them; set by the
+    // calendar's chapter change) and the close-up pool. Made at creation unless the scene gave them.
+    engine::Ref<PoolManager> backGroundPools;
+    std::shared_ptr<engine::Pool> backGroundPool;
     std::unique_ptr<engine::Pool> closeUpPool;
     int preChatStartNum = -1;                    // first pre-conversation line of a developer start
 

@@ -1,15 +1,25 @@
 #include "framework/ui/UIBase.h"
 
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "framework/data/ResourceManager.h"
 #include "framework/ui/UIItem.h"
 #include "framework/ui/UIViewer.h"
 
 namespace game {
+
+UIViewer* UIBase::uiViewer() const {
+    return m_uiViewer.Get();
+}
+
+void UIBase::BindUIViewer(UIViewer* viewer) {
+    m_uiViewer = engine::Ref<UIViewer>(viewer);
+}
 
 void UIBase::OpenUIBase() {
     owner().SetActive(true);
@@ -27,7 +37,8 @@ void UIBase::CloseUIBase() {
     if (!viewer) return;
     viewer->currentUIViewerData->uibases.SetValue(uibaseName, false);
     bool anyOpen = false;
-    for (const auto& [path, open] : viewer->currentUIViewerData->uibases) anyOpen |= open;
+    for (const auto& [path, open] : viewer->currentUIViewerData->uibases)
+        anyOpen |= open;
     viewer->owner().SetActive(anyOpen);
 }
 
@@ -44,13 +55,17 @@ void UIBase::Init() {
     ClearClickMark();
 }
 
-void UIBase::OnPointerEnterScreen(int pointerId) {
-    if (pointerId != 0) return;
-    // FIXME: set the cursor to cursorType once the cursor component exists.
+void UIBase::OnPointerEnter(engine::PointerEventData& eventData) {
+    if (eventData.pointerId != 0) return;
+    if (InputCursor* cursor = InputCursor::Instance.Get()) cursor->SetCursor(cursorType, InputCursorMode::Normal);
+}
+
+std::shared_ptr<const engine::Template> UIBase::GetItem(const std::string& name) {
+    return ResourceManager::Instance().Load("UIPrefabs/Items/" + name);
 }
 
 engine::SceneObject* UIBase::AddItem(const std::string& name, engine::Transform* target, int order) {
-    auto tmpl = ResourceManager::Instance().Load("UIPrefabs/Items/" + name);
+    std::shared_ptr<const engine::Template> tmpl = GetItem(name);
     if (!tmpl) {
         engine::Log::Error("gameObj is Null 'UIPrefabs/Items/" + name + "': no template at that path");
         return nullptr;
@@ -67,6 +82,16 @@ engine::SceneObject* UIBase::AddItem(const std::string& name, engine::Transform*
     obj->transform().localPosition({0, 0, 0});
     obj->transform().localScale({1, 1, 1});
     return obj;
+}
+
+void UIBase::ReadFields(const engine::TemplateFields& f) {
+    Behaviour::ReadFields(f);
+    f.Bind("markRoot", markRoot);
+    const int cursor = f.Int("cursorType", 0);
+    if (cursor >= 0 && cursor <= static_cast<int>(InputCursorType::BBS))
+        cursorType = static_cast<InputCursorType>(cursor);
+    else
+        f.Warn("cursorType " + std::to_string(cursor) + " is not a cursor family; Normal used");
 }
 
 void UIBase::ClearChooseMark() {

@@ -1,12 +1,16 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/EventHandlers.h"
+#include "framework/input/InputCursor.h"
 
 namespace engine {
 class RectTransform;
 class SceneObject;
+class Template;
 class Transform;
 } // namespace engine
 
@@ -15,12 +19,11 @@ namespace game {
 class UIViewer;
 class UIItem;
 
-enum class InputCursorType { Normal = 0, Phone = 1, BBS = 2 };
-
 // The base of every screen: a template instance placed on a viewer. Opening and closing record the
 // screen's state into its viewer's record, so module records always know which screens are open.
 // Screens are deactivated when closed, never destroyed.
-class UIBase : public engine::Behaviour {
+// - The primary pointer (id 0) entering the screen sets the cursor to cursorType in mode Normal.
+class UIBase : public engine::Behaviour, public engine::IPointerEnterHandler {
 public:
     engine::Ref<engine::RectTransform> dirtyChooseMark;
     engine::Ref<engine::RectTransform> dirtyClickMark;
@@ -30,16 +33,23 @@ public:
     std::string uibaseName;
     InputCursorType cursorType = InputCursorType::Normal;
 
-    UIViewer* uiViewer() const { return m_uiViewer.Get(); }
-    void BindUIViewer(UIViewer* viewer) { m_uiViewer = engine::Ref<UIViewer>(viewer); }
+    UIViewer* uiViewer() const;
+    void BindUIViewer(UIViewer* viewer);
 
-    virtual void OnPointerEnterScreen(int pointerId);
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
     virtual void Init();
-    // Instantiates item template "UIPrefabs/Items/" + name under target (or the screen), at sibling
-    // index `order` (−1 appends). Returns nullptr (logged) when the template cannot be made.
+    // Instantiates the item template GetItem(name) under target (or the screen), at sibling index
+    // `order` (−1 appends), and runs its UIItem's Init. Returns nullptr (logged) when there is no
+    // template or it cannot be made.
     virtual engine::SceneObject* AddItem(const std::string& name, engine::Transform* target, int order);
+    // The item template "UIPrefabs/Items/" + name, through the resource manager's cache; nullptr when
+    // there is none.
+    virtual std::shared_ptr<const engine::Template> GetItem(const std::string& name);
     virtual void CloseUIBase();
     virtual void OpenUIBase();
+
+    // "markRoot" (object path) and "cursorType" (0 Normal, 1 Phone, 2 BBS).
+    void ReadFields(const engine::TemplateFields& fields) override;
 
     void DirtyChooseMark(UIItem* target);
     void DirtyClickMark(UIItem* target);

@@ -1,11 +1,24 @@
 #include "framework/util/Extensions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include <unordered_map>
+
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frontend/settings/GameSettingManager.h"
 
 namespace game {
@@ -29,7 +42,8 @@ std::string GameExtension::TranslateToDateTime(float seconds) {
 
 int StringExtension::GetLineCount(std::string_view str) {
     int lines = 1;
-    for (char c : str) lines += c == '\n';
+    for (char c : str)
+        lines += c == '\n';
     return lines;
 }
 
@@ -48,10 +62,14 @@ uint32_t DecodeAt(std::string_view s, size_t i, size_t len) {
     const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
     if (i + len > s.size()) return 0xFFFD;
     switch (len) {
-    case 1: return b(0);
-    case 2: return ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
-    case 3: return ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
-    default: return ((b(0) & 0x07u) << 18) | ((b(1) & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) | (b(3) & 0x3Fu);
+    case 1:
+        return b(0);
+    case 2:
+        return ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
+    case 3:
+        return ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+    default:
+        return ((b(0) & 0x07u) << 18) | ((b(1) & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) | (b(3) & 0x3Fu);
     }
 }
 
@@ -174,6 +192,143 @@ engine::Vec2 ScreenExtension::GetScreenEdgePoint(float angle) {
     if (angle > 180 + c && angle < 360 - c)
         return MathfExternsion::GetIntersection(bottomLeft, topLeft, origin, direction);
     return {};
+}
+
+} // namespace game
+
+namespace game {
+
+namespace {
+
+// Keyed by instance id, which no later object reuses.
+template <typename T> using ComponentCache = std::unordered_map<uint64_t, engine::Ref<T>>;
+
+ComponentCache<engine::Text> s_objectTexts;
+ComponentCache<engine::Image> s_objectImages;
+ComponentCache<engine::RectTransform> s_objectRectTransforms;
+std::unordered_map<const engine::Texture*, std::shared_ptr<engine::Sprite>> s_texture2DTOSprite;
+
+template <typename T, typename Fetch> T* Cached(ComponentCache<T>& cache, engine::SceneObject* obj, Fetch fetch) {
+    if (!obj) return nullptr;
+    engine::Ref<T>& entry = cache[obj->instanceId()];
+    if (T* live = entry.Get(); live && !live->IsDestroying()) return live;
+    entry = engine::Ref<T>(fetch(*obj));
+    return entry.Get();
+}
+
+} // namespace
+
+void GameExtension::Init() {
+    s_objectTexts = {};
+    s_objectImages = {};
+    s_objectRectTransforms = {};
+    s_texture2DTOSprite = {};
+}
+
+engine::Text* GameExtension::GetText(engine::SceneObject* obj) {
+    return Cached(s_objectTexts, obj, [](engine::SceneObject& o) { return o.GetComponent<engine::Text>(); });
+}
+
+engine::Image* GameExtension::GetImage(engine::SceneObject* obj) {
+    return Cached(s_objectImages, obj, [](engine::SceneObject& o) { return o.GetComponent<engine::Image>(); });
+}
+
+engine::RectTransform* GameExtension::GetRectTransform(engine::SceneObject* obj) {
+    return Cached(s_objectRectTransforms, obj, [](engine::SceneObject& o) { return o.rectTransform(); });
+}
+
+std::shared_ptr<engine::Sprite> GameExtension::GetSprite(const std::shared_ptr<engine::Texture>& tex) {
+    if (!tex) return nullptr;
+    std::shared_ptr<engine::Sprite>& entry = s_texture2DTOSprite[tex.get()];
+    if (!entry) entry = engine::Sprite::Create(tex, engine::Rect{0, 0, tex->size().x, tex->size().y}, {0.5f, 0.5f});
+    return entry;
+}
+
+void TransformExtension::ClearAllChildren(engine::Transform* trans, bool isRemove, bool fade) {
+    if (!trans) return;
+    for (const engine::Ref<engine::SceneObject>& ref : trans->owner().ChildRefs()) {
+        engine::SceneObject* child = ref.Get();
+        if (!child) continue;
+        if (isRemove) {
+            child->Destroy();
+            continue;
+        }
+        if (!child->activeSelf()) continue;
+        engine::Image* image = fade ? GameExtension::GetImage(child) : nullptr;
+        if (!image) {
+            child->SetActive(false);
+            continue;
+        }
+        engine::Color clear = image->color();
+        clear.a = 0;
+        engine::Tweens::To(
+            *image, [](engine::Image& i) { return i.color(); }, [](engine::Image& i, engine::Color c) { i.color(c); },
+            clear, kFadeTime)
+            .OnComplete([ref] {
+                if (engine::SceneObject* done = ref.Get()) done->SetActive(false);
+            });
+    }
+}
+
+void TransformExtension::DisActiveChildren(engine::Transform* trans) {
+    if (!trans) return;
+    for (const engine::Ref<engine::SceneObject>& ref : trans->owner().ChildRefs())
+        if (engine::SceneObject* child = ref.Get()) child->SetActive(false);
+}
+
+int TransformExtension::ShowPage(engine::Transform* trans, int pageCounts, int page, engine::SceneObject* up,
+                                 engine::SceneObject* down) {
+    if (!trans) return 1;
+    const int children = static_cast<int>(trans->owner().childCount());
+    if (children == 0) return 1;
+    if (pageCounts < 1 || page < 1) {
+        engine::Log::Warning("TransformExtension.ShowPage: page " + std::to_string(page) + " of " +
+                             std::to_string(pageCounts) + " per page on " + trans->owner().Path() + "; read as 1");
+        pageCounts = std::max(pageCounts, 1);
+        page = std::max(page, 1);
+    }
+    const int pages = (children + pageCounts - 1) / pageCounts;
+    const int shown = std::min(page, pages);
+    const int first = (shown - 1) * pageCounts;
+    const int last = shown * pageCounts - 1;
+    int index = 0;
+    for (const engine::Ref<engine::SceneObject>& ref : trans->owner().ChildRefs()) {
+        if (engine::SceneObject* child = ref.Get()) child->SetActive(index >= first && index <= last);
+        ++index;
+    }
+    const bool single = pageCounts >= children;
+    if (up) up->SetActive(!single && shown > 1);
+    if (down) down->SetActive(!single && shown < pages);
+    return shown;
+}
+
+namespace {
+
+// One round of the endless shake: out to a random offset and back, then the next round.
+void ShakeRound(const engine::Ref<engine::Transform>& ref, float freq, float amp, engine::Vec3 shakeScale) {
+    engine::Transform* trans = ref.Get();
+    if (!trans) return;
+    auto draw = [amp] { return (engine::Tweens::detail::RandomValue() * 2.0f - 1.0f) * amp; };
+    const float x = draw();
+    const float y = draw();
+    const float z = draw();
+    const engine::Vec3 offset{x * shakeScale.x, y * shakeScale.y, z * shakeScale.z};
+    engine::Tweens::LocalMove(*trans, trans->localPosition() + offset, 1.0f / freq)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .OnComplete([ref, freq, amp, shakeScale] { ShakeRound(ref, freq, amp, shakeScale); });
+}
+
+} // namespace
+
+void TransformExtension::DOPunchShake(engine::Transform* trans, float freq, float amp, engine::Vec3 shakeScale) {
+    if (!trans) return;
+    if (!(freq > 0.0f)) {
+        engine::Log::Warning("TransformExtension.DOPunchShake: frequency " + std::to_string(freq) + " on " +
+                             trans->owner().Path() + "; no shake");
+        return;
+    }
+    ShakeRound(engine::Ref<engine::Transform>(trans), freq, amp, shakeScale);
 }
 
 } // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Pool;
+}
+
+namespace game {
+
+// The background pools of the chapters: entry i is the pool of chapter i + 1. The pools are made with
+// the scene (their count, sets and pre-filled copies come from the template) as children of this
+// object, each under an inactive object of its own until its chapter begins.
+// - ActivePool(id) activates and returns the pool of chapter id; an id outside the list is logged and
+//   gives nullptr.
+// - DeactivePool(id) destroys the pools of chapters 1 … id that still exist, with every copy they made.
+//   A destroyed pool is not made again: ActivePool still returns it, and spawning from it logs and
+//   gives nothing.
+// Template fields: "pools": [{"sets": [{"template": "Prefabs/ChatBackGround/Room", "preload": 1}]}, {}]
+// Without them it makes kDefaultChapters empty pools, one per chapter of the story.
+class PoolManager : public engine::Behaviour {
+public:
+    static constexpr int kDefaultChapters = 6;
+
+    std::vector<std::shared_ptr<engine::Pool>> pools;
+
+    std::shared_ptr<engine::Pool> ActivePool(int id);
+    void DeactivePool(int id);
+
+    // Makes one more (empty) chapter pool at the end of the list and returns it.
+    std::shared_ptr<engine::Pool> AddPool();
+
+    void Awake() override;
+    void ReadFields(const engine::TemplateFields& fields) override;
+
+private:
+    struct SetSetting {
+        std::string templatePath;
+        int preload = 0;
+    };
+    std::vector<std::vector<SetSetting>> m_settings; // per chapter pool
+};
+
+} // namespace game
