@@ -1,11 +1,68 @@
 #include "stage/chat/ChatManager.h"
 
+#include <map>
+
+#include "apps/forum/BBSManager.h"
+#include "apps/hub/BackGroundManager.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "framework/data/CustomDataManager.h"
+#include "framework/input/InputCenter.h"
+#include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleScreens.h"
+#include "framework/modules/MonoCenter.h"
+#include "frontend/settings/UIGameSettingPopup.h"
+#include "investigation/relationship/RelationshipManager.h"
+#include "stage/camera/CameraManager.h"
+#include "stage/chat/ChatBtnHoverShow.h"
+#include "stage/chat/ChatBtnShow.h"
+#include "story/calendar/CalendarManager.h"
+#include "story/choice/ChoiseManager.h"
+#include "story/choice/ObserveManager.h"
+#include "story/script/CallManager.h"
 
 namespace game {
+namespace {
+
+constexpr int kNightSlot = 4;
+constexpr int kNoSaveDay = 48;
+
+bool IsNormal(const data::ChatBase& line) { return line.chattype() == "Normal"; }
+bool IsLast(const data::ChatBase& line) { return IsNormal(line) && line.nextid() == -1; }
+
+// Chats whose kind hides the buttons around the chat box and puts the chat viewer on top.
+bool HidesInterface(ChatType type) {
+    return type == ChatType::ThinkSelf || type == ChatType::BBS || type == ChatType::RelationshipMember ||
+           type == ChatType::Book;
+}
+
+// Chats after which the hub comes back.
+bool ReopensHub(ChatType type) {
+    return type == ChatType::TV || type == ChatType::ThinkSelf || type == ChatType::Conversation ||
+           type == ChatType::PreConversation || type == ChatType::GuidanceChat;
+}
+
+void SetBadge(const Ref<UIItem>& badge, bool open) {
+    if (UIItem* item = badge.Get()) item->owner().SetActive(open);
+}
+
+// The chat's buttons are components of the chat screen's template; they are registered with the
+// screen that uses them.
+void RegisterChatComponents() {
+    if (!engine::ComponentRegistry::IsRegistered("ChatBtnShow"))
+        engine::ComponentRegistry::Register<ChatBtnShow>("ChatBtnShow");
+    if (!engine::ComponentRegistry::IsRegistered("ChatBtnHoverShow"))
+        engine::ComponentRegistry::Register<ChatBtnHoverShow>("ChatBtnHoverShow");
+    if (!engine::ComponentRegistry::IsRegistered("UIItem")) engine::ComponentRegistry::Register<UIItem>("UIItem");
+}
+
+} // namespace
 
 void ChatManager::Init(ModuleType type) {
     ModuleBase::Init(type);
+    RegisterChatComponents();
     uiviewerChatExpression = Ref<UIViewer>(RegisterUIViewer(20, "ChatExpression", 2, true));
     SetObjectLayer(uiviewerChatExpression.Get(), "UIBackGround");
     uichatExpression = AddScreen<UIChatExpression>(uiviewerChatExpression.Get(), "Chat/UIChatExpression", 1);
@@ -23,14 +80,27 @@ void ChatManager::OpenModule() {
     if (moduleState() != ModuleState::Shutdown) return;
     OpenScreen(uichat);
     OpenScreen(uichatExpression);
+    if (UIChatExpression* stage = uichatExpression.Get()) stage->HideAllFaceExpressions(false);
     ModuleBase::OpenModule();
+    InputCenter& input = InputCenter::Instance();
+    if (m_clickToken) input.UnRegisterClickLeft(m_clickToken);
+    m_clickToken = input.RegisterClickLeft([this] { SkipChat(); });
+    if (chatSaveData->chatType != ChatType::RelationshipMember) BackGroundManager::Instance().CloseModule();
 }
 
 void ChatManager::CloseModule() {
-    ModuleBase::CloseModule();
+    if (moduleState() == ModuleState::Shutdown) return;
+    const bool forumOpen = BBSManager::HasInstance() && BBSManager::Instance().moduleState() == ModuleState::Start;
+    if (ReopensHub(chatSaveData->chatType) && !forumOpen) BackGroundManager::Instance().OpenModule();
+    UIGameSettingPopup::SetActive(true);
+    if (UIViewer* viewer = uiviewerBase.Get()) viewer->ResetLayerOrder();
+    if (UIViewer* viewer = uiviewerChatExpression.Get()) viewer->ResetLayerOrder();
     CloseScreen(uichat);
-    CloseScreen(uichatlog);
     CloseScreen(uichatExpression);
+    CloseScreen(uichatlog);
+    ModuleBase::CloseModule();
+    if (m_clickToken && InputCenter::HasInstance()) InputCenter::Instance().UnRegisterClickLeft(m_clickToken);
+    m_clickToken = 0;
 }
 
 void ChatManager::InitChatManager() {
@@ -48,6 +118,396 @@ void ChatManager::InitHideNotebookPopupPart() {
         hideNotebookPopupPart.SetValue(table, {2, 3});
 }
 
-void ChatManager::StartChat(ChatType, const std::string&, int, std::function<void()>, bool) {}
+void ChatManager::StartChat(ChatType chattype, const std::string& dataName, int num,
+                            std::function<void()> endcallback, bool isend) {
+    PauseChat(false, true);
+    chatSaveData->chatType = chattype;
+    ChangeChatType(chattype);
+    OpenModule();
+    ShowChat(dataName, num);
+    if (endcallback) {
+        endCallback = std::move(endcallback);
+        isEnd = isend;
+    }
+}
+
+void ChatManager::StartChat(ChatType chattype, const std::string& dataName, std::vector<int> nums) {
+    if (nums.empty()) {
+        engine::Log::Error("ChatManager: StartChat of '" + dataName + "' with no start line; nothing is shown");
+        return;
+    }
+    isEnd = false;
+    PauseChat(false, true);
+    chatSaveData->chatType = chattype;
+    OpenModule();
+    chatSaveData->currentChatNums = nums;
+    const std::shared_ptr<ChatSaveData> save = chatSaveData;
+    ShowChat(dataName, nums.front());
+    if (save != chatSaveData) return; // the first line ended the chat
+    chatSaveData->currentChatNums.erase(chatSaveData->currentChatNums.begin());
+    if (chatSaveData->currentChatNums.empty()) {
+        endCallback = nullptr;
+        return;
+    }
+    endCallback = [this, chattype, dataName] { StartChat(chattype, dataName, chatSaveData->currentChatNums); };
+}
+
+std::shared_ptr<data::ChatBase> ChatManager::Line(int id) const {
+    const std::shared_ptr<data::ChatBase>* line = currentChatDatas.Find(id);
+    return line ? *line : nullptr;
+}
+
+void ChatManager::ShowChat(const std::string& dataName, int num) {
+    UIChat* screen = uichat.Get();
+    const auto* hidden = hideNotebookPopupPart.Find(dataName);
+    const bool badgeOpen =
+        !hidden || std::find(hidden->begin(), hidden->end(), static_cast<int>(chatSaveData->chatType)) == hidden->end();
+    if (screen) SetBadge(screen->uinotebookPopup, badgeOpen);
+
+    if (chatSaveData->chatType == ChatType::RelationshipMember) {
+        RelationshipManager::Instance().PauseModule();
+        if (screen) {
+            if (engine::SceneObject* button = screen->back.Get()) button->SetActive(true);
+            SetBadge(screen->uinotebookPopup, false);
+            if (MonoCenter* hub = MonoCenter::Instance()) {
+                Ref<UIChat> ref = uichat;
+                hub->FirstUpdateEvents = [ref] {
+                    if (UIChat* s = ref.Get()) s->FirstUpdate();
+                };
+            }
+        }
+    }
+
+    if (chatSaveData->currentChatdataName != dataName || currentChatDatas.empty()) {
+        std::shared_ptr<DataTable<data::ChatBase>> table = CustomDataManager<data::ChatBase>::GetDataDictionary(dataName);
+        if (!table) {
+            AbortChat("no chat table '" + dataName + "'");
+            return;
+        }
+        currentChatDatas = *table;
+    }
+    chatSaveData->currentChatdataName = dataName;
+    chatSaveData->currentChatNum = num;
+    currentchat = Line(num);
+    if (!currentchat) {
+        AbortChat("no line " + std::to_string(num) + " in chat table '" + dataName + "'");
+        return;
+    }
+    moduleState(ModuleState::Start);
+    if (screen) screen->ShowChat(currentchat);
+}
+
+void ChatManager::PauseChat(bool pause, bool stopSkip) {
+    if (lockChat || moduleState() == ModuleState::Shutdown) return;
+    UIChat* screen = uichat.Get();
+    if (pause && moduleState() == ModuleState::Start) {
+        if (screen) screen->PauseChat(true);
+        if (stopSkip) {
+            if (screen)
+                if (ChatBtnHoverShow* row = screen->btnhover.Get()) row->currentHoverBtn(nullptr);
+            InputCenter::Instance().DeleteAllClickEvent();
+            CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, false);
+        }
+    } else if (!pause && moduleState() == ModuleState::Pause) {
+        if (screen) screen->PauseChat(false);
+    }
+    moduleState(pause ? ModuleState::Pause : ModuleState::Start);
+}
+
+void ChatManager::SkipChat() {
+    if (moduleState() != ModuleState::Start) return;
+    UIChat* screen = uichat.Get();
+    if (!screen || !currentchat) return;
+
+    if (!screen->isFinishedCurrentChat) {
+        screen->SkipChat();
+        if (skipState && !ielock)
+            if (MonoCenter* hub = MonoCenter::Instance()) {
+                ielock = true;
+                engine::Routines::Start(hub->owner(), IE_SkipRepeat());
+            }
+        return;
+    }
+
+    if (!skipState && engine::Input::GetMouseButtonDown(0)) CallManager::Instance().PlaySFX(1003, false);
+    if (skipEvent) {
+        std::function<void()> action = skipEvent; // a copy: the action clears the hook itself
+        action();
+        return;
+    }
+
+    const data::ChatBase& line = *currentchat;
+    if (IsLast(line)) {
+        if (endCallback) {
+            std::function<void()> action = std::move(endCallback);
+            endCallback = nullptr;
+            const bool end = isEnd;
+            action();
+            if (!end) return;
+        } else if (ObserveManager::HasInstance() && ObserveManager::Instance().observeData &&
+                   !chatSaveData->currentChatdataName.empty() &&
+                   chatSaveData->currentChatdataName == ObserveManager::Instance().observeData->observeDataName) {
+            const ObserveData& observe = *ObserveManager::Instance().observeData;
+            ShowChat(observe.oriChatName, observe.oriChatNum);
+            return;
+        }
+        EndChat();
+        return;
+    }
+
+    if (IsNormal(line)) {
+        std::shared_ptr<data::ChatBase> next = Line(line.nextid());
+        if (!next) {
+            AbortChat("line " + std::to_string(line.id()) + " leads to missing line " + std::to_string(line.nextid()));
+            return;
+        }
+        chatSaveData->currentChatNum = next->id();
+        currentchat = next;
+        if (const std::vector<int>* taken = chatSaveData->selectedChoises.Find(next->id())) {
+            const std::vector<int> selected = *taken;
+            if (next->chattype() == "LoopSelect2") {
+                OfferChoise(*next, selected);
+                screen->ShowChat(next);
+                PauseModule();
+                return;
+            }
+            if (!IsNormal(*next) && selected.size() != static_cast<size_t>(next->selectids_size())) {
+                PauseModule();
+                OfferChoise(*next, selected);
+                return;
+            }
+            // Every option was taken: the choice is passed.
+            std::shared_ptr<data::ChatBase> after = Line(next->nextid());
+            if (!after) {
+                AbortChat("choice " + std::to_string(next->id()) + " leads to missing line " +
+                          std::to_string(next->nextid()));
+                return;
+            }
+            chatSaveData->currentChatNum = after->id();
+            currentchat = after;
+        }
+        screen->ShowChat(currentchat);
+        return;
+    }
+
+    // A choice line.
+    if (!chatSaveData->selectedChoises.Find(line.id())) chatSaveData->selectedChoises.SetValue(line.id(), {});
+    const std::vector<int> selected = *chatSaveData->selectedChoises.Find(line.id());
+    OfferChoise(line, selected);
+    if (line.chattype() == "LoopSelect2") screen->HideOteherInterface(true);
+    PauseModule();
+}
+
+void ChatManager::OfferChoise(const data::ChatBase& line, const std::vector<int>& selected) {
+    const ChoiseType type = line.chattype() == "KeySelect" ? ChoiseType::ChatKey : ChoiseType::ChatNormal;
+    std::map<int, std::shared_ptr<data::ChatBase>> chats;
+    for (const auto& [id, record] : currentChatDatas) chats.emplace(id, record);
+    const std::vector<int> options(line.selectids().begin(), line.selectids().end());
+    const int layer = uiviewerBase.Get() ? uiviewerBase.Get()->currentLayer + 1 : 81;
+    CallManager::Instance().CallChoiseViewer(type, chats, options, selected, layer);
+}
+
+void ChatManager::SelectChoise(int id) {
+    if (!currentchat) {
+        engine::Log::Warning("ChatManager: SelectChoise(" + std::to_string(id) + ") with no chat running; ignored");
+        return;
+    }
+    const data::ChatBase& line = *currentchat;
+    if (id < 0 || id >= line.selectids_size()) {
+        AbortChat("option " + std::to_string(id) + " of choice " + std::to_string(line.id()) + " does not exist");
+        return;
+    }
+    if (line.chattype() != "LoopSelect2") {
+        if (!chatSaveData->selectedChoises.Find(line.id())) chatSaveData->selectedChoises.SetValue(line.id(), {});
+        chatSaveData->selectedChoises.Find(line.id())->push_back(id);
+    }
+    std::shared_ptr<data::ChatBase> option = Line(line.selectids(id));
+    if (!option) {
+        AbortChat("option line " + std::to_string(line.selectids(id)) + " of choice " + std::to_string(line.id()) +
+                  " is missing");
+        return;
+    }
+    ShowChat(chatSaveData->currentChatdataName, option->nextid());
+}
+
+void ChatManager::AbortChat(const std::string& why) {
+    engine::Log::Error("ChatManager: " + why + "; the chat ends");
+    lockChat = false;
+    if (moduleState() == ModuleState::Shutdown) {
+        InitChatManager();
+        return;
+    }
+    EndChat();
+}
+
+void ChatManager::EndChat() {
+    if (m_ending) return;
+    m_ending = true;
+    const std::string table = chatSaveData->currentChatdataName;
+    const ChatType endedType = chatSaveData->chatType;
+    const int endedLine = currentchat ? currentchat->id() : chatSaveData->currentChatNum;
+
+    InputCenter::Instance().btnClick = nullptr;
+    chatSaveData->selectedChoises.Clear();
+    // Deferred work belongs to the chat that installed it: a chat that ends early must not hand it on.
+    skipEvent = nullptr;
+    endCallback = nullptr;
+    isEnd = false;
+    CallManager& call = CallManager::Instance();
+    call.CallFreeDialogOut("-1");
+    if (endedType == ChatType::Conversation) call.CallOverMask(0, 1);
+
+    if (table == "GuidanceChat" && endedLine == 11) {
+        lockChat = false;
+        PauseChat(true, true);
+        ResetChatLayer(true);
+        if (auto action = closeAction) action();
+        CloseScreen(uichat);
+        m_ending = false;
+        onChatEnded.Invoke(table);
+        return;
+    }
+
+    ClearExpression(false);
+    if (endedType == ChatType::RelationshipMember) {
+        RelationshipManager::Instance().OpenModule();
+        call.PlayBGM(2);
+    }
+    lockChat = false;
+    CloseModule();
+    InitChatManager();
+
+    if (!AdvanceStage()) {
+        call.CallChatFuncSkipAuto(ChatState::Null, true);
+        InitChatManager();
+        if (CanAutoSave(endedType)) {
+            const CalendarManager& calendar = CalendarManager::Instance();
+            if (!calendar.calendarData || calendar.calendarData->currentDay != kNoSaveDay) call.CallSaveAuto();
+            if (calendar.calendarData && calendar.calendarData->currentStageNum == kNightSlot) call.PlayBGM(2);
+        }
+        if (UIChatLogView* log = uichatlog.Get()) log->AddLog("", std::string(60, '-'));
+    }
+    m_ending = false;
+    onChatEnded.Invoke(table);
+}
+
+int ChatManager::NextEventSlot(const std::vector<int>& slots, int currentEventId, bool& met) {
+    met = false;
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (met && slots[slot] != 0) return static_cast<int>(slot);
+        if (slots[slot] == currentEventId) met = true;
+    }
+    return 0;
+}
+
+bool ChatManager::AdvanceStage() {
+    // FIXME: the hub's chat popup (which keeps the player in the hub) comes with the hub work; until
+    // then it never shows.
+    CalendarManager& calendar = CalendarManager::Instance();
+    if (!calendar.currentCalendar || !calendar.currentEvent || !calendar.calendarData) return false;
+    const auto& ids = calendar.currentCalendar->calendareventids();
+    const std::vector<int> slots(ids.begin(), ids.end());
+    const int current = calendar.currentEvent->id();
+    if (slots.size() < 2 || std::find(slots.begin(), slots.end(), current) == slots.end()) return false;
+    bool met = false;
+    const int taken = NextEventSlot(slots, current, met);
+    if (calendar.currentEvent->trigger()) return false;
+    bool registered = taken == kNightSlot;
+    if (!registered && taken >= 0 && taken < 4)
+        if (const CalendarEventSaveData* day = calendar.calendarData->calendarEventSaveDatas.Find(
+                calendar.calendarData->currentDay))
+            registered = day->isRegister[static_cast<size_t>(taken)];
+    if (!registered) return false;
+    CallManager::Instance().CallNextStage();
+    return true;
+}
+
+bool ChatManager::CanAutoSave(ChatType chattype) const {
+    if (BackGroundManager::Instance().moduleState() != ModuleState::Start) return false;
+    if (GameManager::Instance().isGameOver) return false;
+    const CalendarManager& calendar = CalendarManager::Instance();
+    if (!calendar.currentEvent) return false;
+    return calendar.currentEvent->id() == 2 ? chattype == ChatType::TV : chattype == ChatType::PreConversation;
+}
+
+void ChatManager::ClearExpression(bool clearWithFade) {
+    if (UIChatExpression* stage = uichatExpression.Get()) {
+        for (int layer = 1; layer <= 3; ++layer) stage->ResetFilter(layer, 0);
+        stage->ChatBGFade(engine::Color{0, 0, 0, 0}, 0, 0);
+        stage->ChatBGChange(1);
+        stage->ClearAllFaceExpressions(clearWithFade);
+        stage->ChatBGHide(false);
+    }
+    if (CameraManager::HasInstance()) {
+        CameraManager::Instance().CameraStopMove();
+        CameraManager::Instance().CameraReset(false);
+    }
+}
+
+void ChatManager::LoadChat(std::shared_ptr<ChatSaveData> saveData) {
+    if (!saveData) return;
+    if (!engine::Paths::SafeName(saveData->currentChatdataName)) {
+        engine::Log::Error("ChatManager: saved chat table name '" + saveData->currentChatdataName +
+                           "' is not a plain name; the saved chat is not restored");
+        return;
+    }
+    chatSaveData = saveData;
+    const ModuleState state = moduleState();
+    if (!saveData->currentChatNums.empty()) {
+        std::vector<int> nums = saveData->currentChatNums;
+        nums.insert(nums.begin(), saveData->currentChatNum);
+        StartChat(saveData->chatType, saveData->currentChatdataName, nums);
+    } else {
+        StartChat(saveData->chatType, saveData->currentChatdataName, saveData->currentChatNum);
+    }
+    if (state == ModuleState::Pause) PauseChat(true, true);
+}
+
+void ChatManager::HideChat(bool hide) {
+    if (UIChat* screen = uichat.Get()) screen->ShowChatBox(!hide);
+}
+
+void ChatManager::SetChatOver() {
+    if (UIChatExpression* stage = uichatExpression.Get()) {
+        stage->SetOverMask(true);
+        stage->ChatBGHide(true);
+    }
+    if (UIChat* screen = uichat.Get()) screen->HideOteherInterface(false);
+}
+
+void ChatManager::ResetChatLayer(bool ctrlOtherInterface) {
+    if (UIChatExpression* stage = uichatExpression.Get()) {
+        stage->SetOverMask(false);
+        stage->ChatBGHide(false);
+    }
+    if (ctrlOtherInterface)
+        if (UIChat* screen = uichat.Get()) screen->HideOteherInterface(true);
+    if (UIViewer* viewer = uiviewerBase.Get()) viewer->ResetLayerOrder();
+    if (UIViewer* viewer = uiviewerChatExpression.Get()) viewer->ResetLayerOrder();
+}
+
+void ChatManager::ChangeChatType(ChatType chattype) {
+    chatSaveData->chatType = chattype;
+    UIChat* screen = uichat.Get();
+    UIViewer* viewer = uiviewerBase.Get();
+    if (HidesInterface(chattype)) {
+        if (screen) screen->HideOteherInterface(false);
+        if (viewer) viewer->SetTopSortingOrder();
+    } else {
+        if (screen) screen->HideOteherInterface(true);
+        if (viewer) viewer->RaiseSortingOrder();
+    }
+}
+
+void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calendarevent) {
+    // FIXME: the hub's chat popup (PopupManager.SetChatPopup) comes with the badges work.
+    (void)calendarevent;
+}
+
+engine::Routine ChatManager::IE_SkipRepeat() {
+    co_await engine::WaitFrames(1);
+    SkipChat();
+    ielock = false;
+}
 
 } // namespace game

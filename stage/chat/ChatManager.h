@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "framework/modules/ModuleManagerBase.h"
 #include "proto/DataRecords.pb.h"
 #include "stage/chat/ChatType.h"
@@ -23,9 +25,21 @@ struct ChatSaveData {
     engine::OrderedMap<int, std::vector<int>> selectedChoises;
 };
 
-// The chat runner: the stage (layer 20) and the chat screen with its backlog (layer 80).
-// After Init the chat module is closed with its three screens hidden and a fresh chat state.
-// FIXME: least form: Init, open and close; running a chat comes with the chat work.
+// ChatManager: plays one chat, a run of script lines of one chat table, on the chat screen (layer 80)
+// in front of the stage (layer 20).
+// - The advance (SkipChat) works only in state Start. On a typing line it completes the typing; in skip
+//   mode the advance repeats one frame later (at most one repeat pending). On a finished line it runs
+//   skipEvent instead when one is set, passes the last line (endCallback, observation return or
+//   EndChat), moves to the next line, or offers a choice and pauses.
+// - A choice line offered before in this chat is re-offered with the options already taken and
+//   without retyping, passed once every option is taken; "LoopSelect2" is retyped and offered afresh.
+// - PauseChat is refused while lockChat is set or the module is shut down.
+// - EndChat advances the day's stage when the calendar says the next slot is ready; otherwise it
+//   switches skip and auto off and saves automatically after the stage's pre-conversation.
+// - Every end of a chat forgets endCallback, isEnd and skipEvent, so a chat that ends early (back
+//   button, guidance exit) never leaves its deferred work to the next chat.
+// - A line, option or table missing from the data ends the chat with a logged error; a saved table name
+//   that is not a plain file name is refused on load.
 class ChatManager : public ModuleManagerBase<ChatManager> {
 public:
     Ref<UIChat> uichat;
@@ -45,14 +59,52 @@ public:
     bool lockChat = false;
     bool ielock = false;
 
+    // Heard after every end of a chat, with the table that ended (tests and tools).
+    engine::Event<const std::string&> onChatEnded;
+
     void Init(ModuleType type) override;
     void OpenModule() override;
     void CloseModule() override;
     void InitChatManager();
     void InitHideNotebookPopupPart();
-    // FIXME: least form: remembers nothing and shows nothing yet.
-    void StartChat(ChatType chattype, const std::string& dataName, int num, std::function<void()> endCallback,
-                   bool isend);
+
+    // One start: the chat at line `num`. A given endCallback (and isend) replaces the stored ones.
+    void StartChat(ChatType chattype, const std::string& dataName, int num, std::function<void()> endCallback = {},
+                   bool isend = false);
+    // Several starts of one table, played one after another; the chat ends after the last one.
+    void StartChat(ChatType chattype, const std::string& dataName, std::vector<int> nums);
+    void ShowChat(const std::string& dataName, int num);
+    void PauseChat(bool pause, bool stopSkip);
+    void SkipChat();
+    void SelectChoise(int id);
+    void EndChat();
+    void ClearExpression(bool clearWithFade);
+    bool CanAutoSave(ChatType chattype) const;
+    void LoadChat(std::shared_ptr<ChatSaveData> saveData);
+    void HideChat(bool hide);
+    void SetChatOver();
+    void ResetChatLayer(bool ctrlOtherInterface);
+    void ChangeChatType(ChatType chattype);
+    void CallPopup(const std::shared_ptr<data::CalendarsEvents>& calendarevent);
+
+    // The line `id` of the current table; nullptr when the table has none.
+    std::shared_ptr<data::ChatBase> Line(int id) const;
+
+    // The event slot the stage advance would take after a chat of event `currentEventId` on a day
+    // whose slots are `slots` (0 = empty): the first non-empty slot after the current event, or 0.
+    // `met` tells whether the current event was found among the slots at all.
+    static int NextEventSlot(const std::vector<int>& slots, int currentEventId, bool& met);
+
+private:
+    void OfferChoise(const data::ChatBase& line, const std::vector<int>& selected);
+    // Logs why the chat cannot go on and ends it.
+    void AbortChat(const std::string& why);
+    // The stage-advance half of EndChat; true when the next stage was loaded.
+    bool AdvanceStage();
+    engine::Routine IE_SkipRepeat();
+
+    engine::Event<>::Token m_clickToken = 0;
+    bool m_ending = false; // inside EndChat: a nested end (a callback ending the chat again) is ignored
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "framework/data/DataManager.h"
 #include "framework/modules/ModuleScreens.h"
+#include "story/script/CallManager.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void CalendarManager::UnRegisterEvent(int day, int stage) {
     if (day + 3 - calendarData->currentDay <= 3) UpdateCalendarsViewer();
 }
 
-void CalendarManager::LoadDay(int day, bool, bool, int stageNum) {
+void CalendarManager::LoadDay(int day, bool autoLoad, bool iscrushing, int stageNum) {
     std::shared_ptr<data::Calendars> record = DataManager<data::Calendars>::GetData(day);
     if (!record) {
         engine::Log::Warning("CalendarManager: no calendar day " + std::to_string(day) + "; the day is not loaded");
@@ -72,6 +73,57 @@ void CalendarManager::LoadDay(int day, bool, bool, int stageNum) {
     currentCalendar = record;
     calendarData->currentDay = day;
     calendarData->currentStageNum = stageNum < 0 ? 0 : stageNum;
+    // FIXME: least form: no day-change screen and no empty-day skipping; a load enters the stage at once.
+    if (autoLoad || iscrushing) LoadDayStage(calendarData->currentStageNum, true);
+}
+
+// FIXME: least form of the stage entry: the next registered stage, the event and its chat. The board,
+// the hub's date, the thinking popup and the hub chat popup come with the calendar work.
+void CalendarManager::LoadDayStage(int stage, bool autoLoad) {
+    if (stage > 4 || stage < 0 || !currentCalendar) return;
+    if (stage >= currentCalendar->calendareventids_size()) {
+        engine::Log::Warning("CalendarManager: day " + std::to_string(calendarData->currentDay) + " has no slot " +
+                             std::to_string(stage) + "; the stage is not loaded");
+        return;
+    }
+    const int id = currentCalendar->calendareventids(stage);
+    const CalendarEventSaveData* today = calendarData->calendarEventSaveDatas.Find(calendarData->currentDay);
+    const bool scripted = id == 87 || id == 88;
+    if (stage <= 3 && !scripted && autoLoad && !(today && today->isRegister[static_cast<size_t>(stage)])) {
+        calendarData->currentStageNum = stage;
+        LoadNextState();
+        return;
+    }
+    if (!scripted) {
+        NextStageNum = 4;
+        for (int s = stage + 1; s <= 3; ++s)
+            if (today && today->isRegister[static_cast<size_t>(s)]) {
+                NextStageNum = s;
+                break;
+            }
+    }
+    currentEvent = DataManager<data::CalendarsEvents>::GetData(id);
+    if (!currentEvent) return;
+    calendarData->currentStageNum = stage;
+    if (!autoLoad) return;
+    CallManager& call = CallManager::Instance();
+    if (!currentEvent->prechatname().empty()) {
+        call.CallChat(ChatType::PreConversation, currentEvent->prechatname(), currentEvent->prechatnum(), nullptr,
+                      false);
+        return;
+    }
+    if (!currentEvent->trigger() && !currentEvent->chatname().empty() && currentEvent->chatstartnum_size() > 0 &&
+        currentEvent->chatstartnum(0) != 0)
+        call.CallChat(ChatType::Conversation, currentEvent->chatname(), currentEvent->chatstartnum(0), nullptr, false);
+}
+
+void CalendarManager::LoadNextState() {
+    const int stage = calendarData->currentStageNum;
+    if (CalendarEventSaveData* today = calendarData->calendarEventSaveDatas.Find(calendarData->currentDay);
+        today && stage >= 0 && stage <= 3)
+        today->eventState[static_cast<size_t>(stage)] = 1;
+    calendarData->currentStageNum = stage + 1;
+    LoadDayStage(calendarData->currentStageNum, true);
 }
 
 } // namespace game

@@ -49,6 +49,8 @@ public:
     void RegisterEvent(int day, int stage);
     void UnRegisterEvent(int day, int stage);
     void LoadDay(int day, bool autoLoad, bool iscrushing, int stageNum);
+    void LoadDayStage(int stage, bool autoLoad);
+    void LoadNextState();
     void UpdateCalendarsViewer() {}
 
 private:
