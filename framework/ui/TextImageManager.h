@@ -31,8 +31,9 @@ public:
     engine::OrderedMap<std::string, std::shared_ptr<TextImageLibrary>> librarys;
 
     void Init();
-    // The library asset "TextImageSetting/" + name; empty when there is none.
-    // FIXME: least form: no library asset is read yet.
+    // The library asset "TextImageSetting/" + name, a JSON file
+    //   {"library": [{"objName": "林晓", "obj": "UITexture/TextImage/LinXiao"}, ...]};
+    // empty when there is none. A picture that cannot be read leaves its entry without one.
     std::shared_ptr<TextImageLibrary> LoadSetting(const std::string& name);
     // The picture of the first entry whose text is `content`; nullptr when none matches.
     std::shared_ptr<engine::Sprite> GetSprite(TextImageType type, const std::string& content) const;
