@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/DataTool.h"
+#include "devtools/ScriptLineTool.h"
 #include "engine/storage/FileLayer.h"
 
 namespace {
@@ -12,7 +13,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: mistlight-data build CONTENT_DIR OUT_DIR   encode content/data into OUT_DIR/Data and the manifest\n"
     "       mistlight-data dump FILE.dat --type RECORD_TYPE   print the records as JSON in file order\n"
-    "       mistlight-data check CONTENT_DIR   check the references between tables, cue sheets and sounds\n";
+    "       mistlight-data check CONTENT_DIR   check the references between tables, cue sheets and sounds,\n"
+    "                                          and parse every script line\n"
+    "       mistlight-data line \"CONTENT\" [--speed S]   the parse and schedule of one script line as JSON\n";
 
 int Report(const std::vector<std::string>& errors) {
     for (const std::string& e : errors)
@@ -31,8 +34,10 @@ int Build(const std::string& contentDir, const std::string& outDir) {
 int Check(const std::string& contentDir) {
     game::DataTool::Content content;
     std::vector<std::string> errors;
-    if (game::DataTool::LoadContent(contentDir, content, errors))
+    if (game::DataTool::LoadContent(contentDir, content, errors)) {
         game::DataTool::CheckContent(contentDir, content, errors);
+        game::ScriptLineTool::CheckScripts(content, errors);
+    }
     return Report(errors);
 }
 
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if (!args.empty() && args[0] == "line") return game::ScriptLineTool::Line(args);
     if (args.size() == 4 && args[0] == "dump" && args[2] == "--type") return Dump(args[1], args[3]);
     std::fputs(kUsage, stderr);
     return 2;

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "apps/phone/UIPhoneBG.h"
@@ -8,6 +10,8 @@
 #include "framework/modules/ModuleManagerBase.h"
 
 namespace game {
+
+class CharacterBase;
 
 // Per contact: whether a conversation runs in the thread and the start lines queued meanwhile.
 struct CharacterChatInfo {
@@ -29,6 +33,13 @@ public:
     void Init(ModuleType type) override;
     void OpenModule() override;
     void CloseModule() override;
+
+    // FIXME: least forms the script façade calls; the phone work completes them.
+    void CallMessage(const std::shared_ptr<CharacterBase>& chara, const std::string& dataName, int num, bool state) {
+        (void)chara, (void)dataName, (void)num, (void)state;
+    }
+    void SetCurrentPhoneBookEntry(const std::shared_ptr<CharacterBase>& chara) { (void)chara; }
+    void ShowPhoneMsgPopup(const std::shared_ptr<CharacterBase>& chara) { (void)chara; }
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/OrderedMap.h"
 #include "framework/modules/ModuleManagerBase.h"
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
@@ -25,6 +26,15 @@ public:
     void CallUpdateClue(int oldid, int updateid);
     void UnlockQuestion(int id);
     void UnlockClue(int id);
+
+    // FIXME: least forms the script façade asks; the notebook work keeps the unlocked sets.
+    bool IsClueUnlocked(int id) const { return unlockedClues.Contains(id); }
+    bool IsQuestionUnlocked(int chapter, int id) const {
+        const engine::OrderedMap<int, bool>* set = unlockedQuestions.Find(chapter);
+        return set && set->Contains(id);
+    }
+    engine::OrderedMap<int, bool> unlockedClues;
+    engine::OrderedMap<int, engine::OrderedMap<int, bool>> unlockedQuestions;
 };
 
 } // namespace game

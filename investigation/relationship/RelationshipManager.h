@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/OrderedMap.h"
 #include "framework/modules/ModuleManagerBase.h"
 
@@ -16,6 +18,12 @@ public:
     void OpenModule() override { ModuleBase::OpenModule(); }
     void CloseModule() override { ModuleBase::CloseModule(); }
     void ShutDown() override { ModuleBase::ShutDown(); }
+
+    // FIXME: least forms the script façade calls; the relationship map work completes them.
+    void UnlockCharacter(int id) { (void)id; }
+    void UnlockEvent(int id) { (void)id; }
+    void UnlockLinkP2P(int id, const std::string& relationshipState) { (void)id, (void)relationshipState; }
+    void UnlockLinkE2P(int id, const std::string& relationshipState) { (void)id, (void)relationshipState; }
 };
 
 } // namespace game

@@ -30,6 +30,11 @@ public:
     engine::RoutineHandle ie_Wiggle;
 
     void Init(ModuleType type) override;
+
+    // FIXME: least forms the script façade calls; the camera work completes them.
+    void CameraMove(const std::string& func, const std::string& param) { saveFunc = func, saveParam = param; }
+    void CameraStopMove() {}
+    void CameraReset(bool tween) { (void)tween; }
 };
 
 } // namespace game

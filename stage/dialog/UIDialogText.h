@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIViewer.h"
 
@@ -6,6 +9,10 @@ namespace game {
 
 // The text dialog box.
 // FIXME: least form: it opens and closes; its content comes with the work on its module.
-class UIDialogText : public UIBase {};
+class UIDialogText : public UIBase {
+public:
+    // FIXME: least form the script façade calls; the dialog work completes it.
+    void ShowDialogText(const std::string&, int, std::function<void()>) {}
+};
 
 } // namespace game

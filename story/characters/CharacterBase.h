@@ -25,6 +25,9 @@ public:
     int characterID = 0;
     engine::OrderedMap<int, std::string> attribute;
     int currentLevel = 1;
+
+    // FIXME: least form the script façade calls; the characters work applies the level's attributes.
+    void LoadVersion(int levelID) { currentLevel = levelID; }
 };
 
 } // namespace game

@@ -1,8 +1,11 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/modules/ModuleManagerBase.h"
+#include "proto/DataRecords.pb.h"
 #include "story/choice/UIChoise.h"
 #include "story/choice/UIChoiseJudge.h"
 #include "story/choice/UIChoiseSanCheck.h"
@@ -34,6 +37,30 @@ public:
     bool observeOriHilight = false;
 
     void Init(ModuleType type) override;
+
+    // FIXME: least forms the script façade calls; the choice work completes them.
+    // FIXME: least form: the chat's plain and key choices show as rows on their panel; no staging.
+    void GetChoise(ChoiseType type, const std::map<int, std::shared_ptr<data::ChatBase>>& chats,
+                   const std::vector<int>& selectid, const std::vector<int>& selectedChoises, int layer) {
+        (void)layer;
+        UIChoise* panel = type == ChoiseType::ChatKey ? uiChatKeyChoise.Get() : uiChatNormalChoise.Get();
+        if (panel && (type == ChoiseType::ChatNormal || type == ChoiseType::ChatKey))
+            panel->ShowOptions(chats, selectid, selectedChoises);
+    }
+    void SanCheck(int characterid, int san, bool resultSan, const std::string& xdy1, const std::string& xdy2,
+                  int result) {
+        (void)characterid, (void)san, (void)resultSan, (void)xdy1, (void)xdy2, (void)result;
+    }
+    void ChoiseJudgeRandom(int characterid, int skillid, int big, int success, int failed) {
+        (void)characterid, (void)skillid, (void)big, (void)success, (void)failed;
+    }
+    void ChoiseJudgeSuccess(int characterid, int skillid, bool isbig, int result) {
+        (void)characterid, (void)skillid, (void)isbig, (void)result;
+    }
+    void ChoiseJudgeFailed(int characterid, int skillid, int result) { (void)characterid, (void)skillid, (void)result; }
+    void ChoiseJudgeBigFailed(int characterid, int skillid, int min, int result, const std::string& resultContent) {
+        (void)characterid, (void)skillid, (void)min, (void)result, (void)resultContent;
+    }
 };
 
 } // namespace game

@@ -32,6 +32,11 @@ public:
     engine::OrderedMap<int, std::shared_ptr<data::ChatBase>> chatobserveContent;
 
     void Init(ModuleType type) override;
+
+    // FIXME: least forms the script façade calls; the observation work completes them.
+    void ObserveOpen(int id) { currentobserveID = id; }
+    void ObserveClose() {}
+    void ObserveOver(int id) { (void)id; }
 };
 
 } // namespace game

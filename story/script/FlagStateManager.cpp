@@ -20,14 +20,22 @@ void FlagStateManager::LoadFlagState() {
         if (record) flagstates->SetValue(id, std::make_shared<data::FlagState>(*record));
 }
 
+// The live record of `id`. A flag the live table lacks (a save made before the flag existed) is copied
+// from the data file's table first; a flag in neither is logged and the operation skipped.
 data::FlagState* FlagStateManager::Flag(int id, const char* operation) const {
-    const std::shared_ptr<data::FlagState>* flag = flagstates ? flagstates->Find(id) : nullptr;
-    if (!flag || !*flag) {
+    if (!flagstates) {
+        engine::Log::Warning(std::string("FlagStateManager: ") + operation + " of flag " + std::to_string(id) +
+                             " before the flag table is loaded; skipped");
+        return nullptr;
+    }
+    if (std::shared_ptr<data::FlagState>* flag = flagstates->Find(id); flag && *flag) return flag->get();
+    std::shared_ptr<data::FlagState> initial = DataManager<data::FlagState>::GetData(id);
+    if (!initial) {
         engine::Log::Warning(std::string("FlagStateManager: ") + operation + " of unknown flag " + std::to_string(id) +
                              " skipped");
         return nullptr;
     }
-    return flag->get();
+    return flagstates->SetValue(id, std::make_shared<data::FlagState>(*initial)).get();
 }
 
 void FlagStateManager::FlagStateSet(int id, int state) {

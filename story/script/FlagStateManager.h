@@ -9,7 +9,10 @@ namespace game {
 
 // The flag store of the current play: a copy of the flag table that the script sets and tests.
 // The data file's table is never written, so every new play starts from the file's values.
-// An unknown flag id reads as 0 and writes nothing (logged).
+// - Every operation looks its id up in the live table; a flag missing there (a save older than the flag)
+//   is copied in from the data file's initial value. A flag in neither reads as 0 and writes nothing
+//   (logged).
+// - A save stores the live table object; a load replaces it with the saved one.
 class FlagStateManager : public ModuleManagerBase<FlagStateManager> {
 public:
     using FlagTable = engine::OrderedMap<int, std::shared_ptr<data::FlagState>>;
@@ -18,7 +21,6 @@ public:
     void Init(ModuleType type) override;
     void LoadFlagState();
     void SaveFlagState() {}
-    // FIXME: least forms of the script's flag operations; the flag work completes them.
     void FlagStateSet(int id, int state);
     void FlagStateAdd(int id, int value);
     void FlagStateInverse(int id);

@@ -1,0 +1,135 @@
+// The chat modes of the façade: skip and auto, the backlog, hiding the interface, advancing by itself,
+// and game over.
+#include "apps/hub/BackGroundManager.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "framework/input/InputCenter.h"
+#include "framework/sound/SoundManager.h"
+#include "frontend/save/SaveManager.h"
+#include "frontend/settings/GameSettingManager.h"
+#include "stage/chat/ChatManager.h"
+#include "stage/dialog/DialogManager.h"
+#include "stage/dialog/UIHover.h"
+#include "stage/dialog/UIHoverMask.h"
+#include "story/calendar/CalendarManager.h"
+#include "story/script/CallManager.h"
+#include "story/script/CallManagerRecord.h"
+
+namespace game {
+
+namespace {
+
+UIChat* ChatScreen() {
+    return ChatManager::HasInstance() ? ChatManager::Instance().uichat.Get() : nullptr;
+}
+
+void StopChatRoutines() {
+    if (UIChat* screen = ChatScreen()) engine::Routines::StopAll(screen->owner());
+}
+
+} // namespace
+
+void CallManager::CallChatFuncSkipAuto(ChatState state, bool keyCtrl) {
+    Record("CallChatFuncSkipAuto", state, keyCtrl);
+    StopChatRoutines();
+    ChatManager& chat = ChatManager::Instance();
+    UIChat* screen = ChatScreen();
+    if (state == ChatState::Skip || state == ChatState::Auto) {
+        bool& flag = state == ChatState::Skip ? chat.skipState : chat.autoState;
+        if (flag) return;
+        flag = true;
+        InputCenter::Instance().RegisterClickEvent("StopSkipAuto", [this] {
+            // FIXME: the chat button bar (ChatBtnHoverShow.Hide) comes with the chat screen.
+            CallChatFuncSkipAuto(ChatState::Null, false);
+        });
+        const float speed = GameSettingManager::Instance().textSpeed;
+        engine::Tweens::globalTimeScale(state == ChatState::Skip ? 12.0f / (speed > 0 ? speed : 1.0f) : 1.0f);
+        // FIXME: the corner picture (cornerSprits[2] skip, [1] auto) comes with the chat screen.
+        if (screen && screen->isFinishedCurrentChat) chat.SkipChat();
+        return;
+    }
+    engine::Tweens::globalTimeScale(1.0f);
+    InputCenter::Instance().DeleteClickEvent("StopSkipAuto");
+    chat.skipState = false;
+    chat.autoState = false;
+    // FIXME: the corner picture (cornerSprits[0]) and the button bar (release and refresh skip and auto;
+    // with keyCtrl or no button under the pointer, hide the bar and highlight the hovered button) come
+    // with the chat screen.
+    (void)screen;
+}
+
+void CallManager::CallChatFuncLog(bool state) {
+    Record("CallChatFuncLog", state);
+    ChatManager& chat = ChatManager::Instance();
+    chat.PauseChat(state, true);
+    InputCenter& input = InputCenter::Instance();
+    if (state) {
+        input.RegisterEscEvent("Log", [] {});
+        if (UIChatLogView* log = chat.uichatlog.Get()) log->OpenUIBase();
+        if (UIHover* hover = DialogManager::Instance().uihover.Get()) hover->CloseUIBase();
+        // FIXME: the root of the free dialog items is deactivated here once UIDialog offers it.
+    } else {
+        input.DelectEscEvent("Log");
+        if (UIChatLogView* log = chat.uichatlog.Get()) log->CloseUIBase();
+        if (UIHover* hover = DialogManager::Instance().uihover.Get()) hover->OpenUIBase();
+        // FIXME: the free dialog root is activated again, the log button released and the button bar
+        // hidden once UIDialog and the chat screen offer them.
+    }
+}
+
+void CallManager::CallChatFuncHide(bool state) {
+    Record("CallChatFuncHide", state);
+    ChatManager& chat = ChatManager::Instance();
+    chat.PauseChat(state, true);
+    UIChat* screen = ChatScreen();
+    // FIXME: the button bar is hidden and the skip and auto buttons released once the chat screen has them.
+    if (state) {
+        // FIXME: the settings popups are hidden here once the settings screens exist.
+        SoundManager::Instance().PauseSFX(true);
+        if (screen) screen->CloseUIBase();
+        // FIXME: the canvases of the choice base viewer and the dialog viewer are disabled here.
+        InputCenter::Instance().RegisterClickEvent("StopHide", [this] { CallChatFuncHide(false); });
+    } else {
+        SoundManager::Instance().PauseSFX(false);
+        if (screen) screen->OpenUIBase();
+        // FIXME: the two canvases are enabled again and the hide button released.
+    }
+}
+
+void CallManager::Next() {
+    Record("Next");
+    StopChatRoutines();
+    // FIXME: the chat screen advances after 1 s in auto mode, 0.05 s otherwise (UIChat.CallAutoSkip(1)).
+}
+
+void CallManager::GameOver(const std::string& overtype) {
+    Record("GameOver", overtype);
+    ChatManager& chat = ChatManager::Instance();
+    chat.PauseChat(true, true);
+    chat.lockChat = true;
+    StopBGM();
+    if (SaveManager::Instance().currentDataName == "98") {
+        chat.CloseModule();
+        CalendarManager::Instance().LoadNextState();
+        return;
+    }
+    CallOverMaskLoop(
+        [overtype] {
+            if (overtype == "Good1") SaveManager::Instance().Save("98", true);
+            ChatManager::Instance().CloseModule();
+            BackGroundManager::Instance().CloseModule();
+            UIHoverMask* mask = DialogManager::Instance().uimask.Get();
+            if (overtype == "Good1") {
+                if (mask)
+                    if (engine::SceneObject* win = mask->gameOverWin.Get()) win->SetActive(true);
+                return;
+            }
+            if (mask)
+                if (engine::SceneObject* lose = mask->gameOverLose.Get()) lose->SetActive(true);
+            // FIXME: the bad-ending screen (UIGameOver1.Show(overtype)) comes with the front end.
+        },
+        0.1f);
+}
+
+} // namespace game

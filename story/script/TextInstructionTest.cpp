@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "framework/modules/GameManager.h"
+#include "story/script/ScriptTestSupport.h"
+
+namespace game {
+namespace {
+
+using testing::ScriptFixture;
+
+class TextInstructionTest : public ScriptFixture {};
+
+struct LineCase {
+    const char* name;
+    const char* raw;
+    bool secoundContent;
+    const char* text;
+    int length;
+    std::vector<int> keys;
+};
+
+const LineCase kLines[] = {
+    {"text only", "雾里传来脚步声。", true, "雾里传来脚步声。", 8, {}},
+    {"channel 0 only", "%0,S,StopBGM%%0,Z,Wait,100%", true, "", 0, {0, 1}},
+    {"channel 0 with Next", "%0,S,StopBGM%%0,Z,Next%", true, "Next", 0, {0, 1}},
+    {"red marks", "abcde【fghij】", true, "abcde<color=#d01f1fff>fghij</color>", 10, {}},
+    {"bold pair", "a<b>b</b>c", true, "a<b>b</b>c", 3, {}},
+    {"back to back keys", "ab%1,S,StopBGM%%1,S,StopBGM%c", true, "abc", 3, {2, 3}},
+    {"key after red mark", "【a】%1,S,StopBGM%", true, "<color=#d01f1fff>a</color>", 1, {26}},
+    {"skill check hides text", "看%2,N,SkillJudgeSuccess,1,2,1,10%", true, "", 1, {1}},
+    {"skill check keeps text when off", "看%2,N,SkillJudgeSuccess,1,2,1,10%", false, "看", 1, {1}},
+    {"san check keeps text", "看%0,N,SanCheck,1,3,0,1d6,1d3,20%", true, "看", 1, {1}},
+    {"double percent", "%%", true, "", 0, {}},
+    {"unclosed instruction", "ab%0,S,Stop", true, "ab", 2, {}},
+};
+
+TEST_F(TextInstructionTest, LinesGiveTextLengthAndKeys) {
+    for (const LineCase& c : kLines) {
+        SCOPED_TRACE(c.name);
+        GameSettingManager::Instance().secoundContent = c.secoundContent;
+        TextInstruction::Inspection parse = TextInstruction::Inspect(c.raw, ModuleType::Chat);
+        EXPECT_EQ(parse.content, c.text);
+        EXPECT_EQ(parse.length, c.length);
+        std::vector<int> keys;
+        for (const auto& i : parse.instructions)
+            keys.push_back(i.key);
+        EXPECT_EQ(keys, c.keys);
+    }
+}
+
+TEST_F(TextInstructionTest, DoublePercentLogsBothLinesAndAnUnclosedOneNothing) {
+    std::string content;
+    int length = 0;
+    (void)TextInstruction::TextAnalysis("%%", ModuleType::Chat, content, length);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "ID : -1__指令格式有问题___no letter in %%");
+    EXPECT_EQ(errors[1], "-1____%%");
+    errors.clear();
+    ChatManager::Instance().currentchat = std::make_shared<data::ChatBase>(Line("x", 1, 42));
+    (void)TextInstruction::TextAnalysis("a%0,X,Nope%b%0,S", ModuleType::Chat, content, length);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "42__X__a%0,X,Nope%b%0,S");
+}
+
+TEST_F(TextInstructionTest, WorkedTimingExample) {
+    // 20 visible characters at speed 1: T = 1 s; key 10 first on channel 1 → 500 ms, spaced by its wait.
+    const std::string raw = "0123456789%1,Z,Wait,1500%0123456789%1,S,StopBGM%";
+    TextInstruction::Inspection parse = TextInstruction::Inspect(raw, ModuleType::Chat);
+    ASSERT_EQ(parse.length, 20);
+    const float t = TextInstruction::TypingTime(parse.length, 1.0f);
+    EXPECT_FLOAT_EQ(t, 1.0f);
+    TextInstruction::TextChannelSequence channel;
+    EXPECT_EQ(TextInstruction::ChannelOffset(t, parse.length, parse.instructions[0].key, channel), 500);
+    channel.lastNum = parse.instructions[0].key;
+    channel.lastDuation = 1500;
+    EXPECT_EQ(TextInstruction::ChannelOffset(t, parse.length, parse.instructions[1].key, channel), 1500);
+    channel.lastDuation = 0;
+    EXPECT_EQ(TextInstruction::ChannelOffset(t, parse.length, parse.instructions[1].key, channel), 550);
+    EXPECT_EQ(TextInstruction::ChannelOffset(0.0f, 0, 7, TextInstruction::TextChannelSequence{}), 0);
+}
+
+TEST_F(TextInstructionTest, TimedParseRunsChannelsOnTheirClocks) {
+    ChatManager::Instance().moduleState(ModuleState::Start);
+    float time = 0;
+    TextInstruction::SequenceMap sequences;
+    const data::ChatBase line = Line("0123456789%-1,S,PlayBGM,1%%-2,S,PlayBGM,2%%1,S,PlayBGM,3%0123456789");
+    const std::string text = TextInstruction::ContentAnalysis(line, ModuleType::Chat, time, sequences);
+    EXPECT_EQ(text, "01234567890123456789");
+    EXPECT_FLOAT_EQ(time, 1.0f);
+    EXPECT_TRUE(Called("PlayBGM(1)")) << "channel -1 runs during the parse";
+    EXPECT_FALSE(Called("PlayBGM(2)"));
+    ASSERT_EQ(sequences.size(), 1u);
+    EXPECT_TRUE(sequences.Contains(1));
+    // Channel -2 plays while the chat is paused; channel 1 waits for the routine's end (one frame here,
+    // text only) and then its 500/3000 s interval.
+    ChatManager::Instance().PauseChat(true, false);
+    StepSeconds(0.2);
+    EXPECT_TRUE(Called("PlayBGM(2)"));
+    StepSeconds(0.3);
+    EXPECT_TRUE(Called("PlayBGM(3)"));
+}
+
+TEST_F(TextInstructionTest, ChannelAboveZeroWaitsForTheZeroChannel) {
+    float time = 0;
+    TextInstruction::SequenceMap sequences;
+    (void)TextInstruction::ContentAnalysis(Line("%0,Z,Wait,1000%%1,S,PlayBGM,3%"), ModuleType::Chat, time, sequences);
+    EXPECT_TRUE(ChatManager::Instance().lockChat);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Called("PlayBGM(3)"));
+    StepSeconds(0.7);
+    EXPECT_TRUE(Called("PlayBGM(3)"));
+    EXPECT_FALSE(ChatManager::Instance().lockChat);
+    EXPECT_TRUE(Called("Next()"));
+}
+
+TEST_F(TextInstructionTest, NegativeWaitTakesTheBackgroundEventsDuration) {
+    float time = 0;
+    TextInstruction::SequenceMap sequences;
+    (void)TextInstruction::ContentAnalysis(Line("%0,A,BGEventListener,7%%0,S,StopBGM%"), ModuleType::Chat, time,
+                                           sequences);
+    EXPECT_TRUE(Called("BGChangeEventListener(7)"));
+    EXPECT_TRUE(Called("BGChangeEventTime(7)"));
+    StepFrames(3);
+    EXPECT_TRUE(Called("StopBGM()"));
+}
+
+struct EndCase {
+    const char* name;
+    const char* raw;
+    bool secoundContent;
+    bool resumed;        // lock cleared at the end
+    const char* advance; // "Next()", "CallChatFuncSkipAuto(0,false)" or "" for neither
+};
+
+const EndCase kEnds[] = {
+    {"text", "你好%0,S,StopBGM%", true, true, ""},
+    {"no text", "%0,S,StopBGM%", true, true, "Next()"},
+    {"Next text", "%0,S,StopBGM%%0,Z,Next%", true, true, "Next()"},
+    {"flag check", "%0,F,CheckFlag,1,=,0,5%", true, true, ""},
+    {"day load", "%0,O,LoadDay,-1%", true, false, ""},
+    {"crushing day load", "%0,O,LoadCrushingDay,-1%", true, false, ""},
+    {"LoadDay in shown text", "LoadDay%0,S,StopBGM%", true, false, ""},
+    {"free dialog out only", "%0,D,FreeDialogOut,a%", true, true, "Next()"},
+    {"free dialog in, name", "%0,D,FreeDialogIn,a,0,0%", true, true, "CallChatFuncSkipAuto(0,false)"},
+    {"free dialog in, picture", "%0,D,FreeDialogIn,403,0,0%", true, true, "Next()"},
+    {"san check", "%0,N,SanCheck,1,3,0,1d6,1d3,20%", true, false, ""},
+    {"shown skill check", "%0,N,SkillJudgeFailed,1,2,10%", true, false, ""},
+    {"silent skill check", "%0,N,SkillJudgeFailed,1,2,10%", false, true, "Next()"},
+};
+
+TEST_F(TextInstructionTest, EndOfLineBranches) {
+    for (const EndCase& c : kEnds) {
+        SCOPED_TRACE(c.name);
+        GameSettingManager::Instance().secoundContent = c.secoundContent;
+        ChatManager::Clear();
+        calls.clear();
+        float time = 0;
+        TextInstruction::SequenceMap sequences;
+        (void)TextInstruction::ContentAnalysis(Line(c.raw), ModuleType::Chat, time, sequences);
+        StepFrames(30);
+        EXPECT_EQ(!ChatManager::Instance().lockChat, c.resumed);
+        const bool next = Called("Next()");
+        const bool stop = Called("CallChatFuncSkipAuto(0,false)");
+        EXPECT_EQ(next, std::string(c.advance) == "Next()");
+        EXPECT_EQ(stop, std::string(c.advance) == "CallChatFuncSkipAuto(0,false)");
+    }
+}
+
+TEST_F(TextInstructionTest, ParseTimeEffectsNeverFireFromARedraw) {
+    const data::ChatBase line = Line("%3,R,GameOver,2%%0,H,ModuleNoteQuestion,1,2,3,9,5,6,7,8%");
+    EXPECT_EQ(TextInstruction::ContentAnalysis(line, false, ModuleType::Phone), "");
+    EXPECT_FALSE(GameManager::Instance().isGameOver);
+    EXPECT_TRUE(calls.empty());
+    (void)TextInstruction::ContentAnalysis(line, true, ModuleType::Phone);
+    EXPECT_TRUE(GameManager::Instance().isGameOver);
+    EXPECT_TRUE(Called("CallPostNoteQuestion(1,2,3,9,5,6,7,8)"));
+    EXPECT_TRUE(Called("GameOver(2)")) << "the untimed parse runs every instruction at once";
+}
+
+TEST_F(TextInstructionTest, GameOverFlagIsSetAtParseBeforeItsInterval) {
+    GameManager::Instance().isGameOver = false;
+    float time = 0;
+    TextInstruction::SequenceMap sequences;
+    (void)TextInstruction::ContentAnalysis(Line("一二三四%3,R,GameOver,Good1%"), ModuleType::Chat, time, sequences);
+    EXPECT_TRUE(GameManager::Instance().isGameOver);
+    EXPECT_FALSE(Called("GameOver(Good1)"));
+}
+
+} // namespace
+} // namespace game
