@@ -21,8 +21,12 @@
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "devtools/DebugAutoLoad.h"
+#include "framework/input/ButtonItem.h"
+#include "framework/input/ButtonsManagerUGUI.h"
+#include "framework/input/ButtonsManagerUIBase.h"
 #include "framework/modules/EngineManager.h"
 #include "framework/ui/UIBase.h"
+#include "framework/ui/UIComponents.h"
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/save/UISaveLoad.h"
@@ -38,6 +42,8 @@
 #include "stage/dialog/UIDialogCompatible.h"
 #include "stage/dialog/UIDialogCrushingDayChange.h"
 #include "stage/dialog/UIDialogDayChange.h"
+#include "stage/dialog/UIDialogFixedItem.h"
+#include "stage/dialog/UIDialogFreeItem.h"
 #include "stage/dialog/UIDialogText.h"
 #include "stage/dialog/UIDialogTimeZoom.h"
 #include "stage/dialog/UIFilmMask.h"
@@ -67,6 +73,7 @@ void RegisterIfMissing(const char* name) {
 } // namespace
 
 void RegisterGameComponents() {
+    RegisterFrameworkUIComponents();
     RegisterIfMissing<engine::Canvas>("Canvas");
     RegisterIfMissing<engine::CanvasScaler>("CanvasScaler");
     RegisterIfMissing<engine::GraphicRaycaster>("GraphicRaycaster");
@@ -76,6 +83,8 @@ void RegisterGameComponents() {
     RegisterIfMissing<engine::Button>("Button");
     RegisterIfMissing<engine::Text>("Text");
     Register<UIDialog>("UIDialog");
+    Register<UIDialogFixedItem>("UIDialogFixedItem");
+    Register<UIDialogFreeItem>("UIDialogFreeItem");
     Register<UIDialogText>("UIDialogText");
     Register<UIDialogCompatible>("UIDialogCompatible");
     Register<UIHover>("UIHover");
@@ -114,6 +123,9 @@ void RegisterGameComponents() {
     Register<EngineManager>("EngineManager");
     Register<UIViewer>("UIViewer");
     Register<UIBase>("UIBase");
+    Register<ButtonItem>("ButtonItem");
+    Register<ButtonsManagerUGUI>("ButtonsManagerUGUI");
+    Register<ButtonsManagerUIBase>("ButtonsManagerUIBase");
 }
 
 } // namespace game

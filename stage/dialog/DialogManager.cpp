@@ -1,11 +1,26 @@
 #include "stage/dialog/DialogManager.h"
 
 #include "framework/modules/ModuleScreens.h"
+#include "framework/modules/MonoCenter.h"
 
 namespace game {
 
 void DialogManager::Init(ModuleType type) {
     ModuleBase::Init(type);
+    RegisterViewers();
+    CloseScreen(uiFileMask);
+    OpenScreen(uimask);
+    OpenScreen(uidialog);
+    CloseScreen(uidialogText);
+    CloseScreen(uiTimeZoom);
+    CloseScreen(uiDayChange);
+    CloseScreen(uiCrushingDayChange);
+    CloseScreen(uiAutoSaving);
+    CloseScreen(uidialogCompatible);
+    SubscribeUpdates();
+}
+
+void DialogManager::RegisterViewers() {
     uiviewerBase = Ref<UIViewer>(RegisterUIViewer(125, "HoverMask", 1, true));
     uiFileMask = AddScreen<UIFilmMask>(uiviewerBase.Get(), "Dialog/UIFilmMask", 1);
     uiAutoSaving = AddScreen<UIGameAutoSaving>(uiviewerBase.Get(), "Dialog/UIAutoSaving", 2);
@@ -24,18 +39,20 @@ void DialogManager::Init(ModuleType type) {
     uiTimeZoom = AddScreen<UIDialogTimeZoom>(uiviewerTime.Get(), "Dialog/UITimeZoom", 2);
     uiDayChange = AddScreen<UIDialogDayChange>(uiviewerTime.Get(), "Dialog/UIDayChange", 3);
     uiCrushingDayChange = AddScreen<UIDialogCrushingDayChange>(uiviewerTime.Get(), "Dialog/UICrushingDayChange", 4);
+}
 
-    CloseScreen(uiFileMask);
-    OpenScreen(uimask);
-    OpenScreen(uidialog);
-    CloseScreen(uidialogText);
-    CloseScreen(uiTimeZoom);
-    CloseScreen(uiDayChange);
-    CloseScreen(uiCrushingDayChange);
-    CloseScreen(uiAutoSaving);
-    CloseScreen(uidialogCompatible);
-    // FIXME: the dialog screen's DialogUpdate and the tooltip's HoverUpdate join the hub's update
-    // events here, in that order, once those windows do their per-frame work.
+void DialogManager::SubscribeUpdates() {
+    MonoCenter* hub = MonoCenter::Instance();
+    if (!hub) return;
+    // NOTE: the callbacks capture nothing, so the hub's per-frame copy of them allocates nothing.
+    hub->UpdateEvents += [] {
+        if (!HasInstance()) return;
+        if (UIDialog* dialog = Instance().uidialog.Get()) dialog->DialogUpdate();
+    };
+    hub->UpdateEvents += [] {
+        if (!HasInstance()) return;
+        if (UIHover* hover = Instance().uihover.Get()) hover->HoverUpdate();
+    };
 }
 
 } // namespace game

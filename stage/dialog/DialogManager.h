@@ -14,9 +14,11 @@
 namespace game {
 
 // The dialog windows and the screens over everything else: the over-mask, the film mask, the saving
-// indicator, the tooltip window, the dialog boxes and the three time screens, on four viewers.
-// After Init the over-mask and the dialog screen are open; every other screen is closed.
-// FIXME: least form: Init only; the windows' work comes with the dialog work.
+// indicator, the tooltip window, the dialog boxes and the three time screens, on four viewers
+// (125 "HoverMask", 124 "Hover", 99 "Dialog", 127 "TimeShow").
+// - After Init the over-mask and the dialog screen are open; every other screen is closed.
+// - Init subscribes, in this order, the dialog screen's notice countdown and the tooltip window's
+//   update to the per-frame hub. They resolve their screens each frame, so a missing screen costs nothing.
 class DialogManager : public ModuleManagerBase<DialogManager> {
 public:
     Ref<UIViewer> uiviewerHover;
@@ -34,6 +36,10 @@ public:
     Ref<UIDialogCrushingDayChange> uiCrushingDayChange;
 
     void Init(ModuleType type) override;
+
+private:
+    void RegisterViewers();
+    void SubscribeUpdates();
 };
 
 } // namespace game
