@@ -21,9 +21,6 @@
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "devtools/DebugAutoLoad.h"
-#include "framework/input/ButtonItem.h"
-#include "framework/input/ButtonsManagerUGUI.h"
-#include "framework/input/ButtonsManagerUIBase.h"
 #include "framework/modules/EngineManager.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIComponents.h"
@@ -123,9 +120,6 @@ void RegisterGameComponents() {
     Register<EngineManager>("EngineManager");
     Register<UIViewer>("UIViewer");
     Register<UIBase>("UIBase");
-    Register<ButtonItem>("ButtonItem");
-    Register<ButtonsManagerUGUI>("ButtonsManagerUGUI");
-    Register<ButtonsManagerUIBase>("ButtonsManagerUIBase");
 }
 
 } // namespace game
