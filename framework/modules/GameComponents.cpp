@@ -21,6 +21,9 @@
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "devtools/DebugAutoLoad.h"
+#include "framework/input/ButtonItem.h"
+#include "framework/input/ButtonsManagerUGUI.h"
+#include "framework/input/ButtonsManagerUIBase.h"
 #include "framework/modules/EngineManager.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIComponents.h"
@@ -120,6 +123,9 @@ void RegisterGameComponents() {
     Register<EngineManager>("EngineManager");
     Register<UIViewer>("UIViewer");
     Register<UIBase>("UIBase");
+    Register<ButtonItem>("ButtonItem");
+    Register<ButtonsManagerUGUI>("ButtonsManagerUGUI");
+    Register<ButtonsManagerUIBase>("ButtonsManagerUIBase");
 }
 
 } // namespace game
