@@ -437,8 +437,7 @@ void CallManager::CallPhoneMessagePopupIn(int characterID, const std::string& da
     if (chat.moduleState() == ModuleState::Start) {
         chat.PauseChat(true, true);
         chat.lockChat = true;
-        if (UIChat* screen = chat.uichat.Get())
-            if (engine::SceneObject* other = screen->otherInterface.Get()) other->SetActive(false);
+        if (UIChat* screen = chat.uichat.Get()) screen->HideOteherInterface(false);
         engine::Tweens::globalTimeScale(1.0f);
     }
     std::shared_ptr<CharacterBase> chara = TakeCharacter(characterID);

@@ -40,23 +40,25 @@ void CallManager::CallChatFuncSkipAuto(ChatState state, bool keyCtrl) {
         if (flag) return;
         flag = true;
         InputCenter::Instance().RegisterClickEvent("StopSkipAuto", [this] {
-            // FIXME: the chat button bar (ChatBtnHoverShow.Hide) comes with the chat screen.
+            if (UIChat* s = ChatScreen()) s->HideButtonBar();
             CallChatFuncSkipAuto(ChatState::Null, false);
         });
         const float speed = GameSettingManager::Instance().textSpeed;
         engine::Tweens::globalTimeScale(state == ChatState::Skip ? 12.0f / (speed > 0 ? speed : 1.0f) : 1.0f);
-        // FIXME: the corner picture (cornerSprits[2] skip, [1] auto) comes with the chat screen.
-        if (screen && screen->isFinishedCurrentChat) chat.SkipChat();
+        if (screen) {
+            screen->SetCorner(state == ChatState::Skip ? 2 : 1);
+            if (screen->isFinishedCurrentChat) chat.SkipChat();
+        }
         return;
     }
     engine::Tweens::globalTimeScale(1.0f);
     InputCenter::Instance().DeleteClickEvent("StopSkipAuto");
     chat.skipState = false;
     chat.autoState = false;
-    // FIXME: the corner picture (cornerSprits[0]) and the button bar (release and refresh skip and auto;
-    // with keyCtrl or no button under the pointer, hide the bar and highlight the hovered button) come
-    // with the chat screen.
-    (void)screen;
+    if (screen) {
+        screen->SetCorner(0);
+        screen->ResetModeButtons(keyCtrl);
+    }
 }
 
 void CallManager::CallChatFuncLog(bool state) {
@@ -73,8 +75,9 @@ void CallManager::CallChatFuncLog(bool state) {
         input.DelectEscEvent("Log");
         if (UIChatLogView* log = chat.uichatlog.Get()) log->CloseUIBase();
         if (UIHover* hover = DialogManager::Instance().uihover.Get()) hover->OpenUIBase();
-        // FIXME: the free dialog root is activated again, the log button released and the button bar
-        // hidden once UIDialog and the chat screen offer them.
+        // FIXME: the free dialog root is activated again and the log button released once UIDialog and
+        // the chat screen offer them.
+        if (UIChat* screen = ChatScreen()) screen->HideButtonBar();
     }
 }
 
@@ -83,7 +86,8 @@ void CallManager::CallChatFuncHide(bool state) {
     ChatManager& chat = ChatManager::Instance();
     chat.PauseChat(state, true);
     UIChat* screen = ChatScreen();
-    // FIXME: the button bar is hidden and the skip and auto buttons released once the chat screen has them.
+    if (screen) screen->HideButtonBar();
+    // FIXME: the skip and auto buttons are released here once the chat screen offers it.
     if (state) {
         // FIXME: the settings popups are hidden here once the settings screens exist.
         SoundManager::Instance().PauseSFX(true);
@@ -100,7 +104,7 @@ void CallManager::CallChatFuncHide(bool state) {
 void CallManager::Next() {
     Record("Next");
     StopChatRoutines();
-    // FIXME: the chat screen advances after 1 s in auto mode, 0.05 s otherwise (UIChat.CallAutoSkip(1)).
+    if (UIChat* screen = ChatScreen()) screen->CallAutoSkip(1);
 }
 
 void CallManager::GameOver(const std::string& overtype) {

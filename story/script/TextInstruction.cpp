@@ -62,10 +62,8 @@ UIChat* Chat() {
 }
 
 // The chat screen's other interface (buttons and badges around the chat box).
-// FIXME: UIChat.HideOteherInterface(show) once the chat screen offers it.
 void ShowOtherInterface(bool show) {
-    if (UIChat* chat = Chat())
-        if (engine::SceneObject* other = chat->otherInterface.Get()) other->SetActive(show);
+    if (UIChat* chat = Chat()) chat->HideOteherInterface(show);
 }
 
 // A day load ends the zero-channel routine without resuming the chat: the day-change screen holds it.
