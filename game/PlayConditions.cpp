@@ -1,5 +1,6 @@
 #include "game/PlayConditions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
@@ -144,6 +147,43 @@ PlayValue FlagOf(std::string_view key) {
 const ChatManager* Chat() {
     return ChatManager::HasInstance() ? &ChatManager::Instance() : nullptr;
 }
+
+void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// What the chat screen's line shows a player: the characters typed so far, without rich-text tags;
+// empty while the line's text is not on the screen.
+PlayValue ChatText() {
+    const ChatManager* chat = Chat();
+    const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
+    const engine::Text* label = screen ? screen->contentText.Get() : nullptr;
+    if (!label) return PlayValue::Unavailable("no chat screen");
+    if (!label->owner().activeInHierarchy()) return PlayValue::Of("");
+    std::vector<engine::StyledChar> chars;
+    engine::RichText::Parse(label->text(), label->supportRichText(), label->fontSize(), engine::FontStyle::Normal,
+                            chars);
+    const int visible = label->visibleCharacters();
+    const size_t shown = visible < 0 ? chars.size() : std::min(chars.size(), static_cast<size_t>(visible));
+    std::string text;
+    for (size_t i = 0; i < shown; ++i)
+        AppendUtf8(chars[i].codePoint, text);
+    return PlayValue::Of(std::move(text));
+}
 const CalendarManager* Calendar() {
     return CalendarManager::HasInstance() ? &CalendarManager::Instance() : nullptr;
 }
@@ -181,8 +221,7 @@ void RegisterGameState() {
         if (!chat) return PlayValue::Unavailable("no chat manager");
         return PlayValue::Of(chat->skipState ? "Skip" : (chat->autoState ? "Auto" : "Null"));
     });
-    // FIXME: read UIChat::contentText (the typed line as shown) once the chat screen has it.
-    PlayConditions::Register("chat.text", [] { return PlayValue::Unavailable("the chat screen shows no text yet"); });
+    PlayConditions::Register("chat.text", ChatText);
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Text.h"
 #include "framework/modules/GameManager.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIViewer.h"
+#include "stage/chat/ChatManager.h"
+#include "stage/chat/UIChat.h"
 #include "story/script/FlagStateManager.h"
 
 namespace game {
@@ -77,6 +80,7 @@ protected:
         PlayConditions::Clear();
         GameManager::Clear();
         FlagStateManager::Clear();
+        ChatManager::Clear();
         EngineFixture::TearDown();
     }
     static std::string Read(const char* name) { return PlayConditions::Read(name).ToString(); }
@@ -164,6 +168,25 @@ TEST_F(PlayConditionsRegistryTest, ModuleStateAndFlagsReadTheManagersWithoutMaki
     EXPECT_EQ(Read("flag.5"), "2");
     EXPECT_FALSE(PlayConditions::Read("flag.6").available());
     EXPECT_EQ(engine::Log::ErrorCount(), errors); // an unknown flag is not a game error
+}
+
+TEST_F(PlayConditionsRegistryTest, ChatTextIsWhatTheLineShowsSoFar) {
+    EXPECT_FALSE(PlayConditions::Read("chat.text").available());
+    engine::SceneObject& screenObj = engine::SceneObject::CreateUI("UIChat", nullptr);
+    UIChat& screen = screenObj.AddComponent<UIChat>();
+    engine::Text& label = engine::SceneObject::CreateUI("Content", &screenObj).AddComponent<engine::Text>();
+    screen.contentText = engine::Ref<engine::Text>(&label);
+    ChatManager::Instance().uichat = engine::Ref<UIChat>(&screen);
+
+    label.text("雾港<color=#d01f1fff>灯塔</color>亮了");
+    EXPECT_EQ(Read("chat.text"), "雾港灯塔亮了"); // tags are not shown
+    label.visibleCharacters(3);                   // typing: three characters so far
+    EXPECT_EQ(Read("chat.text"), "雾港灯");
+    label.visibleCharacters(0);
+    EXPECT_EQ(Read("chat.text"), "");
+    label.visibleCharacters(-1);
+    screenObj.SetActive(false); // a closed screen shows nothing
+    EXPECT_EQ(Read("chat.text"), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
