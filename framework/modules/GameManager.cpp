@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "framework/data/ResourceManager.h"
+#include "framework/input/ButtonsManager.h"
 #include "framework/input/InputCenter.h"
 #include "framework/modules/EngineManager.h"
 #include "framework/modules/MonoCenter.h"
@@ -62,6 +63,7 @@ void ShutDownOne(std::string_view name) {
 
 void GameManager::Init() {
     MonoCenter::CreatMonoCenter();
+    ButtonsManager::Close(); // no screen of the scene left behind keeps the controller focus
     moduleDatas.Clear();
     // Fetching builds each manager that has no instance yet.
     soundManager = &SoundManager::Instance();
