@@ -40,6 +40,7 @@ struct ScriptParseContext {
     bool effects = true;          // parse-time effects may act on the game
     bool dialogIsTexture = false; // set by a free dialog whose id is an integer, for the rest of the line
     bool secoundContent = true;   // the second-content setting, read once per parse
+    bool bindActions = true;      // false: a parse for the text alone binds no action
 };
 
 // Reads the arguments of one instruction in order. The first failure is kept in `error`.
@@ -132,7 +133,7 @@ template <typename R> ScriptParse ParseCommand(ScriptArgs& args, ScriptParseCont
         if (!record.Enabled(context)) return ScriptParse::NoAction;
     if constexpr (requires(const R& r) { r.OnParse(context); }) record.OnParse(context);
     out.wait = record.Wait(context);
-    out.action = [record = std::move(record)] { record.Run(); };
+    if (context.bindActions) out.action = [record = std::move(record)] { record.Run(); };
     return ScriptParse::Ok;
 }
 

@@ -118,11 +118,11 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
                              Instruction& out) {
     std::array<std::string_view, kMaxFields> fields;
     const size_t count = SplitFields(accumulator, fields);
-    const std::string where = "ID : " + CurrentLineLabel();
+    auto where = [] { return "ID : " + CurrentLineLabel(); };
 
     std::string_view letterField;
     if (count < 2) {
-        Fail(where + "__指令格式有问题___no letter in %" + std::string(accumulator) + "%");
+        Fail(where() + "__指令格式有问题___no letter in %" + std::string(accumulator) + "%");
     } else {
         letterField = fields[1];
     }
@@ -150,7 +150,7 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
                 state.inspection->dropped.push_back("no action %" + std::string(accumulator) + "%");
         }
         if (result == ScriptParse::Malformed)
-            Fail(where + "__指令格式有问题___" + std::string(row->word) + ": " + args.error() + " in %" +
+            Fail(where() + "__指令格式有问题___" + std::string(row->word) + ": " + args.error() + " in %" +
                  std::string(accumulator) + "%");
         return false;
     }
@@ -158,21 +158,21 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
     int32_t channel = 0;
     if (!ScriptCommands::ParseInt(fields[0], channel)) {
         if (state.inspection) state.inspection->instructions.pop_back();
-        Fail(where + "__指令格式有问题___channel is not an integer: '" + std::string(fields[0]) + "' in %" +
+        Fail(where() + "__指令格式有问题___channel is not an integer: '" + std::string(fields[0]) + "' in %" +
              std::string(accumulator) + "%");
         return false;
     }
     out.action = std::move(bound.action);
     out.channel = channel;
     out.time = letter->fixedWait ? letter->wait : bound.wait;
-    out.content.assign(accumulator.data(), accumulator.size());
+    if (state.context.bindActions) out.content.assign(accumulator.data(), accumulator.size());
     if (state.inspection) {
         InspectedInstruction& i = state.inspection->instructions.back();
         i.channel = channel;
         i.letter = letter->letter;
         i.word = std::string(row->word);
         i.wait = out.time;
-        i.content = out.content;
+        i.content.assign(accumulator.data(), accumulator.size());
     }
     return true;
 }
@@ -220,7 +220,8 @@ TextInstruction::InstructionMap TextInstruction::Parse(std::string_view text, Pa
                 Instruction instruction;
                 if (Accept(text.substr(openAt, i - openAt), text, state, instruction)) {
                     if (state.inspection) state.inspection->instructions.back().key = key;
-                    instructions.SetValue(key, std::move(instruction));
+                    // A parse for the text alone keeps no instructions.
+                    if (state.context.bindActions) instructions.SetValue(key, std::move(instruction));
                     ++state.accepted;
                 }
                 inside = false;
@@ -269,6 +270,7 @@ TextInstruction::Inspection TextInstruction::Inspect(std::string_view text, Modu
     ParseState state;
     state.context.moduletype = moduletype;
     state.context.effects = false;
+    state.context.bindActions = false;
     state.context.secoundContent =
         GameSettingManager::HasInstance() ? GameSettingManager::Instance().secoundContent : true;
     state.inspection = &inspection;
@@ -344,6 +346,7 @@ std::string TextInstruction::ContentAnalysis(const data::ChatBase& chat, bool ca
     state.context.dialogIsTexture = dialogIsTexture;
     // A parse that only wants the text acts on nothing: a redraw must not post questions again.
     state.context.effects = callInstruction;
+    state.context.bindActions = callInstruction;
     std::string content;
     int length = 0;
     InstructionMap instructions = Parse(chat.content(), state, content, length);
