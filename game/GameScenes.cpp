@@ -5,7 +5,6 @@
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Paths.h"
-#include "engine/text/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -13,12 +12,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/data/DataCopy.h"
 #include "framework/data/LoadGameData.h"
 #include "framework/data/ResourceManager.h"
+#include "framework/input/InputCursor.h"
 #include "framework/modules/EngineManager.h"
 #include "framework/modules/GameComponents.h"
 #include "frontend/lobby/GameModeChoise.h"
@@ -70,6 +71,8 @@ GameModeChoise* BuildNewGameScreen() {
 
 void BuildGameScene(const CommandLine& options) {
     RegisterGameComponents();
+    // The game's pointer pictures; the component outlives scene loads and a second one removes itself.
+    if (!InputCursor::Instance) engine::SceneObject::Create("InputCursor").AddComponent<InputCursor>();
     BuildCameraRig();
     GameModeChoise* select = BuildNewGameScreen();
     engine::SceneObject& loading = engine::SceneObject::Create("Loading");
