@@ -78,15 +78,15 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 // What a caption shows: the plain kind is wrapped every 28 columns; the others keep their lines, show
 // " 》 " as an arrow and get a space at each end.
+// The emphasis goes in first: its tags take no columns, while the brackets it replaces would.
 std::string CaptionText(const std::string& itemType, std::string text) {
+    text = RedEmphasis(std::move(text));
     if (itemType == "DialogFreeItem") {
         int lines = 0;
-        text = StringExtension::SplitByLength(text, 28, lines);
-    } else {
-        ReplaceAll(text, " 》 ", "→");
-        text = " " + text + " ";
+        return StringExtension::SplitByLength(text, 28, lines);
     }
-    return RedEmphasis(std::move(text));
+    ReplaceAll(text, " 》 ", "→");
+    return " " + text + " ";
 }
 
 void StopSkipAndAuto() { CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, false); }

@@ -86,7 +86,8 @@ void UIHover::ShowContent(UIItem* target) {
     }
     if (engine::Text* text = hoverText.Get()) {
         int lines = 0;
-        text->text(RedEmphasis(StringExtension::SplitByLength(target->hoverContent, 28, lines)));
+        // The emphasis first: its tags take no columns, while the brackets would.
+        text->text(StringExtension::SplitByLength(RedEmphasis(target->hoverContent), 28, lines));
     }
     engine::Image* image = hoverImage.Get();
     if (!image) return;
