@@ -95,7 +95,9 @@ private:
             open = std::string::npos;
             const size_t comma = body.find(',');
             const std::string channel = body.substr(0, comma);
-            const bool numeric = !channel.empty() && channel.find_first_not_of("0123456789") == std::string::npos;
+            // Channels may be negative: -1 runs during the parse, below -1 plays at once.
+            const std::string digits = !channel.empty() && channel[0] == '-' ? channel.substr(1) : channel;
+            const bool numeric = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
             const char letter = comma != std::string::npos && comma + 1 < body.size() ? body[comma + 1] : '\0';
             const bool knownLetter =
                 (letter >= 'A' && letter <= 'H') || (letter >= 'J' && letter <= 'S') || letter == 'Z';

@@ -222,6 +222,13 @@ void RegisterGameState() {
         return PlayValue::Of(chat->skipState ? "Skip" : (chat->autoState ? "Auto" : "Null"));
     });
     PlayConditions::Register("chat.text", ChatText);
+    // Whether the current line has finished typing (or had no text), so that a click advances it.
+    PlayConditions::Register("chat.finished", [] {
+        const ChatManager* chat = Chat();
+        const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
+        if (!screen) return PlayValue::Unavailable("no chat screen");
+        return PlayValue::Of(screen->isFinishedCurrentChat);
+    });
 }
 
 } // namespace

@@ -39,11 +39,12 @@ public:
     void Init(ModuleType type) override;
 
     // FIXME: least forms the script façade calls; the choice work completes them.
-    // FIXME: least form: the chat's plain and key choices show as rows on their panel; no staging.
+    // FIXME: least form: the chat's plain and key choices show as rows on the plain panel (the key
+    // panel's world-space layout comes with the choice work); no staging.
     void GetChoise(ChoiseType type, const std::map<int, std::shared_ptr<data::ChatBase>>& chats,
                    const std::vector<int>& selectid, const std::vector<int>& selectedChoises, int layer) {
         (void)layer;
-        UIChoise* panel = type == ChoiseType::ChatKey ? uiChatKeyChoise.Get() : uiChatNormalChoise.Get();
+        UIChoise* panel = uiChatNormalChoise.Get();
         if (panel && (type == ChoiseType::ChatNormal || type == ChoiseType::ChatKey))
             panel->ShowOptions(chats, selectid, selectedChoises);
     }
