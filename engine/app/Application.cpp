@@ -27,6 +27,9 @@ bool Application::Init(const AppConfig& config) {
     Time::Reset();
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // A hidden offscreen window never has focus; pads (virtual ones in tests and play scripts) must
+        // still reach the game.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint("SDL_AUDIODRIVER", "dummy");
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }

@@ -31,10 +31,6 @@ namespace {
 constexpr int kLeftButton = 0;
 constexpr int kRightButton = 1;
 
-const engine::ControllerDevice& Device(const engine::ControllerDevice* device) {
-    return device ? *device : engine::ControllerDevice::Null();
-}
-
 bool Active(const engine::SceneObject* object) {
     return object && object->activeInHierarchy();
 }
@@ -108,52 +104,54 @@ void InputCenter::RegisterEscEvent(const std::string&, std::function<void()>) {}
 
 void InputCenter::DelectEscEvent(const std::string&) {}
 
+const engine::ControllerDevice& InputCenter::inputDevice() const { return engine::Controllers::activeDevice(); }
+
 bool InputCenter::ControllerAction1() const {
-    return ConfirmPressed(Device(inputDevice));
+    return ConfirmPressed(inputDevice());
 }
 bool InputCenter::ControllerAction2() const {
-    return CancelPressed(Device(inputDevice));
+    return CancelPressed(inputDevice());
 }
 bool InputCenter::ControllerAction1Release() const {
-    return ConfirmReleased(Device(inputDevice));
+    return ConfirmReleased(inputDevice());
 }
 
 namespace {
-bool Pressed(const engine::ControllerDevice* device, ControllerButton button) {
-    return device && device->attached() && device->WasPressed(button);
+bool Pressed(const engine::ControllerDevice& device, ControllerButton button) {
+    return device.attached() && device.WasPressed(button);
 }
-bool Released(const engine::ControllerDevice* device, ControllerButton button) {
-    return device && device->attached() && device->WasReleased(button);
+bool Released(const engine::ControllerDevice& device, ControllerButton button) {
+    return device.attached() && device.WasReleased(button);
 }
 } // namespace
 
 bool InputCenter::ControllerAction3() const {
-    return Pressed(inputDevice, ControllerButton::Action3);
+    return Pressed(inputDevice(), ControllerButton::Action3);
 }
 bool InputCenter::ControllerAction4() const {
-    return Pressed(inputDevice, ControllerButton::Action4);
+    return Pressed(inputDevice(), ControllerButton::Action4);
 }
 bool InputCenter::ControllerLTisPressed() const {
-    return Pressed(inputDevice, ControllerButton::LT);
+    return Pressed(inputDevice(), ControllerButton::LT);
 }
 bool InputCenter::ControllerLTisReleased() const {
-    return Released(inputDevice, ControllerButton::LT);
+    return Released(inputDevice(), ControllerButton::LT);
 }
 bool InputCenter::ControllerRTisPressed() const {
-    return Pressed(inputDevice, ControllerButton::RT);
+    return Pressed(inputDevice(), ControllerButton::RT);
 }
 bool InputCenter::ControllerRTisReleased() const {
-    return Released(inputDevice, ControllerButton::RT);
+    return Released(inputDevice(), ControllerButton::RT);
 }
 bool InputCenter::ControllerLBisReleased() const {
-    return Pressed(inputDevice, ControllerButton::LB);
+    return Pressed(inputDevice(), ControllerButton::LB);
 }
 bool InputCenter::ControllerRBisReleased() const {
-    return Pressed(inputDevice, ControllerButton::RB);
+    return Pressed(inputDevice(), ControllerButton::RB);
 }
 
 bool InputCenter::ControllerMenu() const {
-    if (!Pressed(inputDevice, ControllerButton::Menu)) return false;
+    if (!Pressed(inputDevice(), ControllerButton::Menu)) return false;
     if (!GameSettingManager::HasInstance()) return true;
     const UIGameSetting* setting = GameSettingManager::Instance().uiGameSetting.Get();
     if (!setting) return true;
@@ -201,7 +199,6 @@ void InputCenter::RunClickEvents() {
 void InputCenter::Step() {
     const GameManager& game = GameManager::Instance();
     if (!game.isGameEngineStart || !game.gameState) return;
-    inputDevice = &engine::Controllers::activeDevice();
     const bool leftDown = Input::GetMouseButtonDown(kLeftButton);
 
     if (leftDown)

@@ -42,7 +42,9 @@ public:
     engine::OrderedMap<int32_t, std::function<void()>> keyAction;
     bool inputState = true;
     bool overClickLeft = false;
-    const engine::ControllerDevice* inputDevice = nullptr; // this frame's active device; good for this frame only
+    // The pad in use, looked up on every query: a kept pointer would dangle once the pad is unplugged,
+    // and the screens ask their questions also while the per-frame step is idle.
+    const engine::ControllerDevice& inputDevice() const;
     float scroolWheelDowncd = 0.0f;
     float ctrlDuation = 0.0f;
     float oriTweenTimeScale = 1.0f;

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/input/Controllers.h"
 #include "engine/input/Input.h"
+#include "framework/input/InputCenter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -38,8 +38,9 @@ void GameModeChoise::Init() {
 
 void GameModeChoise::Update() {
     if (!m_accepting) return;
+    // The pad's confirm goes through the input centre, which swaps the face buttons on PS4-style pads.
     const bool confirm = engine::Input::GetMouseButtonDown(0) || engine::Input::GetKeyDown(SDLK_SPACE) ||
-                         engine::Controllers::activeDevice().WasPressed(engine::ControllerButton::Action1);
+                         (InputCenter::HasInstance() && InputCenter::Instance().ControllerAction1());
     if (confirm) Confirm();
 }
 
