@@ -88,7 +88,7 @@ bool Preferences::Save() {
     if (!m_dirty) return true;
     json root = json::object();
     for (const auto& [key, value] : m_values)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+        std::visit([&root, &key = key](const auto& v) { root[key] = v; }, value);
     const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     const size_t slash = m_path.rfind('/');
     if (slash != std::string::npos && slash > 0 && !m_files.MakeDirectory(m_path.substr(0, slash))) return false;
