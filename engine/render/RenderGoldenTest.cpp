@@ -151,7 +151,7 @@ TEST_F(RenderGoldenTest, PerspectiveWorldCanvasWithRotatedImage) {
     const std::vector<uint8_t> frame = DrawAndRead();
     const Vec3 flatScreen = camera.WorldToScreenPoint(world.owner().Find("Flat")->transform().position());
     EXPECT_EQ(PixelAt(frame, int(flatScreen.x), kHeight - 1 - int(flatScreen.y)), Rgba(230, 77, 77));
-    EXPECT_TRUE(testing::MatchesGolden("perspective_world", frame, kWidth, kHeight));
+    EXPECT_TRUE(testing::MatchesGolden("world_canvas_depth", frame, kWidth, kHeight));
 }
 
 TEST_F(RenderGoldenTest, CameraRendersIntoATargetShownByARawImage) {

@@ -93,11 +93,12 @@ public:
 
     // The manager that restores records of `type`; nullptr for NULL, Choise and unknown values.
     static ModuleBase* ModuleOf(ModuleType type);
+    // Empties the 22 slots of the scene's managers, in game over's order, and the references to them.
+    void ClearManagers();
 
 private:
     void InitManagers();
     void ShutDownManagers();
-    void ClearManagers();
 };
 
 } // namespace game

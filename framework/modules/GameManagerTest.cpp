@@ -57,31 +57,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-void ClearSceneManagers() {
-    SoundManager::Clear();
-    CallManager::Clear();
-    PopupManager::Clear();
-    DialogManager::Clear();
-    FlagStateManager::Clear();
-    CameraManager::Clear();
-    ChoiseManager::Clear();
-    ObserveManager::Clear();
-    PhoneManager::Clear();
-    ChatManager::Clear();
-    SecoundPartManager::Clear();
-    CalendarManager::Clear();
-    NoteBookManager::Clear();
-    BookShelfManager::Clear();
-    InputCenter::Clear();
-    BBSManager::Clear();
-    TVManager::Clear();
-    RelationshipManager::Clear();
-    CharacterManager::Clear();
-    BackGroundManager::Clear();
-    TextImageManager::Clear();
-    GuidanceManager::Clear();
-}
-
 // Whether each of the 22 scene managers has an instance, in the order game over clears them.
 std::vector<bool> SceneManagerSlots() {
     return {SoundManager::HasInstance(),     CallManager::HasInstance(),        PopupManager::HasInstance(),
@@ -124,7 +99,7 @@ protected:
         ClearAll();
     }
     static void ClearAll() {
-        ClearSceneManagers();
+        GameManager::Instance().ClearManagers();
         GameManager::Clear();
         GameSettingManager::Clear();
         SaveManager::Clear();
