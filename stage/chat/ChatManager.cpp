@@ -63,7 +63,9 @@ void RegisterChatComponents() {
 void ChatManager::Init(ModuleType type) {
     ModuleBase::Init(type);
     RegisterChatComponents();
-    uiviewerChatExpression = Ref<UIViewer>(RegisterUIViewer(20, "ChatExpression", 2, true));
+    // FIXME: the stage is a world-space canvas that the camera rig moves; until the rig frames it, the
+    // stage viewer draws as a screen-space camera canvas.
+    uiviewerChatExpression = Ref<UIViewer>(RegisterUIViewer(20, "ChatExpression", 1, true));
     SetObjectLayer(uiviewerChatExpression.Get(), "UIBackGround");
     uichatExpression = AddScreen<UIChatExpression>(uiviewerChatExpression.Get(), "Chat/UIChatExpression", 1);
     uiviewerBase = Ref<UIViewer>(RegisterUIViewer(80, "Chat", 1, true));
@@ -504,8 +506,14 @@ void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calend
     (void)calendarevent;
 }
 
+// Routines run before tweens in a frame, so the line that the click sped up completes in the tween
+// phase after the first wait: the repeat advances once the line reads finished (or the chat moved on).
 engine::Routine ChatManager::IE_SkipRepeat() {
     co_await engine::WaitFrames(1);
+    co_await engine::WaitUntil([this] {
+        const UIChat* screen = uichat.Get();
+        return !screen || screen->isFinishedCurrentChat || moduleState() != ModuleState::Start;
+    });
     SkipChat();
     ielock = false;
 }
