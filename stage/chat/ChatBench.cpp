@@ -1,5 +1,5 @@
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,8 +56,9 @@ void BM_ChatSceneTypingFrame(benchmark::State& state) {
     line->set_id(1);
     line->set_title("周砚");
     line->set_talker(2);
-    line->set_content("雾里传来脚步声。一个穿警服的男人举着手电走近，光柱在浓雾里只照出一小团昏黄。他停下来看了看我，又看"
-                      "了看远处的海。鹰嘴礁的灯又亮了。");
+    line->set_content(
+        "雾里传来脚步声。一个穿警服的男人举着手电走近，光柱在浓雾里只照出一小团昏黄。他停下来看了看我，又看"
+        "了看远处的海。鹰嘴礁的灯又亮了。");
     line->set_speed(4.0f); // 60 characters over 12 s: typing lasts the whole measurement
     line->set_nextid(-1);
     line->set_chattype("Normal");
@@ -77,7 +78,8 @@ void BM_ChatSceneTypingFrame(benchmark::State& state) {
         stage->CharaExpMoveIn("3-1", 0, 3, 0, 0);
         stage->SetHighLight(2);
     }
-    for (int i = 0; i < 60; ++i) engine::Application::RunFrame(); // warm caches, atlas and batches
+    for (int i = 0; i < 60; ++i)
+        engine::Application::RunFrame(); // warm caches, atlas and batches
 
     std::vector<double> frames;
     frames.reserve(600);

@@ -44,8 +44,10 @@ void ChatBtnHoverShow::ChatBtnFunction(const std::string& name, bool btnState) {
     }
     if (name == "Log" || name == "Hide") {
         if (ChatBtnShow* button = name == "Log" ? log.Get() : hide.Get()) button->PointerExit();
-        if (name == "Log") call.CallChatFuncLog(btnState);
-        else call.CallChatFuncHide(btnState);
+        if (name == "Log")
+            call.CallChatFuncLog(btnState);
+        else
+            call.CallChatFuncHide(btnState);
         if (btnState)
             if (ChatBtnShow* button = name == "Log" ? log.Get() : hide.Get()) button->Release();
     }

@@ -29,8 +29,12 @@ namespace {
 constexpr int kNightSlot = 4;
 constexpr int kNoSaveDay = 48;
 
-bool IsNormal(const data::ChatBase& line) { return line.chattype() == "Normal"; }
-bool IsLast(const data::ChatBase& line) { return IsNormal(line) && line.nextid() == -1; }
+bool IsNormal(const data::ChatBase& line) {
+    return line.chattype() == "Normal";
+}
+bool IsLast(const data::ChatBase& line) {
+    return IsNormal(line) && line.nextid() == -1;
+}
 
 // Chats whose kind hides the buttons around the chat box and puts the chat viewer on top.
 bool HidesInterface(ChatType type) {
@@ -120,8 +124,8 @@ void ChatManager::InitHideNotebookPopupPart() {
         hideNotebookPopupPart.SetValue(table, {2, 3});
 }
 
-void ChatManager::StartChat(ChatType chattype, const std::string& dataName, int num,
-                            std::function<void()> endcallback, bool isend) {
+void ChatManager::StartChat(ChatType chattype, const std::string& dataName, int num, std::function<void()> endcallback,
+                            bool isend) {
     PauseChat(false, true);
     chatSaveData->chatType = chattype;
     ChangeChatType(chattype);
@@ -181,7 +185,8 @@ void ChatManager::ShowChat(const std::string& dataName, int num) {
     }
 
     if (chatSaveData->currentChatdataName != dataName || currentChatDatas.empty()) {
-        std::shared_ptr<DataTable<data::ChatBase>> table = CustomDataManager<data::ChatBase>::GetDataDictionary(dataName);
+        std::shared_ptr<DataTable<data::ChatBase>> table =
+            CustomDataManager<data::ChatBase>::GetDataDictionary(dataName);
         if (!table) {
             AbortChat("no chat table '" + dataName + "'");
             return;
@@ -303,7 +308,8 @@ void ChatManager::SkipChat() {
 void ChatManager::OfferChoise(const data::ChatBase& line, const std::vector<int>& selected) {
     const ChoiseType type = line.chattype() == "KeySelect" ? ChoiseType::ChatKey : ChoiseType::ChatNormal;
     std::map<int, std::shared_ptr<data::ChatBase>> chats;
-    for (const auto& [id, record] : currentChatDatas) chats.emplace(id, record);
+    for (const auto& [id, record] : currentChatDatas)
+        chats.emplace(id, record);
     const std::vector<int> options(line.selectids().begin(), line.selectids().end());
     const int layer = uiviewerBase.Get() ? uiviewerBase.Get()->currentLayer + 1 : 81;
     CallManager::Instance().CallChoiseViewer(type, chats, options, selected, layer);
@@ -416,8 +422,8 @@ bool ChatManager::AdvanceStage() {
     if (calendar.currentEvent->trigger()) return false;
     bool registered = taken == kNightSlot;
     if (!registered && taken >= 0 && taken < 4)
-        if (const CalendarEventSaveData* day = calendar.calendarData->calendarEventSaveDatas.Find(
-                calendar.calendarData->currentDay))
+        if (const CalendarEventSaveData* day =
+                calendar.calendarData->calendarEventSaveDatas.Find(calendar.calendarData->currentDay))
             registered = day->isRegister[static_cast<size_t>(taken)];
     if (!registered) return false;
     CallManager::Instance().CallNextStage();
@@ -434,7 +440,8 @@ bool ChatManager::CanAutoSave(ChatType chattype) const {
 
 void ChatManager::ClearExpression(bool clearWithFade) {
     if (UIChatExpression* stage = uichatExpression.Get()) {
-        for (int layer = 1; layer <= 3; ++layer) stage->ResetFilter(layer, 0);
+        for (int layer = 1; layer <= 3; ++layer)
+            stage->ResetFilter(layer, 0);
         stage->ChatBGFade(engine::Color{0, 0, 0, 0}, 0, 0);
         stage->ChatBGChange(1);
         stage->ClearAllFaceExpressions(clearWithFade);

@@ -58,12 +58,9 @@ TEST_F(ChatManagerTest, ChatWhoseFirstLineIsTheLastEndsOnTheFirstAdvance) {
 
 // A choice line (10) with three options that all lead back to it, and its way out (20).
 std::vector<TestLine> ChoiceTable(const std::string& kind) {
-    return {{1, "", -1, "开始。", 10},
-            {10, "", -1, "问什么？", 20, kind, {11, 12, 13}},
-            {11, "", -1, "甲", 14},
-            {12, "", -1, "乙", 14},
-            {13, "", -1, "丙", 14},
-            {14, "", -1, "回到问题前。", 10},
+    return {{1, "", -1, "开始。", 10}, {10, "", -1, "问什么？", 20, kind, {11, 12, 13}},
+            {11, "", -1, "甲", 14},    {12, "", -1, "乙", 14},
+            {13, "", -1, "丙", 14},    {14, "", -1, "回到问题前。", 10},
             {20, "", -1, "结束。", -1}};
 }
 
@@ -74,8 +71,8 @@ TEST_F(ChatManagerTest, ChoicesReachedAgainAreReofferedByKind) {
         bool retyped;          // the choice line is typed again
         size_t recorded;       // indices kept for the choice
     };
-    const Case cases[] = {{"Select", 2, false, 1}, {"KeySelect", 2, false, 1}, {"LoopSelect", 2, false, 1},
-                          {"LoopSelect2", 3, true, 0}};
+    const Case cases[] = {
+        {"Select", 2, false, 1}, {"KeySelect", 2, false, 1}, {"LoopSelect", 2, false, 1}, {"LoopSelect2", 3, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         WriteTable("C", ChoiceTable(c.kind));
@@ -132,7 +129,8 @@ TEST_F(ChatManagerTest, CallbackOfAChatThatEndedEarlyDoesNotRunAtTheNextChatsEnd
     WriteTable("A", {{1, "", -1, "第一场。", 2}, {2, "", -1, "第一场完。", -1}});
     WriteTable("B", {{1, "", -1, "第二场。", -1}});
     int staleRuns = 0;
-    Chat().StartChat(ChatType::RelationshipMember, "A", 1, [&] { ++staleRuns; }, false);
+    Chat().StartChat(
+        ChatType::RelationshipMember, "A", 1, [&] { ++staleRuns; }, false);
     Chat().skipEvent = [&] { ++staleRuns; };
     Chat().EndChat(); // the back button of a relationship chat
     Chat().StartChat(ChatType::Conversation, "B", 1);
@@ -146,7 +144,8 @@ TEST_F(ChatManagerTest, EndCallbackRunsInsteadOfTheEndUnlessIsEnd) {
         SCOPED_TRACE(isEnd);
         WriteTable("A", {{1, "", -1, "唯一一行。", -1}});
         int runs = 0;
-        Chat().StartChat(ChatType::Conversation, "A", 1, [&] { ++runs; }, isEnd);
+        Chat().StartChat(
+            ChatType::Conversation, "A", 1, [&] { ++runs; }, isEnd);
         Advance();
         EXPECT_EQ(runs, 1);
         EXPECT_EQ(Chat().moduleState(), isEnd ? ModuleState::Shutdown : ModuleState::Start);
@@ -193,8 +192,9 @@ TEST_F(ChatManagerTest, SavedChatWithAnUnsafeTableNameIsNotRestored) {
 }
 
 TEST_F(ChatManagerTest, LoadingASaveInTheSecondOfThreeStartsPlaysTheThird) {
-    WriteTable("S", {{10, "", -1, "一。", -1}, {20, "", -1, "二。", 21}, {21, "", -1, "二完。", -1},
-                     {30, "", -1, "三。", -1}});
+    WriteTable(
+        "S",
+        {{10, "", -1, "一。", -1}, {20, "", -1, "二。", 21}, {21, "", -1, "二完。", -1}, {30, "", -1, "三。", -1}});
     auto save = std::make_shared<ChatSaveData>();
     save->currentChatdataName = "S";
     save->currentChatNum = 21;
@@ -233,7 +233,8 @@ TEST(ChatManagerStageAdvance, NextEventSlotTakesTheFirstNonEmptySlotAfterTheCurr
 TEST_F(ChatManagerTest, EndOfChatAdvancesTheStageOrSavesAutomatically) {
     auto day = std::make_shared<data::Calendars>();
     day->set_id(4);
-    for (int id : {1, 2, 0, 3, 4}) day->add_calendareventids(id);
+    for (int id : {1, 2, 0, 3, 4})
+        day->add_calendareventids(id);
     struct Case {
         const char* what;
         int event;
@@ -251,8 +252,8 @@ TEST_F(ChatManagerTest, EndOfChatAdvancesTheStageOrSavesAutomatically) {
         {"conversation never saves", 1, false, false, ChatType::Conversation, true, false, false},
         {"night comes without registration", 3, false, false, ChatType::Conversation, true, true, false},
         {"event 2 saves after the television", 2, false, false, ChatType::TV, true, false, true},
-        {"event 2 does not save after its pre-conversation", 2, false, false, ChatType::PreConversation, true,
-         false, false},
+        {"event 2 does not save after its pre-conversation", 2, false, false, ChatType::PreConversation, true, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,12 +15,16 @@ namespace game::testing {
 
 // A chat table line for tests.
 struct TestLine {
-    int id = 1;
+    TestLine(int id, std::string title, int talker, std::string content, int next, std::string kind = "Normal",
+             std::vector<int> select = {})
+        : id(id), title(std::move(title)), talker(talker), content(std::move(content)), next(next),
+          kind(std::move(kind)), select(std::move(select)) {}
+    int id;
     std::string title;
-    int talker = -1;
+    int talker;
     std::string content;
-    int next = -1;
-    std::string kind = "Normal";
+    int next;
+    std::string kind;
     std::vector<int> select;
 };
 
@@ -53,7 +57,8 @@ protected:
             record.set_speed(1.0f);
             record.set_nextid(l.next);
             record.set_chattype(l.kind);
-            for (int s : l.select) record.add_selectids(s);
+            for (int s : l.select)
+                record.add_selectids(s);
             records.push_back(record.SerializeAsString());
         }
         m_data.WriteData(name, ListBytes(records));
@@ -70,7 +75,8 @@ protected:
     // Steps until the current line has finished typing (at most `seconds`).
     void FinishTyping(double seconds = 10) {
         const double end = engine::Time::unscaledTimeAsDouble() + seconds;
-        while (!Screen().isFinishedCurrentChat && engine::Time::unscaledTimeAsDouble() < end) StepFrames(1);
+        while (!Screen().isFinishedCurrentChat && engine::Time::unscaledTimeAsDouble() < end)
+            StepFrames(1);
     }
     // A player's click on a finished line.
     void Advance() {

@@ -27,23 +27,29 @@
 namespace game {
 namespace {
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view word) {
+    return text.find(word) != std::string_view::npos;
+}
 
 float TextSpeed() {
     const float speed = GameSettingManager::Instance().textSpeed;
     return speed > 0 ? speed : 1.0f;
 }
 
-bool TypingSound() { return GameSettingManager::Instance().textSFX && GameManager::Instance().gameState; }
+bool TypingSound() {
+    return GameSettingManager::Instance().textSFX && GameManager::Instance().gameState;
+}
 
 void SetSprite(const engine::Ref<engine::Image>& ref, const std::shared_ptr<engine::Sprite>& sprite) {
     if (engine::Image* image = ref.Get(); image && sprite) image->sprite(sprite);
 }
 
 template <size_t N>
-void ReadSprites(const engine::TemplateFields& f, std::string_view key, std::array<std::shared_ptr<engine::Sprite>, N>& out) {
+void ReadSprites(const engine::TemplateFields& f, std::string_view key,
+                 std::array<std::shared_ptr<engine::Sprite>, N>& out) {
     const std::vector<std::string> paths = f.StringList(key);
-    for (size_t i = 0; i < N && i < paths.size(); ++i) out[i] = engine::Resources::LoadSprite(paths[i]);
+    for (size_t i = 0; i < N && i < paths.size(); ++i)
+        out[i] = engine::Resources::LoadSprite(paths[i]);
     if (paths.size() != N)
         f.Warn(std::string(key) + " names " + std::to_string(paths.size()) + " pictures, " + std::to_string(N) +
                " expected");
@@ -174,14 +180,13 @@ void UIChat::StartTyping(const std::string& text, float time) {
     m_typed = 0;
     m_typedShown = 0;
     label->visibleCharacters(0);
-    engine::Tween& typing =
-        engine::Tweens::To(
-            *this, [](UIChat& c) { return c.m_typed; }, [](UIChat& c, float v) { c.SetTyped(v); },
-            static_cast<float>(length), time)
-            .SetEase(engine::Ease::Linear)
-            .SetTimeScale(TextSpeed())
-            .OnStart([this] { OnTypingStart(); })
-            .OnComplete([this, length] { OnTypingComplete(length); });
+    engine::Tween& typing = engine::Tweens::To(
+                                *this, [](UIChat& c) { return c.m_typed; }, [](UIChat& c, float v) { c.SetTyped(v); },
+                                static_cast<float>(length), time)
+                                .SetEase(engine::Ease::Linear)
+                                .SetTimeScale(TextSpeed())
+                                .OnStart([this] { OnTypingStart(); })
+                                .OnComplete([this, length] { OnTypingComplete(length); });
     if (ChatManager::Instance().moduleState() == ModuleState::Pause) typing.Pause();
     tweener = engine::Ref<engine::Tween>(&typing);
 }
@@ -258,9 +263,12 @@ void UIChat::SetChatViewState(data::ChatBase& line) {
         return;
     }
     SetSprite(title, titleBottomSprites[0]);
-    if (talker == -1 || name == "我") SetSprite(content, contentBottomSprites[2]);
-    else if (name == "店长" || name == "店主") SetSprite(content, contentBottomSprites[1]);
-    else SetSprite(content, contentBottomSprites[0]);
+    if (talker == -1 || name == "我")
+        SetSprite(content, contentBottomSprites[2]);
+    else if (name == "店长" || name == "店主")
+        SetSprite(content, contentBottomSprites[1]);
+    else
+        SetSprite(content, contentBottomSprites[0]);
 }
 
 void UIChat::ShowNamePlate(const std::string& name) {
@@ -320,7 +328,9 @@ void UIChat::ShowChatBox(bool show) {
     if (engine::CanvasGroup* group = box->owner().GetComponent<engine::CanvasGroup>()) group->alpha(show ? 1.0f : 0.0f);
 }
 
-void UIChat::SkipChat() { engine::Tweens::globalTimeScale(1000.0f); }
+void UIChat::SkipChat() {
+    engine::Tweens::globalTimeScale(1000.0f);
+}
 
 void UIChat::HideOteherInterface(bool state) {
     UIGameSettingPopup::SetActive(state);
@@ -368,8 +378,10 @@ void UIChat::ResetModeButtons(bool keyCtrl) {
     }
     ChatBtnShow* skip = row->skip.Get();
     ChatBtnShow* autoBtn = row->auto_.Get();
-    if (hovered == autoBtn && skip && !skip->state) skip->Release();
-    else if (hovered == skip && autoBtn && !autoBtn->state) autoBtn->Release();
+    if (hovered == autoBtn && skip && !skip->state)
+        skip->Release();
+    else if (hovered == skip && autoBtn && !autoBtn->state)
+        autoBtn->Release();
 }
 
 void UIChat::HideButtonBar() {

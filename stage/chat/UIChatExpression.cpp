@@ -21,7 +21,9 @@ constexpr engine::Vec2 kCharacterSize = {560.0f, 880.0f};
 const engine::Color kGreyed = {0.55f, 0.55f, 0.6f, 1.0f};
 
 // "12-3" → "12"; a text without a hyphen is its own key.
-std::string CharacterKey(const std::string& expressionId) { return expressionId.substr(0, expressionId.find('-')); }
+std::string CharacterKey(const std::string& expressionId) {
+    return expressionId.substr(0, expressionId.find('-'));
+}
 
 bool ParseInt(const std::string& text, int& out) {
     if (text.empty()) return false;
@@ -89,12 +91,14 @@ UIChatExpression::Character& UIChatExpression::Place(const std::string& expressi
             rect->pivot({0.5f, 0.0f});
             rect->sizeDelta(kCharacterSize);
         }
-        m_characters.SetValue(key, Character{engine::Ref<engine::SceneObject>(&object), engine::Ref<engine::Image>(&image), {}});
+        m_characters.SetValue(
+            key, Character{engine::Ref<engine::SceneObject>(&object), engine::Ref<engine::Image>(&image), {}});
         character = m_characters.Find(key);
     }
     if (posid >= 0 && posid < static_cast<int>(kPositionsX.size()))
         if (engine::SceneObject* object = character->object.Get())
-            if (engine::RectTransform* rect = object->rectTransform()) rect->anchoredPosition({kPositionsX[posid], 0.0f});
+            if (engine::RectTransform* rect = object->rectTransform())
+                rect->anchoredPosition({kPositionsX[posid], 0.0f});
     return *character;
 }
 
@@ -124,8 +128,10 @@ bool UIChatExpression::CharactersHidden() const {
 }
 
 void UIChatExpression::ChangeExpressionImage(const std::string& updateExpID) {
-    if (Character* character = Find(CharacterKey(updateExpID))) ShowExpression(*character, updateExpID);
-    else engine::Log::Warning("UIChatExpression: character of '" + updateExpID + "' is not on the stage");
+    if (Character* character = Find(CharacterKey(updateExpID)))
+        ShowExpression(*character, updateExpID);
+    else
+        engine::Log::Warning("UIChatExpression: character of '" + updateExpID + "' is not on the stage");
 }
 
 void UIChatExpression::CharaExpReplace(const std::string& updateExpID, int posid, int, int) {
@@ -165,14 +171,28 @@ void UIChatExpression::SetHighLight(int talker) {
 }
 
 void UIChatExpression::ChatBGFade(engine::Color, int, int) {}
-void UIChatExpression::ChatBGChangeFade(engine::Color, int changeid, int) { ChatBGChange(changeid); }
-void UIChatExpression::ChatBGChangeFadeLoop(engine::Color, int changeid, int) { ChatBGChange(changeid); }
-void UIChatExpression::ChatBGChangeCrossFade(int changeid, int) { ChatBGChange(changeid); }
+void UIChatExpression::ChatBGChangeFade(engine::Color, int changeid, int) {
+    ChatBGChange(changeid);
+}
+void UIChatExpression::ChatBGChangeFadeLoop(engine::Color, int changeid, int) {
+    ChatBGChange(changeid);
+}
+void UIChatExpression::ChatBGChangeCrossFade(int changeid, int) {
+    ChatBGChange(changeid);
+}
 void UIChatExpression::ChatBGScroll(const std::string&, float, int) {}
-void UIChatExpression::ChatBGChangeScroll(const std::string&, float, int changeid, int) { ChatBGChange(changeid); }
-void UIChatExpression::ChatBGChangeScrollLoop(float, int changeid, int) { ChatBGChange(changeid); }
-void UIChatExpression::ChatBGChangeCrossScroll(float, float, int changeid, int) { ChatBGChange(changeid); }
-void UIChatExpression::ChatBGChangeHole(int changeID, int) { ChatBGChange(changeID); }
+void UIChatExpression::ChatBGChangeScroll(const std::string&, float, int changeid, int) {
+    ChatBGChange(changeid);
+}
+void UIChatExpression::ChatBGChangeScrollLoop(float, int changeid, int) {
+    ChatBGChange(changeid);
+}
+void UIChatExpression::ChatBGChangeCrossScroll(float, float, int changeid, int) {
+    ChatBGChange(changeid);
+}
+void UIChatExpression::ChatBGChangeHole(int changeID, int) {
+    ChatBGChange(changeID);
+}
 
 void UIChatExpression::ChatBGChange(int changeid) {
     if (changeid == m_background) return;
@@ -193,11 +213,15 @@ void UIChatExpression::ChatBGHide(bool hide) {
 }
 
 void UIChatExpression::ChatBGEventListener(int) {}
-int UIChatExpression::ChatBGEventTime(int) { return 0; }
+int UIChatExpression::ChatBGEventTime(int) {
+    return 0;
+}
 void UIChatExpression::SetCG(const std::string&) {}
 void UIChatExpression::SetFilter(int, const std::string&, const std::string&) {}
 void UIChatExpression::ResetFilter(int, float) {}
-int UIChatExpression::GetFilterTime(const std::string&, const std::string&) { return 0; }
+int UIChatExpression::GetFilterTime(const std::string&, const std::string&) {
+    return 0;
+}
 
 void UIChatExpression::SetOverMask(bool show) {
     if (engine::Image* mask = overMask.Get()) mask->owner().SetActive(show);

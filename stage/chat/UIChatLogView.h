@@ -20,8 +20,8 @@ public:
     };
     static constexpr size_t kMaxLogs = 101;
 
-    std::vector<std::string> logs;   // texts, newest first
-    std::vector<Entry> logChats;     // entries in the order they were added
+    std::vector<std::string> logs; // texts, newest first
+    std::vector<Entry> logChats;   // entries in the order they were added
 
     void AddLog(const std::string& title, const std::string& content);
     void Clear() { logChats.clear(); }

@@ -49,8 +49,10 @@ TEST_F(UIChatTest, TypingTimeAndSelfAdvanceFollowTheMode) {
         const double typed = SecondsUntil([] { return Screen().isFinishedCurrentChat; }, 5);
         EXPECT_NEAR(typed, c.typed, 2 * kFrame);
         const double advance = SecondsUntil([] { return LineId() == 2; }, 4);
-        if (c.advance < 0) EXPECT_EQ(advance, -1);
-        else EXPECT_NEAR(advance, c.advance, 2 * kFrame);
+        if (c.advance < 0)
+            EXPECT_EQ(advance, -1);
+        else
+            EXPECT_NEAR(advance, c.advance, 2 * kFrame);
         CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, true);
         Chat().EndChat();
     }
@@ -60,15 +62,15 @@ TEST_F(UIChatTest, NamePlateAndBottomsFollowSpeakerAndVariant) {
     struct Case {
         const char* title;
         int talker;
-        bool plate;        // the name plate shows
-        const char* name;  // the name it shows
-        int content;       // chat box bottom
-        int titleBottom;   // name plate bottom
+        bool plate;       // the name plate shows
+        const char* name; // the name it shows
+        int content;      // chat box bottom
+        int titleBottom;  // name plate bottom
     };
     // In order: a variant the screen does not know keeps the bottoms of the line before it.
     const Case cases[] = {
-        {"周砚", 2, true, "周砚", 0, 0},     {"店长", 3, true, "店主", 1, 0},   {"", -1, false, "", 2, 0},
-        {"我", 0, false, "", 2, 0},          {"许念$1", 1, true, "许念", 3, 0}, {"陆遥$2", 0, true, "陆遥", 4, 1},
+        {"周砚", 2, true, "周砚", 0, 0},   {"店长", 3, true, "店主", 1, 0},   {"", -1, false, "", 2, 0},
+        {"我", 0, false, "", 2, 0},        {"许念$1", 1, true, "许念", 3, 0}, {"陆遥$2", 0, true, "陆遥", 4, 1},
         {"周砚$3", 2, true, "周砚", 4, 1},
     };
     UIChat& screen = Screen();
@@ -80,10 +82,14 @@ TEST_F(UIChatTest, NamePlateAndBottomsFollowSpeakerAndVariant) {
         line.set_talker(c.talker);
         screen.SetChatViewState(line);
         EXPECT_EQ(screen.title.Get()->owner().activeSelf(), c.plate);
-        if (c.plate) EXPECT_EQ(screen.titleText.Get()->text(), c.name);
+        if (c.plate) {
+            EXPECT_EQ(screen.titleText.Get()->text(), c.name);
+        }
         EXPECT_EQ(screen.content.Get()->sprite(), screen.contentBottomSprites[c.content]);
         EXPECT_EQ(screen.title.Get()->sprite(), screen.titleBottomSprites[c.titleBottom]);
-        if (std::string(c.title) == "店长") EXPECT_EQ(line.title(), "店主");
+        if (std::string(c.title) == "店长") {
+            EXPECT_EQ(line.title(), "店主");
+        }
     }
 }
 
