@@ -50,12 +50,25 @@ bool ChatLogShowing() {
 
 } // namespace
 
+InputCenter::~InputCenter() {
+    LeaveStepHub();
+}
+
+void InputCenter::LeaveStepHub() {
+    if (MonoCenter* hub = m_stepHub.Get()) hub->UpdateEvents.Unsubscribe(m_stepToken);
+    m_stepHub.Reset();
+    m_stepToken = 0;
+}
+
 void InputCenter::Init(ModuleType type) {
     ModuleBase::Init(type);
     OpenModule();
+    // A second Init must not poll twice per frame. The token belongs to the hub it came from: a hub of
+    // a later scene hands out the same numbers to others.
+    LeaveStepHub();
     if (MonoCenter* hub = MonoCenter::Instance()) {
-        hub->UpdateEvents.Unsubscribe(m_stepToken); // a second Init must not poll twice per frame
         m_stepToken = hub->UpdateEvents.Subscribe([this] { Step(); });
+        m_stepHub = engine::Ref<MonoCenter>(hub);
     }
     clickLeftActions.Clear();
     escEvents.Clear();

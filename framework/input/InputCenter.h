@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/modules/ModuleManagerBase.h"
+#include "framework/modules/MonoCenter.h"
 
 namespace engine {
 class ControllerDevice;
@@ -50,6 +51,8 @@ public:
     float oriTweenTimeScale = 1.0f;
 
     // Opens the module, subscribes the per-frame step to the hub and empties the registries.
+    // Leaves the hub's update chain: the game-over slot clearing may run while the hub still ticks.
+    ~InputCenter() override;
     void Init(ModuleType type) override;
 
     // Registration. Handlers of clickLeft and clickRight are removed by the token their Register returned.
@@ -93,6 +96,7 @@ public:
     void Step();
 
 private:
+    void LeaveStepHub();
     void PlayClickSound();
     // Runs every one-shot event over a copy of the names, in registration order.
     void RunClickEvents();
@@ -103,6 +107,8 @@ private:
     void Clicks();
     bool PrimaryClick();
 
+    // The hub whose update chain runs Step, and the token of that subscription there.
+    engine::Ref<MonoCenter> m_stepHub;
     engine::Event<>::Token m_stepToken = 0;
 };
 

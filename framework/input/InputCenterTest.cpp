@@ -341,6 +341,27 @@ TEST_F(InputCenterTest, FirstEventOwnsEveryFrameWhileSet) {
     EXPECT_EQ(log, (Log{"key"}));
 }
 
+TEST_F(InputCenterTest, TheStepLeavesItsOwnHubAndOnlyThatOne) {
+    MonoCenter* first = MonoCenter::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->UpdateEvents.size(), 1u);
+    InputCenter::Clear(); // the slot clearing of a game over, with the hub still ticking
+    EXPECT_EQ(first->UpdateEvents.size(), 0u);
+    StepFrames(2);
+
+    // The hub of a later scene numbers its subscriptions afresh: the centre's old token there is someone else's.
+    input().Init(ModuleType::NULL_);
+    MonoCenter& next = MonoCenter::CreatMonoCenter();
+    int others = 0;
+    next.UpdateEvents += [&others] { ++others; };
+    next.UpdateEvents += [&others] { ++others; };
+    input().Init(ModuleType::NULL_);
+    EXPECT_EQ(first->UpdateEvents.size(), 0u);
+    EXPECT_EQ(next.UpdateEvents.size(), 3u);
+    StepFrames(1);
+    EXPECT_EQ(others, 2);
+}
+
 TEST_F(InputCenterTest, AtTimeScaleZeroKeysWorkButClicksDoNot) {
     (void)input().RegisterClickLeft(Record("left"));
     input().Register(SDLK_a, Record("key"));
