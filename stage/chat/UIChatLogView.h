@@ -2,16 +2,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIViewer.h"
 
+namespace engine {
+class Text;
+class TemplateFields;
+} // namespace engine
+
 namespace game {
 
-// The backlog of the chat: the lines already shown, newest first.
+// The backlog of the chat: the lines already shown, newest at the bottom.
 // - AddLog ignores an empty text, "Next", and a text already logged (whatever its title); it keeps at
 //   most 101 texts.
-// FIXME: least form: the entries are kept (titles and texts, for saves and tests) but not drawn yet;
-// the scroll view comes with the backlog work.
+// - Opening shows the newest entries over the chat (its viewer on top); the close button switches the
+//   log mode off.
+// FIXME: least form: the newest entries as one text block, no scroll view, no controller scrolling;
+// the backlog work completes it.
 class UIChatLogView : public UIBase {
 public:
     struct Entry {
@@ -19,11 +27,19 @@ public:
         std::string Content;
     };
     static constexpr size_t kMaxLogs = 101;
+    static constexpr size_t kShown = 5; // entries that fit the block
 
     std::vector<std::string> logs; // texts, newest first
     std::vector<Entry> logChats;   // entries in the order they were added
+    engine::Ref<engine::Text> contentText;
+    engine::Ref<engine::SceneObject> closeBtn;
 
+    void ReadFields(const engine::TemplateFields& fields) override;
+    void Init() override;
+    void OpenUIBase() override;
+    void CloseUIBase() override;
     void AddLog(const std::string& title, const std::string& content);
+    void ShowMsg();
     void Clear() { logChats.clear(); }
 };
 
