@@ -1,6 +1,9 @@
 #include "story/script/TextInstruction.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -102,6 +105,11 @@ void TextInstruction::Fail(const std::string& message) {
 }
 
 float TextInstruction::TypingTime(int length, float speed) {
+    if (!std::isfinite(speed) || speed < 0.0f) {
+        engine::Log::Warning("TextInstruction: line " + CurrentLineLabel() + " has typing speed " +
+                             std::to_string(speed) + "; 1 used");
+        speed = 1.0f;
+    }
     return static_cast<float>(length) * 0.05f * speed;
 }
 
@@ -109,7 +117,10 @@ int32_t TextInstruction::ChannelOffset(float typingTime, int length, int key, co
     int32_t offset = 0;
     if (static_cast<float>(length) * typingTime * 1000.0f != 0.0f) {
         const float share = static_cast<float>(key - channel.lastNum) / static_cast<float>(length);
-        offset = static_cast<int32_t>(typingTime * share * 1000.0f);
+        // A long line at a huge speed overflows the milliseconds; an out-of-range cast is undefined.
+        const double ms = static_cast<double>(typingTime * share * 1000.0f);
+        if (std::isfinite(ms))
+            offset = static_cast<int32_t>(std::clamp(ms, double(INT32_MIN), double(INT32_MAX)));
     }
     return std::max(offset, channel.lastDuation);
 }

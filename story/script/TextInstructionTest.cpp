@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "framework/modules/GameManager.h"
 #include "story/script/ScriptTestSupport.h"
 
@@ -77,6 +80,15 @@ TEST_F(TextInstructionTest, WorkedTimingExample) {
     channel.lastDuation = 0;
     EXPECT_EQ(TextInstruction::ChannelOffset(t, parse.length, parse.instructions[1].key, channel), 550);
     EXPECT_EQ(TextInstruction::ChannelOffset(0.0f, 0, 7, TextInstruction::TextChannelSequence{}), 0);
+}
+
+TEST_F(TextInstructionTest, AnUnusableTypingSpeedReadsAsOneAndOffsetsStayInRange) {
+    for (float speed : {-2.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_FLOAT_EQ(TextInstruction::TypingTime(20, speed), 1.0f) << speed;
+    EXPECT_FLOAT_EQ(TextInstruction::TypingTime(20, 0.0f), 0.0f);
+    const TextInstruction::TextChannelSequence channel;
+    EXPECT_EQ(TextInstruction::ChannelOffset(TextInstruction::TypingTime(20, 1e9f), 20, 10, channel), INT32_MAX);
+    EXPECT_EQ(TextInstruction::ChannelOffset(std::numeric_limits<float>::infinity(), 20, 10, channel), 0);
 }
 
 TEST_F(TextInstructionTest, TimedParseRunsChannelsOnTheirClocks) {
