@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace game {
 
@@ -69,8 +70,12 @@ bool ScriptCommands::ParseFloat(std::string_view text, float& out) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
-    return ec == std::errc() && ptr == end;
+    float value = 0.0f;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    // "nan" and "inf" read as numbers, yet no duration, position or angle can use them.
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 const ScriptLetter* ScriptCommands::FindLetter(std::string_view letter) {

@@ -118,6 +118,7 @@ std::span<const ScriptCommandRow> RowsJToZ();
 
 // Integer parse of a script field: optional spaces, an optional sign, decimal digits, optional spaces.
 bool ParseInt(std::string_view text, int32_t& out);
+// The same for a decimal number; "nan" and "inf" are refused. `out` changes only on success.
 bool ParseFloat(std::string_view text, float& out);
 } // namespace ScriptCommands
 

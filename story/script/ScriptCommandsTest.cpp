@@ -145,6 +145,8 @@ TEST_F(ScriptCommandsTest, MalformedArgumentsAreLoggedAndDropped) {
         "A,BGFade,red,300",                   // not a colour
         "A,BGFade,ff0000ff",                  // missing time
         "A,BGScroll,in,left,300",             // angle not a number
+        "A,BGScroll,in,nan,300",              // read as a number, yet not one
+        "D,FreeDialogIn,a,inf,0",             // an endless position
         "C,CharaExpMoveIn,12-3,1.5,2,0,500",  // an int-as-float written as a float
         "E,PopNoteClueGet,5,x",               // the unused count must still be an integer
         "F,CheckFlag,10,=,3",                 // missing skip line
