@@ -96,8 +96,9 @@ void Renderer::DrawFrame() {
     glStencilMask(0xff);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const std::vector<Camera*> cameras = Camera::allCameras(); // snapshot
-    for (Camera* camera : cameras) DrawCameraPass(*camera);
+    // By index with the size read each time rather than over a copy, which would allocate every frame.
+    const std::vector<Camera*>& cameras = Camera::allCameras();
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCameraPass(*cameras[i]);
     BindTarget(nullptr);
     glViewport(0, 0, g.width, g.height);
     glClear(GL_STENCIL_BUFFER_BIT);

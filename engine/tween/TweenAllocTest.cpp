@@ -1,99 +1,15 @@
-// Steady-state frames of the tween and routine phases must not touch the heap. This file replaces the
-// global allocation functions of the test program with counting ones; they forward to malloc and free.
+// Steady-state frames of the tween and routine phases must not touch the heap.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/app/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenTestSupport.h"
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = nullptr;
-    if (alignment > alignof(std::max_align_t)) {
-        size = (size + alignment - 1) / alignment * alignment; // aligned_alloc wants a multiple
-        p = std::aligned_alloc(alignment, size);
-    } else {
-        p = std::malloc(size);
-    }
-    if (!p) std::abort(); // out of memory in a test: nothing sensible to do
-    return p;
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t a) {
-    return Allocate(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return Allocate(size, static_cast<std::size_t>(a));
-}
-// The non-throwing forms too: the standard library uses them (stable_sort's buffer), and a sanitizer's
-// own versions would otherwise pair with our free.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return Allocate(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return Allocate(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace engine {
 namespace {
@@ -112,9 +28,9 @@ Routine EveryFrame(int& counter) {
 class TweenAllocTest : public testing::TweenFixture {};
 
 TEST_F(TweenAllocTest, SteadyFramesOfTweensAndRoutinesAllocateNothing) {
-    const size_t probe = g_allocations.load();
+    const size_t probe = testing::AllocationCount();
     auto counted = std::make_unique<int>(1); // the counter sees allocations at all
-    ASSERT_GT(g_allocations.load(), probe);
+    ASSERT_GT(testing::AllocationCount(), probe);
     SceneObject& root = SceneObject::Create("Root");
     std::vector<SceneObject*> objects;
     for (int i = 0; i < 250; ++i)
@@ -158,10 +74,10 @@ TEST_F(TweenAllocTest, SteadyFramesOfTweensAndRoutinesAllocateNothing) {
     };
     for (int i = 0; i < 5; ++i)
         frame(); // first ticks fix timelines and fill reused buffers
-    const size_t before = g_allocations.load();
+    const size_t before = testing::AllocationCount();
     for (int i = 0; i < 100; ++i)
         frame();
-    const size_t allocated = g_allocations.load() - before;
+    const size_t allocated = testing::AllocationCount() - before;
 
     EXPECT_EQ(allocated, 0u);
     EXPECT_EQ(Tweens::TotalActive(), 1011u);

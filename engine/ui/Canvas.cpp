@@ -119,9 +119,10 @@ void Canvas::UpdateLayout(Vec2 screenSize) {
 const std::vector<Canvas*>& Canvas::allCanvases() { return g_canvases; }
 
 void Canvas::UpdateAllLayouts(Vec2 screenSize) {
-    const std::vector<Canvas*> canvases = g_canvases; // layout may enable or disable nothing, but be safe
-    for (Canvas* c : canvases)
-        if (c->isRootCanvas()) c->UpdateLayout(screenSize);
+    // By index with the size read each time, so a canvas switched off mid-walk cannot leave a dangling
+    // pointer behind; a copy of the list would allocate every frame.
+    for (size_t i = 0; i < g_canvases.size(); ++i)
+        if (Canvas* c = g_canvases[i]; c->isRootCanvas()) c->UpdateLayout(screenSize);
 }
 
 void Canvas::OnEnable() {

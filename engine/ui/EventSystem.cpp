@@ -253,6 +253,18 @@ bool ResultOnTop(const RaycastResult& a, const RaycastResult& b) {
     return a.distance < b.distance;
 }
 
+// A stable insertion sort: a point hits few graphics, and std::stable_sort would take a heap buffer on
+// every frame.
+void SortTopFirst(std::vector<RaycastResult>& results) {
+    for (size_t i = 1; i < results.size(); ++i) {
+        if (!ResultOnTop(results[i], results[i - 1])) continue;
+        RaycastResult moving = std::move(results[i]);
+        size_t k = i;
+        for (; k > 0 && ResultOnTop(moving, results[k - 1]); --k) results[k] = std::move(results[k - 1]);
+        results[k] = std::move(moving);
+    }
+}
+
 } // namespace
 
 void DevicePointerInput::Poll(std::vector<PointerState>& out) {
@@ -326,8 +338,9 @@ void EventSystem::ProcessFrame() {
     State& s = S();
     if (!s.enabled || !s.input) return;
     s.input->Poll(s.polled);
-    const std::vector<PointerState> polled = s.polled; // a handler may swap the input source
-    for (const PointerState& state : polled) {
+    // By index and by value: handlers run inside the walk, and a copy of the list would allocate every frame.
+    for (size_t i = 0; i < s.polled.size(); ++i) {
+        const PointerState state = s.polled[i];
         std::unique_ptr<PointerRecord>& slot = s.pointers[state.id];
         if (!slot) slot = std::make_unique<PointerRecord>();
         ProcessPointer(*slot, state);
@@ -335,7 +348,7 @@ void EventSystem::ProcessFrame() {
     for (auto it = s.pointers.begin(); it != s.pointers.end();) {
         const int id = it->first;
         const bool present =
-            std::any_of(polled.begin(), polled.end(), [id](const PointerState& p) { return p.id == id; });
+            std::any_of(s.polled.begin(), s.polled.end(), [id](const PointerState& p) { return p.id == id; });
         if (present) {
             ++it;
             continue;
@@ -366,10 +379,12 @@ void EventSystem::enabled(bool value) { S().enabled = value; }
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results) {
     results.clear();
-    const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::all();
-    for (BaseRaycaster* r : raycasters)
-        if (r->isActiveAndEnabled()) r->Raycast(screenPoint, results);
-    std::stable_sort(results.begin(), results.end(), ResultOnTop);
+    // By index with the size read each time: a raycaster that goes away mid-walk ends it early instead
+    // of leaving a dangling pointer, and no copy of the list is made every frame.
+    const std::vector<BaseRaycaster*>& raycasters = BaseRaycaster::all();
+    for (size_t i = 0; i < raycasters.size(); ++i)
+        if (BaseRaycaster* r = raycasters[i]; r->isActiveAndEnabled()) r->Raycast(screenPoint, results);
+    SortTopFirst(results);
 }
 
 bool EventSystem::IsPointerOverGameObject(int id) {

@@ -49,10 +49,10 @@ void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas
                                    const Camera* camera, const RaycastResult& base, int& depth,
                                    std::vector<RaycastResult>& results) const {
     if (!node.activeInHierarchy()) return;
-    std::vector<Graphic*> graphics;
-    node.GetComponents(graphics);
-    for (Graphic* g : graphics) {
-        if (!g->isActiveAndEnabled()) continue;
+    // By index, not through a gathered list: this walk runs every frame and must not allocate.
+    for (size_t c = 0; c < node.componentCount(); ++c) {
+        Graphic* g = dynamic_cast<Graphic*>(node.GetComponentAt(c));
+        if (!g || g->IsDestroying() || !g->isActiveAndEnabled()) continue;
         const int myDepth = depth++;
         if (!g->raycastTarget() || g->canvas() != &canvas) continue;
         float distance = 0;

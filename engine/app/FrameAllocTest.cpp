@@ -1,0 +1,58 @@
+// Steady-state frames of a whole logic frame (input, pointer dispatch, behaviours, routines, tweens,
+// destroys) must not touch the heap once a screen is built and the pointer rests on it.
+#include <gtest/gtest.h>
+
+#include "engine/testing/AllocationCounter.h"
+#include "engine/testing/VideoFixture.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerTestKit.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+class FrameAllocTest : public testing::PointerFixture {};
+
+TEST_F(FrameAllocTest, SteadyFramesOverAScreenAllocateNothing) {
+    Canvas& canvas = MakeCanvas("Screen");
+    SceneObject& panel = MakeRect("Panel", RootOf(canvas), {400, 300}, {800, 600});
+    panel.AddComponent<Image>();
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& row = MakeRect("Row" + std::to_string(i), panel, {400, 20.0f + 28.0f * i}, {600, 24});
+        row.AddComponent<Image>();
+        row.AddComponent<Button>();
+        SceneObject& label = MakeRect("Label", row, {400, 20.0f + 28.0f * i}, {580, 20});
+        label.AddComponent<Image>().raycastTarget(false);
+    }
+    MoveTo({400, 20}); // hover the first row and leave the pointer there
+    StepFrames(10);
+    const size_t before = testing::AllocationCount();
+    StepFrames(100);
+    EXPECT_EQ(testing::AllocationCount() - before, 0u);
+}
+
+class FrameDrawAllocTest : public testing::VideoFixture {};
+
+TEST_F(FrameDrawAllocTest, SteadyDrawnFramesAllocateNothing) {
+    SceneObject& root = SceneObject::CreateUI("Screen", nullptr);
+    root.AddComponent<Canvas>();
+    for (int i = 0; i < 10; ++i) {
+        SceneObject& row = SceneObject::CreateUI("Row" + std::to_string(i), &root);
+        row.rectTransform()->sizeDelta({400, 20});
+        row.rectTransform()->anchoredPosition({0, 24.0f * i - 120});
+        row.AddComponent<Image>().color({0.2f, 0.2f, 0.3f});
+        if (!Fonts::Primary()) continue;
+        SceneObject& label = SceneObject::CreateUI("Label", &row);
+        label.rectTransform()->sizeDelta({400, 20});
+        label.AddComponent<Text>().text("第" + std::to_string(i) + "行 <color=red>线索</color>");
+    }
+    StepFrames(10);
+    const size_t before = testing::AllocationCount();
+    StepFrames(100);
+    EXPECT_EQ(testing::AllocationCount() - before, 0u);
+}
+
+} // namespace
+} // namespace engine
