@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "framework/data/CustomDataManager.h"
 #include "framework/input/InputCenter.h"
+#include "framework/input/InputCursor.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleScreens.h"
 #include "framework/modules/MonoCenter.h"
@@ -126,12 +127,16 @@ void ChatManager::InitHideNotebookPopupPart() {
 
 void ChatManager::StartChat(ChatType chattype, const std::string& dataName, int num, std::function<void()> endcallback,
                             bool isend) {
+    if (InputCursor* cursor = InputCursor::Instance.Get())
+        cursor->SetCursor(InputCursorType::Normal, InputCursorMode::Normal);
     PauseChat(false, true);
     chatSaveData->chatType = chattype;
     ChangeChatType(chattype);
     OpenModule();
+    const std::shared_ptr<ChatSaveData> save = chatSaveData;
     ShowChat(dataName, num);
-    if (endcallback) {
+    // A chat that ended on its first line keeps no callback for the next one.
+    if (endcallback && save == chatSaveData) {
         endCallback = std::move(endcallback);
         isEnd = isend;
     }
@@ -356,6 +361,7 @@ void ChatManager::EndChat() {
     const int endedLine = currentchat ? currentchat->id() : chatSaveData->currentChatNum;
 
     InputCenter::Instance().btnClick = nullptr;
+    if (InputCursor* cursor = InputCursor::Instance.Get()) cursor->SetOriCursor();
     chatSaveData->selectedChoises.Clear();
     // Deferred work belongs to the chat that installed it: a chat that ends early must not hand it on.
     skipEvent = nullptr;

@@ -133,6 +133,8 @@ TEST_F(ChatManagerTest, CallbackOfAChatThatEndedEarlyDoesNotRunAtTheNextChatsEnd
         ChatType::RelationshipMember, "A", 1, [&] { ++staleRuns; }, false);
     Chat().skipEvent = [&] { ++staleRuns; };
     Chat().EndChat(); // the back button of a relationship chat
+    Chat().StartChat(
+        ChatType::Conversation, "B", 99, [&] { ++staleRuns; }, false); // no such line: ends at once
     Chat().StartChat(ChatType::Conversation, "B", 1);
     Advance();
     EXPECT_EQ(staleRuns, 0);
