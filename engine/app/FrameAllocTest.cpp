@@ -5,6 +5,8 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/VideoFixture.h"
 #include "engine/text/Fonts.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTestKit.h"
@@ -35,20 +37,26 @@ TEST_F(FrameAllocTest, SteadyFramesOverAScreenAllocateNothing) {
 
 class FrameDrawAllocTest : public testing::VideoFixture {};
 
+// A column of rows laid out by a group that a fitter sizes to its content, as the chat lists are.
 TEST_F(FrameDrawAllocTest, SteadyDrawnFramesAllocateNothing) {
     SceneObject& root = SceneObject::CreateUI("Screen", nullptr);
     root.AddComponent<Canvas>();
+    SceneObject& list = SceneObject::CreateUI("List", &root);
+    list.rectTransform()->sizeDelta({400, 0});
+    list.AddComponent<VerticalLayoutGroup>().spacing(4);
+    list.AddComponent<ContentSizeFitter>().verticalFit(FitMode::PreferredSize);
     for (int i = 0; i < 10; ++i) {
-        SceneObject& row = SceneObject::CreateUI("Row" + std::to_string(i), &root);
-        row.rectTransform()->sizeDelta({400, 20});
-        row.rectTransform()->anchoredPosition({0, 24.0f * i - 120});
+        SceneObject& row = SceneObject::CreateUI("Row" + std::to_string(i), &list);
+        row.AddComponent<VerticalLayoutGroup>();
         row.AddComponent<Image>().color({0.2f, 0.2f, 0.3f});
         if (!Fonts::Primary()) continue;
         SceneObject& label = SceneObject::CreateUI("Label", &row);
-        label.rectTransform()->sizeDelta({400, 20});
         label.AddComponent<Text>().text("第" + std::to_string(i) + "行 <color=red>线索</color>");
     }
     StepFrames(10);
+    if (Fonts::Primary()) {
+        EXPECT_GT(list.rectTransform()->rect().height, 10 * 4.0f); // the rows were laid out
+    }
     const size_t before = testing::AllocationCount();
     StepFrames(100);
     EXPECT_EQ(testing::AllocationCount() - before, 0u);

@@ -68,16 +68,14 @@ bool IgnoresLayout(const RectTransform& rect) {
 
 } // namespace LayoutUtility
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
+template <typename Visit> void LayoutGroup::ForEachChild(Visit visit) const {
     const SceneObject& object = owner();
     for (size_t i = 0; i < object.childCount(); ++i) {
         SceneObject* child = object.GetChild(i);
         if (!child || !child->activeInHierarchy()) continue;
         RectTransform* rt = child->rectTransform();
-        if (rt && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
+        if (rt && !LayoutUtility::IgnoresLayout(*rt)) visit(*rt);
     }
-    return out;
 }
 
 LayoutGroup::ChildSizes LayoutGroup::SizesOf(const RectTransform& child, int axis) const {
@@ -100,9 +98,10 @@ LayoutGroup::Totals LayoutGroup::TotalsOf(int axis) const {
     const float pad = axis == 0 ? m_padding.horizontal() : m_padding.vertical();
     const bool acrossAxis = m_vertical != (axis == 1); // children side by side across this axis?
     Totals t{pad, pad, 0};
-    const std::vector<RectTransform*> children = Children();
-    for (RectTransform* child : children) {
-        const ChildSizes s = SizesOf(*child, axis);
+    bool anyChild = false;
+    ForEachChild([&](const RectTransform& child) {
+        anyChild = true;
+        const ChildSizes s = SizesOf(child, axis);
         if (acrossAxis) {
             t.min = std::max(t.min, s.min + pad);
             t.preferred = std::max(t.preferred, s.preferred + pad);
@@ -112,8 +111,8 @@ LayoutGroup::Totals LayoutGroup::TotalsOf(int axis) const {
             t.preferred += s.preferred + m_spacing;
             t.flexible += s.flexible;
         }
-    }
-    if (!acrossAxis && !children.empty()) {
+    });
+    if (!acrossAxis && anyChild) {
         t.min -= m_spacing;
         t.preferred -= m_spacing;
     }
@@ -154,16 +153,15 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
     const float pad = axis == 0 ? m_padding.horizontal() : m_padding.vertical();
     const float alignment = AlignmentOnAxis(axis);
     const bool acrossAxis = m_vertical != (axis == 1);
-    const std::vector<RectTransform*> children = Children();
     if (acrossAxis) {
         const float inner = size - pad;
-        for (RectTransform* child : children) {
-            const ChildSizes s = SizesOf(*child, axis);
+        ForEachChild([&](RectTransform& child) {
+            const ChildSizes s = SizesOf(child, axis);
             const float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
             const float start = StartOffset(axis, required);
-            if (control) SetChild(*child, axis, start, required, true);
-            else SetChild(*child, axis, start + (required - At(child->sizeDelta(), axis)) * alignment, 0, false);
-        }
+            if (control) SetChild(child, axis, start, required, true);
+            else SetChild(child, axis, start + (required - At(child.sizeDelta(), axis)) * alignment, 0, false);
+        });
         return;
     }
     const Totals totals = TotalsOf(axis);
@@ -176,13 +174,13 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     const float minToPreferred =
         totals.min != totals.preferred ? Clamp01((size - totals.min) / (totals.preferred - totals.min)) : 0.0f;
-    for (RectTransform* child : children) {
-        const ChildSizes s = SizesOf(*child, axis);
+    ForEachChild([&](RectTransform& child) {
+        const ChildSizes s = SizesOf(child, axis);
         const float childSize = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
-        if (control) SetChild(*child, axis, pos, childSize, true);
-        else SetChild(*child, axis, pos + (childSize - At(child->sizeDelta(), axis)) * alignment, 0, false);
+        if (control) SetChild(child, axis, pos, childSize, true);
+        else SetChild(child, axis, pos + (childSize - At(child.sizeDelta(), axis)) * alignment, 0, false);
         pos += childSize + m_spacing;
-    }
+    });
 }
 
 void LayoutGroup::SetLayout() {
@@ -193,14 +191,14 @@ void LayoutGroup::SetLayout() {
 
 void LayoutGroup::Rebuild(SceneObject& root) {
     if (!root.activeInHierarchy()) return;
-    std::vector<ContentSizeFitter*> fitters;
-    root.GetComponents(fitters);
-    for (ContentSizeFitter* f : fitters) f->SetLayout();
-    std::vector<LayoutGroup*> groups;
-    root.GetComponents(groups);
-    for (LayoutGroup* g : groups) g->SetLayout();
-    for (const Ref<SceneObject>& ref : root.ChildRefs())
-        if (SceneObject* child = ref.Get()) Rebuild(*child);
+    // Walks by index throughout: this runs every frame, and setting sizes runs no hooks that could
+    // change the tree under it.
+    for (size_t i = 0; i < root.componentCount(); ++i)
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(root.GetComponentAt(i)); f && !f->IsDestroying()) f->SetLayout();
+    for (size_t i = 0; i < root.componentCount(); ++i)
+        if (auto* g = dynamic_cast<LayoutGroup*>(root.GetComponentAt(i)); g && !g->IsDestroying()) g->SetLayout();
+    for (size_t i = 0; i < root.childCount(); ++i)
+        if (SceneObject* child = root.GetChild(i)) Rebuild(*child);
 }
 
 bool HasLayoutParent(const SceneObject& object) {

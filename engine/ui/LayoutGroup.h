@@ -70,7 +70,9 @@ private:
     struct ChildSizes {
         float min = 0, preferred = 0, flexible = 0;
     };
-    std::vector<RectTransform*> Children() const;
+    // Calls `visit` on each active child that takes part in layout, in sibling order. A walk by index:
+    // layout runs every frame and must not allocate.
+    template <typename Visit> void ForEachChild(Visit visit) const;
     ChildSizes SizesOf(const RectTransform& child, int axis) const;
     Totals TotalsOf(int axis) const;
     void SetChildrenAlongAxis(int axis);
