@@ -87,19 +87,24 @@ void SceneObject::Activate() {
         if (!m_activeInHierarchy) return; // a hook switched us off again
         Behaviour* b = AsBehaviour(ref.Get());
         if (!b || b->IsDestroying()) continue;
-        if (!b->m_awoken) {
-            b->m_awoken = true;
-            b->Awake();
-        }
-        if (m_activeInHierarchy && b->m_enabled && !b->m_isLive && !b->IsDestroying()) {
-            b->m_isLive = true;
-            BehaviourRunner::Add(*b);
-            b->OnEnable();
-        }
+        WakeAndEnable(*b);
     }
     for (const Ref<SceneObject>& ref : ChildRefs()) {
         if (!m_activeInHierarchy) return;
         if (SceneObject* child = ref.Get(); child && child->m_parent == this) child->RefreshActive();
+    }
+}
+
+// Awake once in a behaviour's life, then OnEnable if Awake left it enabled on an active object.
+void SceneObject::WakeAndEnable(Behaviour& b) {
+    if (!b.m_awoken) {
+        b.m_awoken = true;
+        b.Awake();
+    }
+    if (m_activeInHierarchy && b.m_enabled && !b.m_isLive && !b.IsDestroying()) {
+        b.m_isLive = true;
+        BehaviourRunner::Add(b);
+        b.OnEnable();
     }
 }
 
@@ -272,15 +277,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
     m_components.push_back(std::move(c));
     if (!m_activeInHierarchy) return;
-    Behaviour* b = AsBehaviour(&ref);
-    if (!b) return;
-    b->m_awoken = true;
-    b->Awake();
-    if (m_activeInHierarchy && b->m_enabled && !b->m_isLive && !b->IsDestroying()) {
-        b->m_isLive = true;
-        BehaviourRunner::Add(*b);
-        b->OnEnable();
-    }
+    if (Behaviour* b = AsBehaviour(&ref)) WakeAndEnable(*b);
 }
 
 void SceneObject::RemoveComponent(Component& c) {

@@ -144,6 +144,7 @@ private:
     void RemoveComponent(Component& c);
     void RefreshActive(); // recompute activeInHierarchy for this subtree and deliver hooks
     void Activate();      // hooks of a subtree becoming active, parent first
+    void WakeAndEnable(Behaviour& b);
     void Deactivate();    // hooks of a subtree becoming inactive, children first
     void RunDestroyHooks();
     std::unique_ptr<SceneObject> Detach();
