@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/input/InputCenter.h"
@@ -324,8 +323,9 @@ void UIChat::ShowChatBox(bool show) {
     engine::Canvas* box = chatRoot.Get();
     if (!box) return;
     box->enabled(show);
-    // A disabled nested canvas still lets its root canvas draw its graphics: the group hides them.
-    if (engine::CanvasGroup* group = box->owner().GetComponent<engine::CanvasGroup>()) group->alpha(show ? 1.0f : 0.0f);
+    // A disabled nested canvas still lets its root canvas draw its graphics: the box under it goes too.
+    for (const engine::Ref<engine::SceneObject>& child : box->owner().ChildRefs())
+        if (engine::SceneObject* object = child.Get()) object->SetActive(show);
 }
 
 void UIChat::SkipChat() {
