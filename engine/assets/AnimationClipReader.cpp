@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -58,7 +60,8 @@ std::optional<Vec4> ValueOf(const TemplateFields& key, AnimProperty property) {
     }
     case AnimProperty::Alpha:
     case AnimProperty::MaterialFloat:
-        if (raw->is_number()) return Vec4{raw->get<float>(), 0, 0, 0};
+        if (raw->is_number() && std::fabs(raw->get<double>()) <= std::numeric_limits<float>::max())
+            return Vec4{static_cast<float>(raw->get<double>()), 0, 0, 0};
         break;
     default:
         if (raw->is_array() && raw->size() >= 2 && raw->size() <= 3) return Vec4{key.Vec3("value", {}), 0};

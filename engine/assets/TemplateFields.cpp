@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/AnimationClipReader.h"
@@ -22,9 +23,12 @@ std::string Shorten(const json& value) {
     return text;
 }
 
+// A number past the float range (1e300) is refused rather than turned into an infinity.
 bool ReadNumber(const json& value, float& out) {
     if (!value.is_number()) return false;
-    out = value.get<float>();
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
     return true;
 }
 

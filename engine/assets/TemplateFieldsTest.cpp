@@ -78,10 +78,13 @@ struct WrongTypeCase {
 TEST(TemplateFieldsTest, WrongTypeLogsTheKeyAndGivesTheDefault) {
     const json object = json::parse(R"({
         "f": "x", "i": 3.5, "big": 10000000000, "b": 1, "s": 5, "v2": [1], "v3": [1, 2, 3, 4], "c": "#GG0000",
-        "cshort": [1, 1], "strings": ["a", 1], "ints": ["a"], "sub": 3, "list": 3
+        "cshort": [1, 1], "strings": ["a", 1], "ints": ["a"], "sub": 3, "list": 3,
+        "huge": 1e300, "hugeV2": [1, -1e300]
     })");
     const WrongTypeCase cases[] = {
         {"f", [](auto& f) { return f.Float("f", 2.0f) == 2.0f; }},
+        {"huge", [](auto& f) { return f.Float("huge", 2.0f) == 2.0f; }}, // past the float range
+        {"hugeV2", [](auto& f) { return f.Vec2("hugeV2", {7, 7}) == Vec2(7, 7); }},
         {"i", [](auto& f) { return f.Int("i", 4) == 4; }},
         {"big", [](auto& f) { return f.Int("big", 4) == 4; }},
         {"b", [](auto& f) { return f.Bool("b", false) == false; }},
@@ -147,7 +150,8 @@ TEST(TemplateFieldsTest, InlineClipKeepsGoodCurvesAndSkipsBadOnes) {
          "keys": [{"time": 0, "value": [0, -40]}, {"time": 0.3, "value": [0, 0], "interpolation": "smooth"}]},
         {"property": "color", "keys": [{"time": 0, "value": "#FFFFFF00"}, {"time": 1, "value": [1, 1, 1, 1]}]},
         {"path": "Panel", "property": "active", "keys": [{"time": 0.5, "value": false}]},
-        {"property": "materialFloat", "parameter": "_Fill", "keys": [{"time": 0, "value": "full"}]},
+        {"property": "materialFloat", "parameter": "_Fill",
+         "keys": [{"time": 0, "value": "full"}, {"time": 0.2, "value": 1e300}]},
         {"property": "wobble", "keys": []}
     ]}})");
     WarningCapture log;
@@ -166,9 +170,9 @@ TEST(TemplateFieldsTest, InlineClipKeepsGoodCurvesAndSkipsBadOnes) {
     EXPECT_FLOAT_EQ(clip->length(), 1.0f);
     EXPECT_EQ(clip->curves()[1].keys()[0].value, Vec4(1, 1, 1, 0));
     EXPECT_EQ(clip->curves()[2].keys()[0].value.x, 0.0f);
-    EXPECT_TRUE(clip->curves()[3].keys().empty()); // its only key had no usable value
+    EXPECT_TRUE(clip->curves()[3].keys().empty()); // neither key had a usable value
     f.ReportUnreadKeys();
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 3u);
     EXPECT_TRUE(log.Has("does not fit"));
     EXPECT_TRUE(log.Has("unknown curve property 'wobble'"));
 }

@@ -78,7 +78,7 @@ std::optional<AudioCue> ParseCue(const std::string& sheet, const std::string& na
     }
     if (const auto volume = entry.find("volume"); volume != entry.end()) {
         if (!volume->is_number() || !std::isfinite(volume->get<double>())) return bad("\"volume\" is not a number");
-        cue.volume = std::clamp(volume->get<float>(), 0.0f, 1.0f);
+        cue.volume = static_cast<float>(std::clamp(volume->get<double>(), 0.0, 1.0)); // clamped before narrowing
     }
     return cue;
 }
