@@ -66,6 +66,11 @@ bool Paths::SafeRelativePath(std::string_view path) {
     }
 }
 
+std::string Paths::LastSegment(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 std::optional<std::string> Paths::InInstall(std::string_view relative) { return Join(g_installDir, relative); }
 std::optional<std::string> Paths::InWritable(std::string_view relative) { return Join(g_writableDir, relative); }
 

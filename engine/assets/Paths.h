@@ -27,6 +27,8 @@ public:
     // A relative resource path such as "UIPrefabs/Phone/UIPhoneMsg": '/'-separated segments that are
     // each a safe name; no leading '/', no empty segment.
     [[nodiscard]] static bool SafeRelativePath(std::string_view path);
+    // The part after the last '/': "UIPrefabs/Phone/UIPhoneMsg" gives "UIPhoneMsg".
+    static std::string LastSegment(std::string_view path);
 
     // installDir/relative or writableDir/relative; nullopt (logged) if `relative` is not safe.
     static std::optional<std::string> InInstall(std::string_view relative);

@@ -101,11 +101,6 @@ std::shared_ptr<T> Cached(Cache<T>& cache, const char* kind, std::string_view pa
     return it->second.value;
 }
 
-std::string LastSegment(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::shared_ptr<const json> ReadJson(const std::string& path, bool mustBeObject, std::string& reason) {
     std::string text;
     const std::string full = FullPath(path, ".json");
@@ -162,7 +157,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path, std::stri
         if (!texture)
             reason = "not a readable picture: " + full;
         else
-            texture->name(LastSegment(p));
+            texture->name(Paths::LastSegment(p));
         return texture;
     });
 }
@@ -185,7 +180,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path, std::string
         } else if (std::shared_ptr<Texture> texture = LoadTexture(p, &reason)) {
             sprite = Sprite::Create(std::move(texture));
         }
-        if (sprite) sprite->name(LastSegment(p));
+        if (sprite) sprite->name(Paths::LastSegment(p));
         return sprite;
     });
 }
@@ -216,7 +211,7 @@ std::shared_ptr<const AnimationClip> Resources::LoadAnimationClip(std::string_vi
         std::shared_ptr<const json> document = ReadJson(p, true, reason);
         if (!document) return std::shared_ptr<const AnimationClip>();
         const TemplateFields f(*document, "Resources: animation clip '" + p + "'");
-        std::shared_ptr<const AnimationClip> clip = AnimationClipReader::Read(f, LastSegment(p));
+        std::shared_ptr<const AnimationClip> clip = AnimationClipReader::Read(f, Paths::LastSegment(p));
         f.ReportUnreadKeys();
         return clip;
     });

@@ -1,21 +1,13 @@
 #include "engine/assets/Template.h"
 
+#include "engine/assets/Paths.h"
 #include "engine/core/JsonText.h"
 
 namespace engine {
-namespace {
-
 using json = nlohmann::json;
 
-std::string LastSegment(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-} // namespace
-
 Template::Template(nlohmann::json root, std::string path)
-    : m_root(std::move(root)), m_path(std::move(path)), m_name(LastSegment(m_path)) {}
+    : m_root(std::move(root)), m_path(std::move(path)), m_name(Paths::LastSegment(m_path)) {}
 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string path, std::string* error) {
     json root = json::parse(text.begin(), text.end(), nullptr, false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Paths.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateFields.h"
@@ -29,17 +30,12 @@ struct PendingComponent {
     std::string where; // "UIPrefabs/Dialog: object 'Dialog/Panel' Text"
 };
 
-std::string LastSegment(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The name a node gives its object when it does not override it: its "name", else the nested
 // template's file name, else (for a template's root) the template's file name.
 std::string NodeName(const json& node, const Template& t, bool isTemplateRoot) {
     if (auto it = node.find("name"); it != node.end() && it->is_string()) return it->get<std::string>();
     if (auto it = node.find("template"); it != node.end() && it->is_string())
-        return LastSegment(it->get<std::string>());
+        return Paths::LastSegment(it->get<std::string>());
     return isTemplateRoot ? t.name() : std::string("Object");
 }
 
