@@ -5,6 +5,7 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/VideoFixture.h"
 #include "engine/text/Fonts.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Button.h"
@@ -53,7 +54,14 @@ TEST_F(FrameDrawAllocTest, SteadyDrawnFramesAllocateNothing) {
         SceneObject& label = SceneObject::CreateUI("Label", &row);
         label.AddComponent<Text>().text("第" + std::to_string(i) + "行 <color=red>线索</color>");
     }
-    StepFrames(10);
+    // A radial fill that changes every frame rebuilds its mesh every frame.
+    SceneObject& dial = SceneObject::CreateUI("Dial", &root);
+    dial.rectTransform()->sizeDelta({64, 64});
+    Image& fill = dial.AddComponent<Image>();
+    fill.type(Image::Type::Filled);
+    fill.fillAmount(0.1f);
+    Tweens::FillAmount(fill, 0.9f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    StepFrames(40); // a whole fill step, so the reused mesh buffers reach their largest size
     if (Fonts::Primary()) {
         EXPECT_GT(list.rectTransform()->rect().height, 10 * 4.0f); // the rows were laid out
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/assets/EngineComponents.h"
@@ -231,25 +232,29 @@ void Image::PopulateRadial(MeshBuilder& mesh, Rect r, Rect uv) const {
     const RadialSetup setup = Radial(m_fillMethod, m_fillOrigin, m_fillClockwise);
     const float dir = m_fillClockwise ? -1.0f : 1.0f;
     const float sweep = setup.sweep * m_fillAmount;
-    std::vector<std::pair<float, Vec2>> outline; // (sweep position, point)
-    outline.push_back({0.0f, SquareExit(setup.centre, setup.start)});
+    // (sweep position, point): the start edge, at most the four corners, the end edge. A fixed array,
+    // since a fill tween rebuilds this every frame.
+    std::array<std::pair<float, Vec2>, 6> outline;
+    uint32_t points = 0;
+    outline[points++] = {0.0f, SquareExit(setup.centre, setup.start)};
     static constexpr Vec2 kSquare[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (Vec2 corner : kSquare) {
         const Vec2 d = corner - setup.centre;
         if (d.Length() < 1e-6f) continue;
         const float angle = std::atan2(d.y, d.x) * kRadToDeg;
         const float along = Wrap360((angle - setup.start) * dir);
-        if (along > 1e-4f && along < sweep - 1e-4f) outline.push_back({along, corner});
+        if (along > 1e-4f && along < sweep - 1e-4f) outline[points++] = {along, corner};
     }
-    std::sort(outline.begin() + 1, outline.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    outline.push_back({sweep, SquareExit(setup.centre, setup.start + dir * sweep)});
+    for (uint32_t i = 2; i < points; ++i) // at most four corners to order: an insertion sort
+        for (uint32_t k = i; k > 1 && outline[k].first < outline[k - 1].first; --k) std::swap(outline[k], outline[k - 1]);
+    outline[points++] = {sweep, SquareExit(setup.centre, setup.start + dir * sweep)};
 
     const SquareMap map{r, uv};
     const uint32_t c = color().ToRGBA32();
     const uint32_t centre = static_cast<uint32_t>(mesh.vertices.size());
     mesh.AddVertex(map.Position(setup.centre), map.Uv(setup.centre), c);
-    for (const auto& [along, p] : outline) mesh.AddVertex(map.Position(p), map.Uv(p), c);
-    for (uint32_t i = 1; i < outline.size(); ++i) mesh.AddTriangle(centre, centre + i, centre + i + 1);
+    for (uint32_t i = 0; i < points; ++i) mesh.AddVertex(map.Position(outline[i].second), map.Uv(outline[i].second), c);
+    for (uint32_t i = 1; i < points; ++i) mesh.AddTriangle(centre, centre + i, centre + i + 1);
 }
 
 namespace {
