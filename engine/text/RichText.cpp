@@ -161,6 +161,14 @@ private:
 
 } // namespace
 
+size_t RichText::TagLength(std::string_view text, size_t i) {
+    if (i >= text.size() || text[i] != '<') return 0;
+    const size_t end = FindTagEnd(text, i);
+    if (end == std::string_view::npos) return 0;
+    Tag tag;
+    return ParseTag(text.substr(i + 1, end - i - 1), tag) ? end + 1 - i : 0;
+}
+
 char32_t RichText::DecodeUtf8(std::string_view text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);

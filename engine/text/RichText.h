@@ -34,6 +34,9 @@ public:
                       std::vector<StyledChar>& out);
     // The number of characters Parse would produce.
     static int CountCharacters(std::string_view text, bool richText);
+    // The length of the tag starting at text[i] ('<' through '>') when it is one of the tags above,
+    // else 0. It does not know which tags are open, so an unmatched closing tag still counts.
+    static size_t TagLength(std::string_view text, size_t i);
     // Reads one UTF-8 code point at `i` and advances `i` (U+FFFD and one byte on a bad sequence).
     static char32_t DecodeUtf8(std::string_view text, size_t& i);
 };

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/text/RichText.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine::detail {
@@ -18,10 +19,12 @@ size_t CodePointLength(const std::string& s, size_t i) {
     return std::min(n, s.size() - i); // a cut or broken sequence counts byte by byte
 }
 
-// The end of the tag starting at s[i] ('<'), or npos when it is not a tag.
+// The end of the tag starting at s[i] ('<'), or npos when it is not a tag. Only the tags the text
+// draws as markup count: any other '<' is a character, typed out like the rest.
 size_t TagEnd(const std::string& s, size_t i, bool richText) {
-    if (!richText || s[i] != '<') return std::string::npos;
-    return s.find('>', i + 1);
+    if (!richText) return std::string::npos;
+    const size_t length = RichText::TagLength(s, i);
+    return length > 0 ? i + length - 1 : std::string::npos;
 }
 
 size_t VisibleCount(const std::string& s, bool richText) {

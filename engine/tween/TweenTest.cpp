@@ -345,6 +345,8 @@ TEST_F(TweenTest, TextRevealCountsVisibleCharactersAndKeepsTagsBalanced) {
         {"tags off: brackets are characters", "", "<b>abc", 0.5f, false, "<b>"},
         {"overwrites the start text", "xxxx", "abcd", 0.5f, true, "abxx"},
         {"nothing shown at zero", "", "<b>abc</b>", 0.0f, true, ""},
+        {"brackets that are no tag are characters", "", "3 < 5 > 2", 1.0f, true, "3 < 5 > 2"},
+        {"an unknown tag is typed out", "", "<sprite=1>ab", 0.5f, true, "<sprit"},
     };
     std::string out;
     for (const TextCase& c : cases) {
