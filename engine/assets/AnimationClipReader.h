@@ -17,8 +17,7 @@ class TemplateFields;
 // - interpolation (towards the next key): linear (default), constant, smooth.
 // A curve with an unknown property or a key without a usable value is skipped with a warning; the
 // rest of the clip still loads.
-// FIXME: Animator has no ReadFields yet. It is meant to read "states": [{"name", "clip", "speed"}] with
-// FieldsList and TemplateFields::Clip, and add each with AddState.
+// Animator::ReadFields reads its "states" clips through TemplateFields::Clip, which comes here.
 class AnimationClipReader {
 public:
     static std::shared_ptr<const AnimationClip> Read(const TemplateFields& clip, const std::string& fallbackName);
