@@ -168,8 +168,11 @@ void Animator::Sample() {
     const AnimationClip* prevClip = m_fadeDuration > 0 ? ClipOf(m_previous) : nullptr;
     const float weight = prevClip ? Clamp01(m_fadeElapsed / m_fadeDuration) : 1.0f;
     const float before = prevClip ? timeIn(*prevClip, m_previous.time) : 0.0f;
-    // Hold on to the clips: an Active key may deactivate this animator's own object mid-walk.
+    // Hold on to both clips: an Active key may deactivate this animator's own object mid-walk, and a hook
+    // that runs then may replace a state's clip.
     const std::shared_ptr<const AnimationClip> keep = m_states[static_cast<size_t>(m_current.state)].clip;
+    const std::shared_ptr<const AnimationClip> keepPrevious =
+        prevClip ? m_states[static_cast<size_t>(m_previous.state)].clip : nullptr;
     for (const AnimationCurve& curve : clip->curves()) {
         Vec4 value = curve.Evaluate(now);
         if (prevClip)
