@@ -6,12 +6,12 @@
 #include "engine/testing/VideoFixture.h"
 #include "engine/text/Fonts.h"
 #include "engine/tween/UITweens.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTestKit.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 namespace {

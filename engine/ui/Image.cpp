@@ -246,7 +246,8 @@ void Image::PopulateRadial(MeshBuilder& mesh, Rect r, Rect uv) const {
         if (along > 1e-4f && along < sweep - 1e-4f) outline[points++] = {along, corner};
     }
     for (uint32_t i = 2; i < points; ++i) // at most four corners to order: an insertion sort
-        for (uint32_t k = i; k > 1 && outline[k].first < outline[k - 1].first; --k) std::swap(outline[k], outline[k - 1]);
+        for (uint32_t k = i; k > 1 && outline[k].first < outline[k - 1].first; --k)
+            std::swap(outline[k], outline[k - 1]);
     outline[points++] = {sweep, SquareExit(setup.centre, setup.start + dir * sweep)};
 
     const SquareMap map{r, uv};
