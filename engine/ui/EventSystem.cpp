@@ -379,8 +379,8 @@ void EventSystem::enabled(bool value) { S().enabled = value; }
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results) {
     results.clear();
-    // By index with the size read each time: a raycaster that goes away mid-walk ends it early instead
-    // of leaving a dangling pointer, and no copy of the list is made every frame.
+    // By index with the size read each time: a raycaster that goes away mid-walk leaves no dangling
+    // pointer (at worst the next one is skipped for this frame), and no copy of the list is made.
     const std::vector<BaseRaycaster*>& raycasters = BaseRaycaster::all();
     for (size_t i = 0; i < raycasters.size(); ++i)
         if (BaseRaycaster* r = raycasters[i]; r->isActiveAndEnabled()) r->Raycast(screenPoint, results);
