@@ -7,9 +7,11 @@
 #include "engine/text/Fonts.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTestKit.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -22,6 +24,7 @@ TEST_F(FrameAllocTest, SteadyFramesOverAScreenAllocateNothing) {
     Canvas& canvas = MakeCanvas("Screen");
     SceneObject& panel = MakeRect("Panel", RootOf(canvas), {400, 300}, {800, 600});
     panel.AddComponent<Image>();
+    panel.AddComponent<CanvasGroup>().alpha(0.9f);
     for (int i = 0; i < 20; ++i) {
         SceneObject& row = MakeRect("Row" + std::to_string(i), panel, {400, 20.0f + 28.0f * i}, {600, 24});
         row.AddComponent<Image>();
@@ -38,7 +41,8 @@ TEST_F(FrameAllocTest, SteadyFramesOverAScreenAllocateNothing) {
 
 class FrameDrawAllocTest : public testing::VideoFixture {};
 
-// A column of rows laid out by a group that a fitter sizes to its content, as the chat lists are.
+// A faded, clipped column of rows laid out by a group that a fitter sizes to its content, as the chat
+// lists are.
 TEST_F(FrameDrawAllocTest, SteadyDrawnFramesAllocateNothing) {
     SceneObject& root = SceneObject::CreateUI("Screen", nullptr);
     root.AddComponent<Canvas>();
@@ -46,6 +50,8 @@ TEST_F(FrameDrawAllocTest, SteadyDrawnFramesAllocateNothing) {
     list.rectTransform()->sizeDelta({400, 0});
     list.AddComponent<VerticalLayoutGroup>().spacing(4);
     list.AddComponent<ContentSizeFitter>().verticalFit(FitMode::PreferredSize);
+    list.AddComponent<CanvasGroup>().alpha(0.9f);
+    list.AddComponent<RectMask2D>();
     for (int i = 0; i < 10; ++i) {
         SceneObject& row = SceneObject::CreateUI("Row" + std::to_string(i), &list);
         row.AddComponent<VerticalLayoutGroup>();

@@ -15,15 +15,15 @@ void CanvasGroup::OnEnable() { CanvasRenderer::MarkDirty(); }
 void CanvasGroup::OnDisable() { CanvasRenderer::MarkDirty(); }
 
 namespace {
-// Calls `visit` for each enabled group from `object` upwards until one ignores its parents.
+// Calls `visit` for each enabled group from `object` upwards until one ignores its parents. Walks the
+// components by index: drawing and raycasting ask this for every graphic every frame.
 template <typename Visit>
 void ForEachGroup(const SceneObject& object, Visit visit) {
     for (const SceneObject* o = &object; o; o = o->parent()) {
-        std::vector<CanvasGroup*> groups;
-        o->GetComponents(groups);
         bool stop = false;
-        for (CanvasGroup* g : groups) {
-            if (!g->enabled()) continue;
+        for (size_t i = 0; i < o->componentCount(); ++i) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(o->GetComponentAt(i));
+            if (!g || g->IsDestroying() || !g->enabled()) continue;
             if (!visit(*g)) return;
             stop = stop || g->ignoreParentGroups();
         }

@@ -70,8 +70,8 @@ void Walk(SceneObject& o, CanvasRenderer::Unit& unit, WalkState state, bool unit
 }
 
 // Per-frame values of a unit's groups: alpha, multiplied down unless a group ignores its parents.
-std::vector<float> GroupAlphas(const CanvasRenderer::Unit& unit) {
-    std::vector<float> alphas(unit.groups.size(), 1.0f);
+void GroupAlphas(const CanvasRenderer::Unit& unit, std::vector<float>& alphas) {
+    alphas.assign(unit.groups.size(), 1.0f);
     for (size_t i = 0; i < unit.groups.size(); ++i) {
         const auto& [ref, parent] = unit.groups[i];
         const float parentAlpha = parent >= 0 && static_cast<size_t>(parent) < i ? alphas[parent] : 1.0f;
@@ -82,7 +82,6 @@ std::vector<float> GroupAlphas(const CanvasRenderer::Unit& unit) {
         }
         alphas[i] = group->alpha() * (group->ignoreParentGroups() ? 1.0f : parentAlpha);
     }
-    return alphas;
 }
 
 struct PixelRect {
@@ -90,8 +89,9 @@ struct PixelRect {
 };
 
 // The screen bounding box of each RectMask2D, intersected with the clips above it.
-std::vector<PixelRect> ClipRects(const CanvasRenderer::Unit& unit, const Mat4& viewProjection, Vec2 target) {
-    std::vector<PixelRect> rects(unit.clips.size());
+void ClipRects(const CanvasRenderer::Unit& unit, const Mat4& viewProjection, Vec2 target,
+               std::vector<PixelRect>& rects) {
+    rects.assign(unit.clips.size(), PixelRect{});
     for (size_t i = 0; i < unit.clips.size(); ++i) {
         const auto& [ref, parent] = unit.clips[i];
         PixelRect r{0, 0, static_cast<int>(target.x), static_cast<int>(target.y)};
@@ -121,7 +121,6 @@ std::vector<PixelRect> ClipRects(const CanvasRenderer::Unit& unit, const Mat4& v
         r.y1 = std::max(r.y1, r.y0);
         rects[i] = r;
     }
-    return rects;
 }
 
 } // namespace
@@ -169,9 +168,12 @@ void CanvasRenderer::DrawUnits(SpriteBatcher& batcher, const Camera* camera, con
     batcher.Begin(viewProjection);
     for (const Unit& unit : Units()) {
         if (!DrawsWith(unit, camera)) continue;
-        const std::vector<float> alphas = GroupAlphas(unit);
+        // Kept between frames so that drawing does not allocate; nothing here draws re-entrantly.
+        static std::vector<float> alphas;
+        static std::vector<PixelRect> clips;
+        GroupAlphas(unit, alphas);
         // Clip rects come out in viewport pixels; the scissor wants target pixels.
-        std::vector<PixelRect> clips = ClipRects(unit, viewProjection, viewport.size());
+        ClipRects(unit, viewProjection, viewport.size(), clips);
         for (PixelRect& r : clips) {
             r.x0 += static_cast<int>(viewport.x), r.x1 += static_cast<int>(viewport.x);
             r.y0 += static_cast<int>(viewport.y), r.y1 += static_cast<int>(viewport.y);
