@@ -20,6 +20,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,25 +45,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-struct Warnings {
-    std::vector<std::string> lines;
-    int token = 0;
-    Warnings() {
-        Log::SetEcho(false);
-        token = Log::Subscribe([this](const std::string& m, const std::string&, LogType type) {
-            if (type != LogType::Log) lines.push_back(m);
-        });
-    }
-    ~Warnings() {
-        Log::Unsubscribe(token);
-        Log::SetEcho(true);
-    }
-    int Count(std::string_view part) const {
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [part](const std::string& l) { return l.find(part) != l.npos; }));
-    }
-};
 
 // One object of the test template: its name, one component with its fields, and what must have been read.
 struct FieldCase {
@@ -432,7 +414,7 @@ TEST_F(EngineComponentsTest, EveryEngineComponentReadsEachOfItsKeys) {
     auto tmpl = MakeTemplate(children, "tests/Everything");
     ASSERT_NE(tmpl, nullptr);
 
-    Warnings warnings;
+    testing::LogCapture warnings(testing::LogCapture::NotInfo);
     SceneObject* root = Templates::Instantiate(tmpl, nullptr);
     ASSERT_NE(root, nullptr);
     // No key went unread, no value was refused.
@@ -448,7 +430,7 @@ TEST_F(EngineComponentsTest, EveryEngineComponentReadsEachOfItsKeys) {
 TEST_F(EngineComponentsTest, RegistrationHappensAtStartAndAgainChangesNothing) {
     for (const FieldCase& c : kCases)
         EXPECT_TRUE(ComponentRegistry::IsRegistered(c.type)) << c.type;
-    Warnings warnings;
+    testing::LogCapture warnings(testing::LogCapture::NotInfo);
     RegisterEngineComponents();
     EXPECT_TRUE(warnings.lines.empty());
 }
@@ -491,7 +473,7 @@ TEST_F(EngineComponentsTest, MistakesAreLoggedOncePerTemplateAndTheDefaultKept) 
         SCOPED_TRACE(m.fields);
         auto tmpl = MakeTemplate(json::array({Child("Widget", m.type, json::parse(m.fields))}), "tests/Mistake");
         ASSERT_NE(tmpl, nullptr);
-        Warnings warnings;
+        testing::LogCapture warnings(testing::LogCapture::NotInfo);
         SceneObject* first = Templates::Instantiate(tmpl, nullptr);
         SceneObject* second = Templates::Instantiate(tmpl, nullptr);
         ASSERT_TRUE(first && second);

@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -20,21 +21,6 @@ public:
     void Awake() override { ++awakes; }
     void OnEnable() override { ++enables; }
     void OnDisable() override { ++disables; }
-};
-
-struct WarningCapture {
-    std::vector<std::string> lines;
-    int token = 0;
-    WarningCapture() {
-        Log::SetEcho(false);
-        token = Log::Subscribe([this](const std::string& m, const std::string&, LogType t) {
-            if (t == LogType::Warning) lines.push_back(m);
-        });
-    }
-    ~WarningCapture() {
-        Log::Unsubscribe(token);
-        Log::SetEcho(true);
-    }
 };
 
 class PoolTest : public testing::EngineFixture {
@@ -101,7 +87,7 @@ TEST_F(PoolTest, PreloadParksCopiesThatWakeOnlyWhenSpawned) {
     EXPECT_EQ(copy->parent(), nullptr);
     EXPECT_EQ(copy->GetComponent<PoolProbe>()->awakes, 1);
     EXPECT_EQ(pool.ParkedCount("Bubble"), 2);
-    WarningCapture log;
+    testing::LogCapture log(testing::LogCapture::Warnings);
     EXPECT_FALSE(pool.AddSet(m_bubble)); // one set per template name
     EXPECT_EQ(log.lines.size(), 1u);
 }
@@ -120,7 +106,7 @@ TEST_F(PoolTest, DestroyedPoolTakesItsCopiesAndRefusesWork) {
     EXPECT_FALSE(parked);
     EXPECT_TRUE(pool->destroyed());
 
-    WarningCapture log;
+    testing::LogCapture log(testing::LogCapture::Warnings);
     EXPECT_EQ(pool->Spawn("Bubble", &chat), nullptr);
     EXPECT_EQ(pool->Spawn(m_bubble, &chat), nullptr);
     EXPECT_FALSE(pool->Preload("Bubble", 1));
@@ -141,7 +127,7 @@ TEST_F(PoolTest, UnknownSetsAndForeignObjectsAreRefused) {
     SceneObject& stranger = SceneObject::Create("Stranger");
     SceneObject* copy = pool.Spawn(m_bubble, nullptr);
     ASSERT_NE(copy, nullptr);
-    WarningCapture log;
+    testing::LogCapture log(testing::LogCapture::Warnings);
     EXPECT_EQ(pool.Spawn("NoSuchSet", nullptr), nullptr);
     EXPECT_FALSE(pool.Despawn(stranger));
     EXPECT_TRUE(stranger.activeSelf());

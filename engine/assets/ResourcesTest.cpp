@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -35,19 +36,6 @@ public:
 
 private:
     std::string m_path;
-};
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    int token = 0;
-    LogCapture() {
-        Log::SetEcho(false);
-        token = Log::Subscribe([this](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
-    }
-    ~LogCapture() {
-        Log::Unsubscribe(token);
-        Log::SetEcho(true);
-    }
 };
 
 class ResourcesTest : public ::testing::Test {
@@ -71,7 +59,7 @@ protected:
 };
 
 TEST_F(ResourcesTest, MissIsRememberedUntilClearCache) {
-    LogCapture log;
+    testing::LogCapture log;
     EXPECT_EQ(Resources::LoadJson("Data/Late"), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("'Data/Late': no file"), std::string::npos) << log.lines[0];
@@ -98,7 +86,7 @@ TEST_F(ResourcesTest, UnsafePathsAreRefusedWithoutTouchingTheDisk) {
     const char* unsafe[] = {"../Secret", "/etc/passwd", "a//b", "a/../Secret", "", "dir\\Secret", "a/./b", "名字"};
     for (const char* path : unsafe) {
         SCOPED_TRACE(path);
-        LogCapture log;
+        testing::LogCapture log;
         Resources::ResetDiskAccesses();
         std::string reason;
         EXPECT_EQ(Resources::LoadText(path, &reason), nullptr);
@@ -155,7 +143,7 @@ TEST_F(ResourcesTest, SpriteSidecarNamesARegionOfASharedTexture) {
     EXPECT_EQ(heart->border(), Vec4(1, 0, 0, 0));
     EXPECT_EQ(heart->name(), "Heart");
 
-    LogCapture log;
+    testing::LogCapture log;
     EXPECT_EQ(Resources::LoadSprite("templates/UITexture/Nope"), nullptr);
     EXPECT_EQ(Resources::LoadSprite("templates/UITexture/Nope"), nullptr);
     EXPECT_EQ(log.lines.size(), 1u);

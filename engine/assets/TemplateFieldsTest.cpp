@@ -5,30 +5,12 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-struct WarningCapture {
-    std::vector<std::string> lines;
-    int token = 0;
-    WarningCapture() {
-        Log::SetEcho(false);
-        token = Log::Subscribe([this](const std::string& m, const std::string&, LogType t) {
-            if (t == LogType::Warning) lines.push_back(m);
-        });
-    }
-    ~WarningCapture() {
-        Log::Unsubscribe(token);
-        Log::SetEcho(true);
-    }
-    bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-};
 
 TEST(TemplateFieldsTest, ReadsEveryTypeAndItsAlternativeForms) {
     const json object = json::parse(R"({
@@ -39,7 +21,7 @@ TEST(TemplateFieldsTest, ReadsEveryTypeAndItsAlternativeForms) {
         "sub": {"x": 3}, "list": [{"n": 1}, {"n": 2}],
         "nothing": null
     })");
-    WarningCapture log;
+    testing::LogCapture log(testing::LogCapture::Warnings);
     const TemplateFields f(object, "Test");
     EXPECT_FLOAT_EQ(f.Float("f", 0), 1.5f);
     EXPECT_FLOAT_EQ(f.Float("fi", 0), 2.0f);
@@ -106,7 +88,7 @@ TEST(TemplateFieldsTest, WrongTypeLogsTheKeyAndGivesTheDefault) {
     };
     for (const WrongTypeCase& c : cases) {
         SCOPED_TRACE(c.key);
-        WarningCapture log;
+        testing::LogCapture log(testing::LogCapture::Warnings);
         const TemplateFields f(object, "Reader 'Obj/Path'");
         EXPECT_TRUE(c.readsDefault(f));
         ASSERT_EQ(log.lines.size(), 1u);
@@ -117,7 +99,7 @@ TEST(TemplateFieldsTest, WrongTypeLogsTheKeyAndGivesTheDefault) {
 TEST(TemplateFieldsTest, UnreadKeysAreReportedWithTheirPath) {
     const json object =
         json::parse(R"({"used": 1, "typo": 2, "layout": {"spacing": 4, "spaceing": 5}, "skipped": {"a": 1}})");
-    WarningCapture log;
+    testing::LogCapture log(testing::LogCapture::Warnings);
     const TemplateFields f(object, "Reader");
     f.Int("used", 0);
     f.Fields("layout").Int("spacing", 0);
@@ -132,7 +114,7 @@ TEST(TemplateFieldsTest, UnreadKeysAreReportedWithTheirPath) {
 
 TEST(TemplateFieldsTest, BindOutsideATemplateWarnsAndLeavesTheTarget) {
     const json object = json::parse(R"({"target": "Panel/Title", "empty": "", "bad": 3})");
-    WarningCapture log;
+    testing::LogCapture log(testing::LogCapture::Warnings);
     const TemplateFields f(object, "Reader");
     Ref<SceneObject> target;
     f.Bind("target", target);
@@ -154,7 +136,7 @@ TEST(TemplateFieldsTest, InlineClipKeepsGoodCurvesAndSkipsBadOnes) {
          "keys": [{"time": 0, "value": "full"}, {"time": 0.2, "value": 1e300}]},
         {"property": "wobble", "keys": []}
     ]}})");
-    WarningCapture log;
+    testing::LogCapture log(testing::LogCapture::Warnings);
     const TemplateFields f(object, "Reader");
     std::shared_ptr<const AnimationClip> clip = f.Clip("show");
     ASSERT_NE(clip, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -55,24 +56,6 @@ public:
     }
 };
 
-// Every log line written while it lives.
-struct LogCapture {
-    std::vector<std::pair<LogType, std::string>> lines;
-    int token = 0;
-    LogCapture() {
-        Log::SetEcho(false);
-        token =
-            Log::Subscribe([this](const std::string& m, const std::string&, LogType t) { lines.emplace_back(t, m); });
-    }
-    ~LogCapture() {
-        Log::Unsubscribe(token);
-        Log::SetEcho(true);
-    }
-    int Count(LogType type) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [type](auto& l) { return l.first == type; }));
-    }
-};
-
 class TemplatesTest : public testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -94,10 +77,10 @@ protected:
 
 TEST_F(TemplatesTest, NestedTemplateIsBuiltReadAndWiredBeforeAwake) {
     SceneObject& canvas = SceneObject::CreateUI("Canvas", nullptr);
-    LogCapture log;
+    testing::LogCapture log;
     SceneObject* dialog = Templates::Instantiate("templates/Dialog", &canvas);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     EXPECT_EQ(dialog->parent(), &canvas);
     EXPECT_EQ(dialog->layer(), "UI");
 
@@ -172,19 +155,19 @@ TEST_F(TemplatesTest, FailureLogsOneLineAndLeavesNothingInTheScene) {
     SceneObject& canvas = SceneObject::CreateUI("Canvas", nullptr);
     for (const FailureCase& c : kFailures) {
         SCOPED_TRACE(c.path);
-        LogCapture log;
+        testing::LogCapture log;
         EXPECT_EQ(Templates::Instantiate(c.path, &canvas), nullptr);
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].first, LogType::Error);
-        EXPECT_NE(log.lines[0].second.find(c.path), std::string::npos) << log.lines[0].second;
-        EXPECT_NE(log.lines[0].second.find(c.problem), std::string::npos) << log.lines[0].second;
+        EXPECT_EQ(log.types[0], LogType::Error);
+        EXPECT_NE(log.lines[0].find(c.path), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(c.problem), std::string::npos) << log.lines[0];
         EXPECT_EQ(canvas.childCount(), 0u);
         EXPECT_TRUE(g_awakes.empty());
     }
 }
 
 TEST_F(TemplatesTest, CallerTakingTheErrorGetsItInsteadOfTheLog) {
-    LogCapture log;
+    testing::LogCapture log;
     std::string error;
     EXPECT_EQ(Templates::Instantiate("templates/UnknownComponent", nullptr, &error), nullptr);
     EXPECT_NE(error.find("NoSuchWidget"), std::string::npos);
@@ -197,16 +180,13 @@ TEST_F(TemplatesTest, CallerTakingTheErrorGetsItInsteadOfTheLog) {
 }
 
 TEST_F(TemplatesTest, DataWarningsAreLoggedOncePerTemplateAndDefaultsUsed) {
-    LogCapture log;
+    testing::LogCapture log;
     SceneObject* first = Templates::Instantiate("templates/Typos", nullptr);
     SceneObject* second = Templates::Instantiate("templates/Typos", nullptr);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetComponent<TestLabel>()->size, 14);
-    std::vector<std::string> warnings;
-    for (auto& [type, line] : log.lines) {
-        EXPECT_EQ(type, LogType::Warning);
-        warnings.push_back(line);
-    }
+    EXPECT_EQ(log.Count(LogType::Warning), static_cast<int>(log.lines.size()));
+    const std::vector<std::string>& warnings = log.lines;
     ASSERT_EQ(warnings.size(), 3u);
     auto logged = [&](const std::string& part) {
         return std::any_of(warnings.begin(), warnings.end(),
