@@ -37,7 +37,9 @@ engine::SceneObject* ResourceManager::InstantiateSceneObject(const std::string& 
     std::string error;
     auto tmpl = Load(path);
     if (!tmpl) {
-        engine::Log::Error("gameObj is Null" + std::string(" '") + path + "': no template at that path");
+        // The resource layer remembers why the path missed (unsafe, no file, bad JSON) without reading again.
+        engine::Resources::LoadTemplate(path, &error);
+        engine::Log::Error("gameObj is Null '" + path + "': " + (error.empty() ? "no template at that path" : error));
         return nullptr;
     }
     engine::SceneObject* obj = engine::Templates::Instantiate(tmpl, parent, &error);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Pool.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/testing/LogCapture.h"
 #include "framework/data/PoolManager.h"
 #include "framework/modules/EngineManager.h"
 #include "framework/testing/FrameworkFixture.h"
@@ -102,6 +103,29 @@ TEST_F(ResourcePoolTest, WithoutAPoolNothingSpawnsAndAReturnedCopyIsHidden) {
     engine::SceneObject& foreign = engine::SceneObject::CreateUI("Foreign", stage);
     resources.RemoveChatBackGround(&foreign); // not one of the pool's copies
     EXPECT_FALSE(foreign.activeSelf());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class ResourceManagerTest : public testing::FrameworkFixture {};
+
+// A template that fails says why, every time it is asked for, and is read from disk once.
+TEST_F(ResourceManagerTest, AFailedTemplateNamesItsReasonEachTime) {
+    WriteFile("UIPrefabs/Broken.json", "{\"rect\": {},\n \"components\": [}");
+    engine::testing::LogCapture log;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/Broken", nullptr), nullptr);
+    EXPECT_EQ(ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/Missing", nullptr), nullptr);
+    ASSERT_EQ(log.lines.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(log.lines[i].find("gameObj is Null 'UIPrefabs/Broken'"), std::string::npos) << log.lines[i];
+        EXPECT_NE(log.lines[i].find("syntax error at line 2"), std::string::npos) << log.lines[i];
+    }
+    EXPECT_NE(log.lines[2].find("gameObj is Null 'UIPrefabs/Missing'"), std::string::npos) << log.lines[2];
 }
 
 } // namespace
