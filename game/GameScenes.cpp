@@ -95,8 +95,7 @@ void BuildGameScene(const CommandLine& options) {
 
 bool CopyGameData() {
     const std::string install = engine::Paths::installDir();
-    std::optional<std::vector<std::string>> names =
-        DataCopy::ReadManifest(install + "/" + LoadGameData::kManifestName);
+    std::optional<std::vector<std::string>> names = DataCopy::ReadManifest(install + "/" + LoadGameData::kManifestName);
     if (!names) return false;
     DataCopy copy(install + "/Data", engine::Paths::writableDir() + "/Data", std::move(*names));
     copy.Begin();
@@ -135,7 +134,8 @@ int RunGame(const CommandLine& options) {
     }
     if (options.headless) engine::Log::Info("mistlight: running headless");
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
-    if (!CopyGameData()) engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
+    if (!CopyGameData())
+        engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
     RegisterGameScenes(options);
     engine::SceneManager::LoadScene(2);
     int status = 0;

@@ -5,8 +5,8 @@
 namespace engine {
 
 Keyframe& AnimationCurve::Insert(float time) {
-    auto it = std::lower_bound(m_keys.begin(), m_keys.end(), time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(m_keys.begin(), m_keys.end(), time, [](const Keyframe& k, float t) { return k.time < t; });
     if (it != m_keys.end() && it->time == time) {
         *it = Keyframe{};
         it->time = time;
@@ -34,8 +34,8 @@ AnimationCurve& AnimationCurve::KeySprite(float time, std::string name, std::sha
 
 const Keyframe* AnimationCurve::KeyAt(float time) const {
     if (m_keys.empty()) return nullptr;
-    auto it = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     return it == m_keys.begin() ? &m_keys.front() : &*(it - 1);
 }
 
@@ -48,9 +48,13 @@ Vec4 AnimationCurve::Evaluate(float time) const {
     const float span = b->time - a->time;
     float u = span > 0 ? (time - a->time) / span : 1.0f;
     switch (a->interpolation) {
-    case Interpolation::Constant: return a->value;
-    case Interpolation::Smooth: u = u * u * (3.0f - 2.0f * u); break;
-    case Interpolation::Linear: break;
+    case Interpolation::Constant:
+        return a->value;
+    case Interpolation::Smooth:
+        u = u * u * (3.0f - 2.0f * u);
+        break;
+    case Interpolation::Linear:
+        break;
     }
     return Vec4::Lerp(a->value, b->value, u);
 }
@@ -58,7 +62,8 @@ Vec4 AnimationCurve::Evaluate(float time) const {
 float AnimationClip::length() const {
     if (m_length >= 0) return m_length;
     float end = 0;
-    for (const AnimationCurve& c : m_curves) end = std::max(end, c.endTime());
+    for (const AnimationCurve& c : m_curves)
+        end = std::max(end, c.endTime());
     return end;
 }
 

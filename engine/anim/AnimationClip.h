@@ -22,7 +22,7 @@ enum class AnimProperty {
     LocalScale = 2,
     AnchoredPosition = 3,
     Color = 4,
-    Alpha = 5,         // the object's CanvasGroup when it has one, else its Graphic's colour alpha
+    Alpha = 5, // the object's CanvasGroup when it has one, else its Graphic's colour alpha
     Active = 6,
     Sprite = 7,        // the object's Image
     MaterialFloat = 8, // a float parameter, by name, of the object's Graphic material
@@ -31,8 +31,8 @@ enum class AnimProperty {
 struct Keyframe {
     float time = 0;
     Vec4 value;
-    std::string spriteName;              // Sprite curves only
-    std::shared_ptr<Sprite> sprite;      // Sprite curves: a picture given directly (else looked up by name)
+    std::string spriteName;         // Sprite curves only
+    std::shared_ptr<Sprite> sprite; // Sprite curves: a picture given directly (else looked up by name)
     Interpolation interpolation = Interpolation::Linear; // towards the next key
 };
 

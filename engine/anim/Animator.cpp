@@ -65,7 +65,9 @@ float Animator::StateSpeed(const Playing& p) const {
     return m_states[static_cast<size_t>(p.state)].speed;
 }
 
-bool Animator::Play(const std::string& state, float normalizedTime) { return CrossFade(state, 0.0f, normalizedTime); }
+bool Animator::Play(const std::string& state, float normalizedTime) {
+    return CrossFade(state, 0.0f, normalizedTime);
+}
 
 bool Animator::CrossFade(const std::string& state, float duration, float normalizedTime) {
     const int index = FindState(state);
@@ -84,8 +86,12 @@ bool Animator::CrossFade(const std::string& state, float duration, float normali
     return true;
 }
 
-void Animator::SetTrigger(const std::string& name) { m_triggers.insert(name); }
-void Animator::ResetTrigger(const std::string& name) { m_triggers.erase(name); }
+void Animator::SetTrigger(const std::string& name) {
+    m_triggers.insert(name);
+}
+void Animator::ResetTrigger(const std::string& name) {
+    m_triggers.erase(name);
+}
 
 float Animator::Normalized(const Playing& p) const {
     const AnimationClip* clip = ClipOf(p);
@@ -94,9 +100,13 @@ float Animator::Normalized(const Playing& p) const {
     return length > 0 ? p.time / length : 1.0f;
 }
 
-float Animator::normalizedTime() const { return Normalized(m_current); }
+float Animator::normalizedTime() const {
+    return Normalized(m_current);
+}
 
-bool Animator::isPlaying() const { return m_current.state >= 0 && !m_current.ended; }
+bool Animator::isPlaying() const {
+    return m_current.state >= 0 && !m_current.ended;
+}
 
 void Animator::OnEnable() {
     if (m_current.state < 0 && !m_defaultState.empty()) Play(m_defaultState);
@@ -202,21 +212,34 @@ void Animator::Apply(const AnimationCurve& curve, Vec4 v, const Keyframe* held) 
     SceneObject* target = Resolve(curve.path());
     if (!target) return;
     switch (curve.property()) {
-    case AnimProperty::LocalPosition: target->transform().localPosition(v.xyz()); return;
-    case AnimProperty::LocalRotation: target->transform().localEulerAngles(v.xyz()); return;
-    case AnimProperty::LocalScale: target->transform().localScale(v.xyz()); return;
+    case AnimProperty::LocalPosition:
+        target->transform().localPosition(v.xyz());
+        return;
+    case AnimProperty::LocalRotation:
+        target->transform().localEulerAngles(v.xyz());
+        return;
+    case AnimProperty::LocalScale:
+        target->transform().localScale(v.xyz());
+        return;
     case AnimProperty::AnchoredPosition:
-        if (RectTransform* rt = target->rectTransform()) rt->anchoredPosition({v.x, v.y});
-        else Warn("'" + curve.path() + "' has no RectTransform");
+        if (RectTransform* rt = target->rectTransform())
+            rt->anchoredPosition({v.x, v.y});
+        else
+            Warn("'" + curve.path() + "' has no RectTransform");
         return;
     case AnimProperty::Color:
-        if (Graphic* g = target->GetComponent<Graphic>()) g->color({v.x, v.y, v.z, v.w});
-        else Warn("'" + curve.path() + "' has no Graphic");
+        if (Graphic* g = target->GetComponent<Graphic>())
+            g->color({v.x, v.y, v.z, v.w});
+        else
+            Warn("'" + curve.path() + "' has no Graphic");
         return;
     case AnimProperty::Alpha:
-        if (CanvasGroup* group = target->GetComponent<CanvasGroup>()) group->alpha(v.x);
-        else if (Graphic* g = target->GetComponent<Graphic>()) g->color(g->color().WithAlpha(v.x));
-        else Warn("'" + curve.path() + "' has neither a CanvasGroup nor a Graphic");
+        if (CanvasGroup* group = target->GetComponent<CanvasGroup>())
+            group->alpha(v.x);
+        else if (Graphic* g = target->GetComponent<Graphic>())
+            g->color(g->color().WithAlpha(v.x));
+        else
+            Warn("'" + curve.path() + "' has neither a CanvasGroup nor a Graphic");
         return;
     case AnimProperty::Active:
         if (held) target->SetActive(held->value.x >= 0.5f);

@@ -32,9 +32,9 @@ struct SampleCase {
 
 TEST_F(AnimatorTest, SamplesCurvesAtTimes) {
     const SampleCase cases[] = {
-        {0.0f, 0, 0, true},        {0.25f, 2.5f, 0.15625f, true}, {0.5f, 5, 0.5f, true},
-        {1.0f, 10, 1, true},       {1.75f, 10, 1, false},         {2.0f, 10, 0.5f, false},
-        {3.0f, 10, 0.5f, false}, // past the end: the last pose holds
+        {0.0f, 0, 0, true},    {0.25f, 2.5f, 0.15625f, true}, {0.5f, 5, 0.5f, true},   {1.0f, 10, 1, true},
+        {1.75f, 10, 1, false}, {2.0f, 10, 0.5f, false},       {3.0f, 10, 0.5f, false}, // past the end: the last pose
+                                                                                       // holds
     };
     SceneObject& obj = SceneObject::Create("Obj");
     SceneObject& child = SceneObject::Create("Child", &obj);
@@ -92,7 +92,7 @@ TEST_F(AnimatorTest, TriggersAndExitTimesTakeTransitions) {
     animator.SetTrigger("In");
     StepFrames(1);
     EXPECT_EQ(animator.currentState(), "In");
-    EXPECT_FALSE(animator.GetTrigger("In")); // used up
+    EXPECT_FALSE(animator.GetTrigger("In"));     // used up
     EXPECT_TRUE(animator.GetTrigger("Missing")); // waits for a transition that wants it
     StepSeconds(1.1);
     EXPECT_EQ(animator.currentState(), "Shown");

@@ -52,7 +52,9 @@ float ParticleSystem::Random01() {
     return static_cast<float>(m_state >> 8) * (1.0f / 16777216.0f);
 }
 
-float ParticleSystem::Pick(const MinMaxFloat& v) { return v.min == v.max ? v.min : Lerp(v.min, v.max, Random01()); }
+float ParticleSystem::Pick(const MinMaxFloat& v) {
+    return v.min == v.max ? v.min : Lerp(v.min, v.max, Random01());
+}
 
 void ParticleSystem::Awake() {
     randomSeed(m_seed);
@@ -112,8 +114,10 @@ void ParticleSystem::Advance(float dt) {
         m_time = to;
         remaining -= step;
         if (m_time >= s.duration) {
-            if (s.looping) m_time = 0;
-            else m_emitting = false;
+            if (s.looping)
+                m_time = 0;
+            else
+                m_emitting = false;
         }
     }
     if (m_playing && !m_emitting && m_particles.empty()) m_playing = false;
@@ -134,7 +138,8 @@ void ParticleSystem::EmitBursts(float from, float to) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(m_particles.size()) < m_settings.maxParticles; ++i) EmitOne();
+    for (int i = 0; i < count && static_cast<int>(m_particles.size()) < m_settings.maxParticles; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -171,7 +176,7 @@ void ParticleSystem::EmitOne() {
     p.size = Pick(s.startSize);
     p.rotation = Pick(s.startRotation);
     p.color = s.startColor.min == s.startColor.max ? s.startColor.min
-                                                    : Color::Lerp(s.startColor.min, s.startColor.max, Random01());
+                                                   : Color::Lerp(s.startColor.min, s.startColor.max, Random01());
     p.position = position;
     p.velocity = direction * Pick(s.startSpeed);
     if (s.simulationSpace == SimulationSpace::World) {

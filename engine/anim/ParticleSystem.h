@@ -38,9 +38,9 @@ struct FloatKey {
 };
 
 struct ParticleBurst {
-    float time = 0;     // seconds into each cycle of the system
+    float time = 0; // seconds into each cycle of the system
     int count = 10;
-    int cycles = 1;     // 0: every interval, for ever
+    int cycles = 1; // 0: every interval, for ever
     float interval = 0.01f;
 };
 
@@ -75,7 +75,6 @@ struct ParticleSettings {
     std::vector<FloatKey> sizeOverLifetime;
     // Drawing.
     std::shared_ptr<Material> material;
-
 };
 
 // A small CPU particle system for stage effects.
@@ -98,7 +97,7 @@ struct ParticleSettings {
 class ParticleSystem : public Behaviour {
 public:
     struct Particle {
-        Vec3 position;  // local or world, by simulation space
+        Vec3 position; // local or world, by simulation space
         Vec3 velocity;
         float age = 0;
         float lifetime = 1;
@@ -153,8 +152,8 @@ private:
     std::vector<Particle> m_particles;
     uint32_t m_seed = 1;
     uint32_t m_state = 1;
-    float m_time = 0;           // seconds into the current cycle
-    float m_emitCarry = 0;      // fractional particles owed by rateOverTime
+    float m_time = 0;      // seconds into the current cycle
+    float m_emitCarry = 0; // fractional particles owed by rateOverTime
     bool m_playing = false;
     bool m_emitting = false;
     bool m_paused = false;

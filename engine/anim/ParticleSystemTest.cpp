@@ -25,7 +25,7 @@ TEST_F(ParticleSystemTest, RateAndBurstsEmitExpectedCounts) {
     s.startLifetime = 100;
     s.duration = 2;
     s.bursts = {{0.5f, 5, 3, 0.25f}}; // 5 at 0.5, 0.75 and 1.0 s
-    StepSeconds(1.05); // off the burst times, so frame rounding cannot move a burst across a check
+    StepSeconds(1.05);                // off the burst times, so frame rounding cannot move a burst across a check
     EXPECT_EQ(ps.particleCount(), 10u + 15u);
     StepSeconds(1.0);
     EXPECT_EQ(ps.particleCount(), 20u + 15u);
@@ -68,7 +68,8 @@ TEST_F(ParticleSystemTest, SameSeedGivesSameParticles) {
         ps.settings().gravityModifier = 1;
         ps.Simulate(0.5f, true);
         std::vector<Vec3> positions;
-        for (const auto& p : ps.particles()) positions.push_back(p.position);
+        for (const auto& p : ps.particles())
+            positions.push_back(p.position);
         ps.owner().Destroy();
         return positions;
     };

@@ -17,7 +17,9 @@
 
 namespace engine {
 
-bool Application::initialized() { return s_initialized; }
+bool Application::initialized() {
+    return s_initialized;
+}
 
 bool Application::Init(const AppConfig& config) {
     s_config = config;
@@ -49,8 +51,8 @@ bool Application::Init(const AppConfig& config) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         Uint32 windowFlags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-        s_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    config.width, config.height, windowFlags);
+        s_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                    config.height, windowFlags);
         if (!s_window) {
             Log::Error(std::string("Application: no window: ") + SDL_GetError());
             SDL_Quit();
@@ -106,9 +108,15 @@ void Application::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: s_quitRequested = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: onPause.Invoke(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: onPause.Invoke(false); break;
+        case SDL_QUIT:
+            s_quitRequested = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            onPause.Invoke(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            onPause.Invoke(false);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 s_focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -123,7 +131,8 @@ void Application::PumpEvents() {
                 onPause.Invoke(false);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         Input::HandleEvent(e);
     }
@@ -156,7 +165,8 @@ void Application::RunFrame() {
 }
 
 void Application::Run(int64_t maxFrames) {
-    for (int64_t n = 0; !s_quitRequested && (maxFrames < 0 || n < maxFrames); ++n) RunFrame();
+    for (int64_t n = 0; !s_quitRequested && (maxFrames < 0 || n < maxFrames); ++n)
+        RunFrame();
 }
 
 } // namespace engine

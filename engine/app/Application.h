@@ -10,8 +10,8 @@ namespace engine {
 
 struct AppConfig {
     std::string title = "Mistlight";
-    bool headless = false;  // offscreen video, dummy audio, fixed step, no vsync, no sleeping
-    bool video = true;      // false: no window or GL context at all (logic-only tests)
+    bool headless = false; // offscreen video, dummy audio, fixed step, no vsync, no sleeping
+    bool video = true;     // false: no window or GL context at all (logic-only tests)
     bool audio = true;
     int width = 1920;
     int height = 1080;
@@ -43,10 +43,10 @@ public:
     static bool hasFocus() { return s_focus; }
 
     // Notifications.
-    static inline Event<> onQuitting;          // once, before shut-down
-    static inline Event<bool> onFocusChanged;  // true: focus gained
-    static inline Event<bool> onPause;         // true: sent to the background; false: back
-    static inline Event<> onFrameDrawn;        // after draw, before present (screenshots)
+    static inline Event<> onQuitting;         // once, before shut-down
+    static inline Event<bool> onFocusChanged; // true: focus gained
+    static inline Event<bool> onPause;        // true: sent to the background; false: back
+    static inline Event<> onFrameDrawn;       // after draw, before present (screenshots)
 
 private:
     static void PumpEvents();

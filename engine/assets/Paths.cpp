@@ -26,17 +26,26 @@ std::optional<std::string> Join(const std::string& base, std::string_view relati
 }
 } // namespace
 
-void Paths::SetInstallDir(std::string dir) { g_installDir = std::move(dir); }
-void Paths::SetWritableDir(std::string dir) { g_writableDir = std::move(dir); }
-const std::string& Paths::installDir() { return g_installDir; }
-const std::string& Paths::writableDir() { return g_writableDir; }
+void Paths::SetInstallDir(std::string dir) {
+    g_installDir = std::move(dir);
+}
+void Paths::SetWritableDir(std::string dir) {
+    g_writableDir = std::move(dir);
+}
+const std::string& Paths::installDir() {
+    return g_installDir;
+}
+const std::string& Paths::writableDir() {
+    return g_writableDir;
+}
 
 std::string Paths::DefaultWritableDir() {
     char* pref = SDL_GetPrefPath("Mistlight", "Mistlight");
     if (!pref) return ".";
     std::string dir(pref);
     SDL_free(pref);
-    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    while (!dir.empty() && dir.back() == '/')
+        dir.pop_back();
     return dir;
 }
 
@@ -71,8 +80,12 @@ std::string Paths::LastSegment(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::optional<std::string> Paths::InInstall(std::string_view relative) { return Join(g_installDir, relative); }
-std::optional<std::string> Paths::InWritable(std::string_view relative) { return Join(g_writableDir, relative); }
+std::optional<std::string> Paths::InInstall(std::string_view relative) {
+    return Join(g_installDir, relative);
+}
+std::optional<std::string> Paths::InWritable(std::string_view relative) {
+    return Join(g_writableDir, relative);
+}
 
 bool Paths::EnsureDirectory(const std::string& dir) {
     std::error_code ec;

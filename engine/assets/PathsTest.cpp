@@ -11,9 +11,10 @@ TEST(PathsTest, SafeNameAcceptsOnlyPlainFileNames) {
         bool safe;
     };
     const Case cases[] = {{"Chat_01.dat", true}, {"SaveDataList", true}, {"a-b.c", true}, {"", false},
-                          {".", false},           {"..", false},         {"a/b", false}, {"a\\b", false},
-                          {"/etc", false},        {"名字", false},       {"a b", false}, {"x\n", false}};
-    for (const Case& c : cases) EXPECT_EQ(Paths::SafeName(c.name), c.safe) << c.name;
+                          {".", false},          {"..", false},          {"a/b", false},  {"a\\b", false},
+                          {"/etc", false},       {"名字", false},        {"a b", false},  {"x\n", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Paths::SafeName(c.name), c.safe) << c.name;
 }
 
 TEST(PathsTest, SafeRelativePathChecksEverySegment) {

@@ -21,7 +21,6 @@ public:
     [[nodiscard]] static std::shared_ptr<const Template> FromJson(nlohmann::json root, std::string path,
                                                                   std::string* error = nullptr);
 
-
     Template(nlohmann::json root, std::string path);
 
     // The resource path without extension, e.g. "UIPrefabs/Phone/UIPhoneMsg".

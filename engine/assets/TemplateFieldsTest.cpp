@@ -66,7 +66,10 @@ TEST(TemplateFieldsTest, WrongTypeLogsTheKeyAndGivesTheDefault) {
     const WrongTypeCase cases[] = {
         {"f", [](auto& f) { return f.Float("f", 2.0f) == 2.0f; }},
         {"huge", [](auto& f) { return f.Float("huge", 2.0f) == 2.0f; }}, // past the float range
-        {"hugeV2", [](auto& f) { return f.Vec2("hugeV2", {7, 7}) == Vec2(7, 7); }},
+        {"hugeV2",
+         [](auto& f) {
+             return f.Vec2("hugeV2", {7, 7}) == Vec2(7, 7);
+         }},
         {"i", [](auto& f) { return f.Int("i", 4) == 4; }},
         {"big", [](auto& f) { return f.Int("big", 4) == 4; }},
         {"b", [](auto& f) { return f.Bool("b", false) == false; }},

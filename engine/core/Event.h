@@ -9,8 +9,7 @@ namespace engine {
 // - Invoke calls the subscribers present when it starts, in subscription order.
 // - A callback may subscribe or unsubscribe anyone, itself included, during Invoke: an unsubscribed
 //   callback that has not run yet is skipped; a new one runs from the next Invoke on.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Token = uint64_t;
     using Callback = std::function<void(Args...)>;
@@ -31,7 +30,8 @@ public:
     }
 
     void Clear() {
-        for (auto& s : m_slots) s.token = 0;
+        for (auto& s : m_slots)
+            s.token = 0;
         Compact();
     }
 
@@ -42,7 +42,8 @@ public:
     }
     size_t size() const {
         size_t n = 0;
-        for (auto& s : m_slots) n += s.token != 0;
+        for (auto& s : m_slots)
+            n += s.token != 0;
         return n;
     }
 

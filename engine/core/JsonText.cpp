@@ -60,5 +60,4 @@ std::string DescribeJsonSyntaxError(std::string_view text) {
            "'";
 }
 
-
 } // namespace engine

@@ -23,20 +23,31 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Log: return "info";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+        return "error";
+    case LogType::Assert:
+        return "assert";
+    case LogType::Warning:
+        return "warning";
+    case LogType::Log:
+        return "info";
+    case LogType::Exception:
+        return "exception";
     }
     return "info";
 }
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& s = State();
@@ -50,7 +61,8 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     }
     const std::string text(message);
     const std::string trace(stackTrace);
-    for (auto& [token, listener] : listeners) listener(text, trace, type);
+    for (auto& [token, listener] : listeners)
+        listener(text, trace, type);
 }
 
 int Log::Subscribe(Listener listener) {

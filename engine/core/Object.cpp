@@ -9,6 +9,8 @@ Object::Object() : m_life(std::make_shared<detail::LifeToken>()), m_instanceId(+
     m_life->object = this;
 }
 
-Object::~Object() { m_life->object = nullptr; }
+Object::~Object() {
+    m_life->object = nullptr;
+}
 
 } // namespace engine

@@ -33,8 +33,7 @@ private:
 // A weak handle to an Object. Reads empty (Get() == nullptr) once the target has been deleted,
 // which for scene objects is at the end-of-frame flush after Destroy().
 // NOTE: resolve it with Get() each time you use it; never keep the raw pointer past the function.
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -43,8 +42,7 @@ public:
         if (target) m_life = static_cast<const Object*>(target)->lifeToken();
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return m_life && m_life->object ? static_cast<T*>(m_life->object) : nullptr; }
     T* operator->() const { return Get(); }

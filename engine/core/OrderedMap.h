@@ -7,8 +7,7 @@ namespace engine {
 
 // A map that enumerates in insertion order. Replacing a value keeps its place; Find never inserts.
 // Erase is O(n) in the number of entries (the game's maps are small and erased rarely).
-template <typename K, typename V, typename Hash = std::hash<K>>
-class OrderedMap {
+template <typename K, typename V, typename Hash = std::hash<K>> class OrderedMap {
 public:
     using Entry = std::pair<K, V>;
 

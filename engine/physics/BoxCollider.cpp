@@ -11,13 +11,21 @@ namespace engine {
 namespace {
 std::vector<BoxCollider*> g_colliders;
 
-float Axis(const Vec3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+float Axis(const Vec3& v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
 } // namespace
 
-const std::vector<BoxCollider*>& BoxCollider::all() { return g_colliders; }
+const std::vector<BoxCollider*>& BoxCollider::all() {
+    return g_colliders;
+}
 
-void BoxCollider::OnEnable() { g_colliders.push_back(this); }
-void BoxCollider::OnDisable() { std::erase(g_colliders, this); }
+void BoxCollider::OnEnable() {
+    g_colliders.push_back(this);
+}
+void BoxCollider::OnDisable() {
+    std::erase(g_colliders, this);
+}
 
 void BoxCollider::size(Vec3 value) {
     // A negative extent would turn the box inside out; treat it as its mirror image.
@@ -77,9 +85,12 @@ bool BoxCollider::IntersectRay(Vec3 origin, Vec3 direction, float& distance, Vec
     distance = tNear;
     point = origin + direction * tNear;
     Vec3 n{};
-    if (nearAxis == 0) n.x = nearSign;
-    else if (nearAxis == 1) n.y = nearSign;
-    else n.z = nearSign;
+    if (nearAxis == 0)
+        n.x = nearSign;
+    else if (nearAxis == 1)
+        n.y = nearSign;
+    else
+        n.z = nearSign;
     normal = t.TransformDirection(n).Normalized();
     return true;
 }

@@ -28,7 +28,9 @@ bool IntersectRayPlane(const Ray& ray, Vec3 point, Vec3 normal, float& distance)
     return distance >= 0;
 }
 
-void Camera::fieldOfView(float value) { m_fieldOfView = std::clamp(value, 1.0f, 179.0f); }
+void Camera::fieldOfView(float value) {
+    m_fieldOfView = std::clamp(value, 1.0f, 179.0f);
+}
 
 void Camera::depth(float value) {
     if (value == m_depth) return;
@@ -123,14 +125,18 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return g_cameras; }
+const std::vector<Camera*>& Camera::allCameras() {
+    return g_cameras;
+}
 
 void Camera::OnEnable() {
     g_cameras.push_back(this);
     SortCameras();
 }
 
-void Camera::OnDisable() { std::erase(g_cameras, this); }
+void Camera::OnDisable() {
+    std::erase(g_cameras, this);
+}
 
 namespace {
 constexpr std::array<std::string_view, 3> kClearFlagsNames = {"SolidColor", "DepthOnly", "Nothing"};

@@ -28,7 +28,9 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
         bool orthographic;
         Vec3 position, euler;
     };
-    const Case cases[] = {{false, {0, 0, -10}, {0, 0, 0}}, {false, {3, -2, 5}, {20, 40, 10}}, {true, {0, 0, -10}, {0, 0, 0}},
+    const Case cases[] = {{false, {0, 0, -10}, {0, 0, 0}},
+                          {false, {3, -2, 5}, {20, 40, 10}},
+                          {true, {0, 0, -10}, {0, 0, 0}},
                           {true, {1, 2, 3}, {0, 90, 0}}};
     for (const Case& c : cases) {
         Camera& camera = MakeCamera(c.position, c.euler);

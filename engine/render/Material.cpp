@@ -7,7 +7,8 @@ namespace engine {
 
 Material::Material(std::shared_ptr<Shader> shader) : m_shader(std::move(shader)) {
     if (!m_shader) return;
-    for (const Shader::Default& d : m_shader->defaults()) Slot(d.name, Kind::Vector).value = d.value;
+    for (const Shader::Default& d : m_shader->defaults())
+        Slot(d.name, Kind::Vector).value = d.value;
 }
 
 std::shared_ptr<Material> Material::Create(const std::string& shaderName) {
@@ -21,7 +22,9 @@ const std::shared_ptr<Material>& Material::DefaultUI() {
     return material;
 }
 
-std::shared_ptr<Material> Material::Clone() const { return std::make_shared<Material>(*this); }
+std::shared_ptr<Material> Material::Clone() const {
+    return std::make_shared<Material>(*this);
+}
 
 Material::Property* Material::FindProperty(const std::string& name) {
     for (Property& p : m_properties)
@@ -45,18 +48,24 @@ Material::Property& Material::Slot(const std::string& name, Kind kind) {
     return *p;
 }
 
-bool Material::HasProperty(const std::string& name) const { return FindProperty(name) != nullptr; }
+bool Material::HasProperty(const std::string& name) const {
+    return FindProperty(name) != nullptr;
+}
 
 // Shader defaults are stored as vectors; a float read takes their first component, so a default of a
 // float parameter reads back as that float.
-void Material::SetFloat(const std::string& name, float value) { Slot(name, Kind::Float).value = {value, 0, 0, 0}; }
+void Material::SetFloat(const std::string& name, float value) {
+    Slot(name, Kind::Float).value = {value, 0, 0, 0};
+}
 
 float Material::GetFloat(const std::string& name) const {
     const Property* p = FindProperty(name);
     return p && p->kind != Kind::Texture ? p->value.x : 0.0f;
 }
 
-void Material::SetColor(const std::string& name, Color c) { Slot(name, Kind::Color).value = {c.r, c.g, c.b, c.a}; }
+void Material::SetColor(const std::string& name, Color c) {
+    Slot(name, Kind::Color).value = {c.r, c.g, c.b, c.a};
+}
 
 Color Material::GetColor(const std::string& name) const {
     const Property* p = FindProperty(name);
@@ -64,7 +73,9 @@ Color Material::GetColor(const std::string& name) const {
     return {p->value.x, p->value.y, p->value.z, p->value.w};
 }
 
-void Material::SetVector(const std::string& name, Vec4 value) { Slot(name, Kind::Vector).value = value; }
+void Material::SetVector(const std::string& name, Vec4 value) {
+    Slot(name, Kind::Vector).value = value;
+}
 
 Vec4 Material::GetVector(const std::string& name) const {
     const Property* p = FindProperty(name);

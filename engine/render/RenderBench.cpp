@@ -4,8 +4,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteBatcher.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -33,7 +33,8 @@ std::vector<Image*> BuildScene(bool video) {
     std::vector<Image*> images;
     for (int i = 0; i < kSprites; ++i) {
         SceneObject& obj = SceneObject::CreateUI("Sprite", &root);
-        obj.rectTransform()->anchoredPosition({static_cast<float>(i % 50) * 25 - 600, static_cast<float>(i / 50) * 17 - 340});
+        obj.rectTransform()->anchoredPosition(
+            {static_cast<float>(i % 50) * 25 - 600, static_cast<float>(i / 50) * 17 - 340});
         obj.rectTransform()->sizeDelta({24, 16});
         Image& image = obj.AddComponent<Image>();
         image.sprite(sprite);
@@ -53,7 +54,8 @@ void BM_BuildFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (animate) {
             t += 0.01f;
-            for (Image* image : images) image->color({1, 1, 1, 0.5f + 0.5f * std::sin(t)});
+            for (Image* image : images)
+                image->color({1, 1, 1, 0.5f + 0.5f * std::sin(t)});
         }
         CanvasRenderer::DrawUnits(batcher, nullptr, projection, {1280, 720});
         benchmark::DoNotOptimize(batcher.vertices().data());

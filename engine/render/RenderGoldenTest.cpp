@@ -181,7 +181,7 @@ TEST_F(RenderGoldenTest, CameraRendersIntoATargetShownByARawImage) {
     EXPECT_EQ(PixelAt(frame, 380, 135), Rgba(0, 128, 0));
     const std::vector<uint8_t> pixels = target->ReadPixels();
     ASSERT_EQ(pixels.size(), 64u * 32 * 4);
-    EXPECT_EQ(pixels[(16 * 64 + 8) * 4], 255);  // left half red in the target too
+    EXPECT_EQ(pixels[(16 * 64 + 8) * 4], 255); // left half red in the target too
     EXPECT_EQ(pixels[(16 * 64 + 56) * 4], 0);
 }
 

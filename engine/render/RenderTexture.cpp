@@ -63,7 +63,8 @@ std::vector<uint8_t> RenderTexture::ReadPixels() const {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     out.resize(bottomUp.size());
     const size_t row = static_cast<size_t>(m_width) * 4;
-    for (int y = 0; y < m_height; ++y) std::memcpy(out.data() + y * row, bottomUp.data() + (m_height - 1 - y) * row, row);
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(out.data() + y * row, bottomUp.data() + (m_height - 1 - y) * row, row);
     return out;
 }
 

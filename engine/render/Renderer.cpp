@@ -29,9 +29,13 @@ State g;
 
 // The overlay pass maps screen pixels straight to the target; its depth range is wide because UI
 // layers are lifted and pushed along z.
-Mat4 OverlayProjection(float w, float h) { return Mat4::Ortho(0, w, 0, h, -100000.0f, 100000.0f); }
+Mat4 OverlayProjection(float w, float h) {
+    return Mat4::Ortho(0, w, 0, h, -100000.0f, 100000.0f);
+}
 
-void BindTarget(const RenderTexture* target) { glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0); }
+void BindTarget(const RenderTexture* target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
+}
 
 void ClearCamera(const Camera& camera, const Rect& px) {
     glEnable(GL_SCISSOR_TEST);
@@ -74,14 +78,23 @@ bool Renderer::Init(int width, int height) {
         g.ready = false;
         return false;
     }
-    if (stencilBits < 8) Log::Warning("Renderer: stencil buffer has " + std::to_string(stencilBits) + " bits; masks may fail");
+    if (stencilBits < 8)
+        Log::Warning("Renderer: stencil buffer has " + std::to_string(stencilBits) + " bits; masks may fail");
     return true;
 }
 
-bool Renderer::ready() { return g.ready; }
-uint64_t Renderer::contextGeneration() { return g.generation; }
-Vec2 Renderer::screenSize() { return {static_cast<float>(g.width), static_cast<float>(g.height)}; }
-const Renderer::Stats& Renderer::lastFrameStats() { return g.stats; }
+bool Renderer::ready() {
+    return g.ready;
+}
+uint64_t Renderer::contextGeneration() {
+    return g.generation;
+}
+Vec2 Renderer::screenSize() {
+    return {static_cast<float>(g.width), static_cast<float>(g.height)};
+}
+const Renderer::Stats& Renderer::lastFrameStats() {
+    return g.stats;
+}
 
 void Renderer::DrawFrame() {
     if (!g.ready) return;
@@ -98,7 +111,8 @@ void Renderer::DrawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // By index with the size read each time rather than over a copy, which would allocate every frame.
     const std::vector<Camera*>& cameras = Camera::allCameras();
-    for (size_t i = 0; i < cameras.size(); ++i) DrawCameraPass(*cameras[i]);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        DrawCameraPass(*cameras[i]);
     BindTarget(nullptr);
     glViewport(0, 0, g.width, g.height);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -137,7 +151,8 @@ std::vector<uint8_t> Renderer::ReadScreen(int& width, int& height) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     out.resize(bottomUp.size());
     const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) std::memcpy(out.data() + y * row, bottomUp.data() + (height - 1 - y) * row, row);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(out.data() + y * row, bottomUp.data() + (height - 1 - y) * row, row);
     return out;
 }
 

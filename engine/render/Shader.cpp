@@ -90,7 +90,8 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
     static std::map<std::string, std::shared_ptr<Shader>> registry;
     if (registry.empty()) {
         registry["UI/Default"] = Shader::Create("UI/Default", kVertex, kDefaultFragment);
-        registry["UI/Wipe"] = Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
+        registry["UI/Wipe"] =
+            Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
         registry["UI/Dissolve"] = Shader::Create("UI/Dissolve", kVertex, kDissolveFragment,
                                                  {{"_Dissloveamount", {}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
     }
@@ -116,7 +117,9 @@ GLuint CompileStage(GLenum type, const std::string& source, const std::string& s
 
 } // namespace
 
-const char* Shader::DefaultVertexSource() { return kVertex; }
+const char* Shader::DefaultVertexSource() {
+    return kVertex;
+}
 
 std::shared_ptr<Shader> Shader::Create(std::string name, std::string vertexSource, std::string fragmentSource,
                                        std::vector<Default> defaults) {

@@ -25,12 +25,23 @@ void ApplyBlend(BlendMode mode) {
     }
     glEnable(GL_BLEND);
     switch (mode) {
-    case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    case BlendMode::Premultiplied: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
-    case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
-    case BlendMode::Screen: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE); break;
-    case BlendMode::Opaque: break;
+    case BlendMode::Alpha:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Premultiplied:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Screen:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Opaque:
+        break;
     }
 }
 
@@ -54,19 +65,31 @@ void ApplyStencil(const DrawState& s) {
         glStencilFunc(GL_EQUAL, s.stencilRef, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
         break;
-    case StencilMode::Off: break;
+    case StencilMode::Off:
+        break;
     }
 }
 
 void SetUniform(const Shader::Uniform& u, Vec4 v) {
     switch (u.type) {
-    case GL_FLOAT: glUniform1f(u.location, v.x); break;
-    case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-    case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-    case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+    case GL_FLOAT:
+        glUniform1f(u.location, v.x);
+        break;
+    case GL_FLOAT_VEC2:
+        glUniform2f(u.location, v.x, v.y);
+        break;
+    case GL_FLOAT_VEC3:
+        glUniform3f(u.location, v.x, v.y, v.z);
+        break;
+    case GL_FLOAT_VEC4:
+        glUniform4f(u.location, v.x, v.y, v.z, v.w);
+        break;
     case GL_INT:
-    case GL_BOOL: glUniform1i(u.location, static_cast<int>(v.x)); break;
-    default: break;
+    case GL_BOOL:
+        glUniform1i(u.location, static_cast<int>(v.x));
+        break;
+    default:
+        break;
     }
 }
 
@@ -106,7 +129,8 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     for (const UIVertex& v : mesh.vertices)
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
     Batch& batch = BatchFor(state);
-    for (uint32_t index : mesh.indices) m_indices.push_back(base + index);
+    for (uint32_t index : mesh.indices)
+        m_indices.push_back(base + index);
     batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
 }
 
@@ -157,8 +181,10 @@ void SpriteBatcher::ApplyState(const DrawState& state) {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    if (const Shader::Uniform* u = shader->FindUniform("u_mvp")) glUniformMatrix4fv(u->location, 1, GL_FALSE, m_viewProjection.m);
-    if (const Shader::Uniform* u = shader->FindUniform("_Color")) SetUniform(*u, {1, 1, 1, 1}); // unless the material says
+    if (const Shader::Uniform* u = shader->FindUniform("u_mvp"))
+        glUniformMatrix4fv(u->location, 1, GL_FALSE, m_viewProjection.m);
+    if (const Shader::Uniform* u = shader->FindUniform("_Color"))
+        SetUniform(*u, {1, 1, 1, 1}); // unless the material says
     glActiveTexture(GL_TEXTURE0);
     const Texture* main = state.texture && state.texture->glId() ? state.texture : Texture::White().get();
     glBindTexture(GL_TEXTURE_2D, main ? main->glId() : 0);

@@ -19,8 +19,8 @@ enum class StencilMode : uint8_t {
 
 // Everything that must match for two draws to share one GL draw call.
 struct DrawState {
-    const Texture* texture = nullptr;   // nullptr: white
-    Material* material = nullptr;       // nullptr: the default UI material
+    const Texture* texture = nullptr; // nullptr: white
+    Material* material = nullptr;     // nullptr: the default UI material
     bool scissor = false;
     int scissorX = 0, scissorY = 0, scissorW = 0, scissorH = 0; // target pixels, origin bottom-left
     StencilMode stencil = StencilMode::Off;

@@ -18,7 +18,8 @@ namespace {
 std::vector<uint8_t> FlipRows(const uint8_t* rgba, int w, int h) {
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
     const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(out.data() + (h - 1 - y) * row, rgba + y * row, row);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data() + (h - 1 - y) * row, rgba + y * row, row);
     return out;
 }
 
@@ -103,7 +104,9 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-uint32_t Texture::glId() const { return m_generation == Renderer::contextGeneration() ? m_id : 0; }
+uint32_t Texture::glId() const {
+    return m_generation == Renderer::contextGeneration() ? m_id : 0;
+}
 
 Texture::~Texture() {
     // NOTE: ids are reused by a later context; deleting a stale one would free someone else's texture.

@@ -43,7 +43,8 @@ public:
     // A 1 × 1 opaque white texture, shared.
     static const std::shared_ptr<Texture>& White();
 
-    Texture(Key, int width, int height, TextureOptions options) : m_width(width), m_height(height), m_options(options) {}
+    Texture(Key, int width, int height, TextureOptions options)
+        : m_width(width), m_height(height), m_options(options) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -25,7 +25,8 @@ public:
     // A quad from four corners (bottom-left, top-left, top-right, bottom-right) and their uvs.
     void AddQuad(const Vec3 corners[4], const Vec2 uvs[4], uint32_t color) {
         const uint32_t base = static_cast<uint32_t>(vertices.size());
-        for (int i = 0; i < 4; ++i) AddVertex(corners[i], uvs[i], color);
+        for (int i = 0; i < 4; ++i)
+            AddVertex(corners[i], uvs[i], color);
         AddTriangle(base, base + 1, base + 2);
         AddTriangle(base + 2, base + 3, base);
     }

@@ -28,19 +28,26 @@ constexpr double kTimeEpsilon = 1e-6;
 
 Routine::promise_type& Leaf(Routine::promise_type& top) {
     Routine::promise_type* p = &top;
-    while (p->child) p = p->child;
+    while (p->child)
+        p = p->child;
     return *p;
 }
 
 bool WaitOver(const Routine::promise_type& p) {
     if (Time::frameCount() <= p.startFrame) return false; // never in the frame the wait began
     switch (p.wait) {
-    case Routine::WaitKind::None: return true;
-    case Routine::WaitKind::ScaledTime: return Time::timeAsDouble() + kTimeEpsilon >= p.target;
-    case Routine::WaitKind::RealTime: return Time::unscaledTimeAsDouble() + kTimeEpsilon >= p.target;
-    case Routine::WaitKind::Frames: return static_cast<double>(Time::frameCount()) >= p.target;
-    case Routine::WaitKind::Until: return !p.until || p.until();
-    case Routine::WaitKind::Child: return false; // the child resumes its parent when it ends
+    case Routine::WaitKind::None:
+        return true;
+    case Routine::WaitKind::ScaledTime:
+        return Time::timeAsDouble() + kTimeEpsilon >= p.target;
+    case Routine::WaitKind::RealTime:
+        return Time::unscaledTimeAsDouble() + kTimeEpsilon >= p.target;
+    case Routine::WaitKind::Frames:
+        return static_cast<double>(Time::frameCount()) >= p.target;
+    case Routine::WaitKind::Until:
+        return !p.until || p.until();
+    case Routine::WaitKind::Child:
+        return false; // the child resumes its parent when it ends
     }
     return true;
 }
@@ -151,13 +158,15 @@ bool Routines::IsRunning(RoutineHandle handle) {
 
 size_t Routines::RunningCount() {
     size_t n = 0;
-    for (auto& e : g_entries) n += !e.stopped && e.host.Get() != nullptr;
+    for (auto& e : g_entries)
+        n += !e.stopped && e.host.Get() != nullptr;
     return n;
 }
 
 size_t Routines::RunningCount(const SceneObject& host) {
     size_t n = 0;
-    for (auto& e : g_entries) n += !e.stopped && e.host.Get() == &host;
+    for (auto& e : g_entries)
+        n += !e.stopped && e.host.Get() == &host;
     return n;
 }
 
@@ -186,7 +195,8 @@ void Routines::Tick() {
 }
 
 void Routines::Clear() {
-    for (auto& e : g_entries) e.stopped = true;
+    for (auto& e : g_entries)
+        e.stopped = true;
     if (g_ticking) return; // called from a routine: the frames go at the end of this phase
     FreeStopped();
     Compact();

@@ -37,11 +37,11 @@ public:
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double target = 0;            // time or frame number at which the wait ends
-        int64_t startFrame = 0;       // the frame the wait began in
-        std::function<bool()> until;  // WaitUntil's predicate
-        promise_type* child = nullptr;      // the nested routine this one awaits
-        std::coroutine_handle<> parent;     // who resumes when this one ends
+        double target = 0;              // time or frame number at which the wait ends
+        int64_t startFrame = 0;         // the frame the wait began in
+        std::function<bool()> until;    // WaitUntil's predicate
+        promise_type* child = nullptr;  // the nested routine this one awaits
+        std::coroutine_handle<> parent; // who resumes when this one ends
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_never initial_suspend() noexcept { return {}; }

@@ -47,9 +47,9 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_isLive = false;    // enabled and active in the hierarchy, OnEnable delivered
-    int m_runnerIndex = -1;   // slot in BehaviourRunner's update list
-    int m_startIndex = -1;    // slot in BehaviourRunner's start list
+    bool m_isLive = false;  // enabled and active in the hierarchy, OnEnable delivered
+    int m_runnerIndex = -1; // slot in BehaviourRunner's update list
+    int m_startIndex = -1;  // slot in BehaviourRunner's start list
     std::vector<std::pair<std::string, std::function<void()>>> m_methods;
 };
 

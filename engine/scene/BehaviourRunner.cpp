@@ -73,7 +73,8 @@ void BehaviourRunner::Compact() {
 
 size_t BehaviourRunner::LiveCount() {
     size_t n = 0;
-    for (Behaviour* b : g_live) n += b != nullptr;
+    for (Behaviour* b : g_live)
+        n += b != nullptr;
     return n;
 }
 

@@ -12,13 +12,13 @@ class Behaviour;
 // Steady state allocates nothing: the lists keep their capacity.
 class BehaviourRunner {
 public:
-    static void Add(Behaviour& b);     // became live
-    static void Remove(Behaviour& b);  // stopped being live
+    static void Add(Behaviour& b);    // became live
+    static void Remove(Behaviour& b); // stopped being live
     static void RunStarts();
     static void RunUpdates();
     static void RunLateUpdates();
     static size_t LiveCount();
-    static void Clear();               // drops every entry (engine shut-down)
+    static void Clear(); // drops every entry (engine shut-down)
 
 private:
     static void Compact();

@@ -56,7 +56,9 @@ void RectTransform::pivot(Vec2 v) {
     LayoutChanged();
 }
 
-void RectTransform::anchoredPosition(Vec2 v) { anchoredPosition3D({v.x, v.y, m_anchoredPosition.z}); }
+void RectTransform::anchoredPosition(Vec2 v) {
+    anchoredPosition3D({v.x, v.y, m_anchoredPosition.z});
+}
 
 void RectTransform::anchoredPosition3D(Vec3 v) {
     if (v == m_anchoredPosition) return;
@@ -70,7 +72,9 @@ void RectTransform::sizeDelta(Vec2 v) {
     LayoutChanged();
 }
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Vec2::Scale(m_sizeDelta, m_pivot); }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vec2::Scale(m_sizeDelta, m_pivot);
+}
 
 void RectTransform::offsetMin(Vec2 v) {
     const Vec2 delta = v - offsetMin();
@@ -97,8 +101,10 @@ void RectTransform::offsetMax(Vec2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const Vec2 parentSize = ParentRect().size();
     Vec2 sd = m_sizeDelta;
-    if (axis == 0) sd.x = size - parentSize.x * (m_anchorMax.x - m_anchorMin.x);
-    else sd.y = size - parentSize.y * (m_anchorMax.y - m_anchorMin.y);
+    if (axis == 0)
+        sd.x = size - parentSize.x * (m_anchorMax.x - m_anchorMin.x);
+    else
+        sd.y = size - parentSize.y * (m_anchorMax.y - m_anchorMin.y);
     sizeDelta(sd);
 }
 

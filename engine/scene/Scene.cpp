@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 SceneObject* Scene::FindRoot(const std::string& name) const {
     for (auto& r : m_roots)
@@ -36,7 +38,8 @@ std::unique_ptr<SceneObject> Scene::Release(SceneObject& root) {
 
 void Scene::DestroyAll() {
     // Last root first, mirroring creation; hooks may create or destroy roots, so loop until empty.
-    while (!m_roots.empty()) m_roots.back()->DestroyImmediate();
+    while (!m_roots.empty())
+        m_roots.back()->DestroyImmediate();
 }
 
 } // namespace engine

@@ -40,7 +40,8 @@ void SwapTo(int buildIndex) {
     SceneManager::Builder builder = it->second.builder; // the builder may register scenes in turn
     if (builder) builder(*s.active);
     auto callbacks = s.loadedCallbacks;
-    for (auto& cb : callbacks) cb(*s.active);
+    for (auto& cb : callbacks)
+        cb(*s.active);
 }
 
 } // namespace
@@ -49,7 +50,9 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     S().builders[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(int buildIndex) { return S().builders.count(buildIndex) != 0; }
+bool SceneManager::IsRegistered(int buildIndex) {
+    return S().builders.count(buildIndex) != 0;
+}
 
 bool SceneManager::LoadScene(int buildIndex) {
     if (!IsRegistered(buildIndex)) {
@@ -85,9 +88,13 @@ Scene& SceneManager::PersistentScene() {
     return *s.persistent;
 }
 
-int SceneManager::ActiveBuildIndex() { return S().active ? S().active->buildIndex() : -1; }
+int SceneManager::ActiveBuildIndex() {
+    return S().active ? S().active->buildIndex() : -1;
+}
 
-bool SceneManager::HasPendingLoad() { return S().pendingIndex >= 0 || S().async != nullptr; }
+bool SceneManager::HasPendingLoad() {
+    return S().pendingIndex >= 0 || S().async != nullptr;
+}
 
 void SceneManager::ProcessLoads() {
     State& s = S();

@@ -36,7 +36,7 @@ public:
 
     static void Register(int buildIndex, std::string name, Builder builder);
     static bool IsRegistered(int buildIndex);
-    static bool LoadScene(int buildIndex);                                // false (logged) if unknown
+    static bool LoadScene(int buildIndex); // false (logged) if unknown
     static std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex, bool allowActivation = true);
     static Scene& ActiveScene();
     static Scene& PersistentScene();

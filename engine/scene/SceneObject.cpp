@@ -18,17 +18,25 @@ std::vector<Ref<SceneObject>> g_pendingObjects;
 std::vector<Ref<Component>> g_pendingComponents;
 uint64_t g_hierarchyVersion = 0;
 
-Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+Behaviour* AsBehaviour(Component* c) {
+    return dynamic_cast<Behaviour*>(c);
+}
 
 } // namespace
 
-uint64_t SceneObject::HierarchyVersion() { return g_hierarchyVersion; }
-void SceneObject::TouchHierarchy() { ++g_hierarchyVersion; }
+uint64_t SceneObject::HierarchyVersion() {
+    return g_hierarchyVersion;
+}
+void SceneObject::TouchHierarchy() {
+    ++g_hierarchyVersion;
+}
 
 SceneObject::SceneObject(std::string name, TransformKind kind) : m_name(std::move(name)) {
     std::unique_ptr<Transform> t;
-    if (kind == TransformKind::Rect) t = std::make_unique<RectTransform>();
-    else t = std::make_unique<Transform>();
+    if (kind == TransformKind::Rect)
+        t = std::make_unique<RectTransform>();
+    else
+        t = std::make_unique<Transform>();
     t->m_owner = this;
     m_transform = t.get();
     m_components.push_back(std::move(t));
@@ -36,8 +44,10 @@ SceneObject::SceneObject(std::string name, TransformKind kind) : m_name(std::mov
 
 SceneObject::~SceneObject() {
     // Children first, last sibling first, so the teardown mirrors construction.
-    while (!m_children.empty()) m_children.pop_back();
-    while (!m_components.empty()) m_components.pop_back();
+    while (!m_children.empty())
+        m_children.pop_back();
+    while (!m_components.empty())
+        m_components.pop_back();
 }
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent, TransformKind kind) {
@@ -52,11 +62,14 @@ std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string name, Trans
 
 Scene* SceneObject::scene() const {
     const SceneObject* root = this;
-    while (root->m_parent) root = root->m_parent;
+    while (root->m_parent)
+        root = root->m_parent;
     return root->m_scene;
 }
 
-RectTransform* SceneObject::rectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }
+RectTransform* SceneObject::rectTransform() const {
+    return dynamic_cast<RectTransform*>(m_transform);
+}
 
 bool SceneObject::ParentActive() const {
     if (m_parent) return m_parent->m_activeInHierarchy;
@@ -73,8 +86,10 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActive() {
     const bool shouldBeActive = m_activeSelf && ParentActive();
     if (shouldBeActive == m_activeInHierarchy) return;
-    if (shouldBeActive) Activate();
-    else Deactivate();
+    if (shouldBeActive)
+        Activate();
+    else
+        Deactivate();
 }
 
 void SceneObject::Activate() {
@@ -82,7 +97,8 @@ void SceneObject::Activate() {
     // Walk snapshots: a hook may add, remove or deactivate anything.
     std::vector<Ref<Component>> components;
     components.reserve(m_components.size());
-    for (auto& c : m_components) components.emplace_back(c.get());
+    for (auto& c : m_components)
+        components.emplace_back(c.get());
     for (auto& ref : components) {
         if (!m_activeInHierarchy) return; // a hook switched us off again
         Behaviour* b = AsBehaviour(ref.Get());
@@ -116,7 +132,8 @@ void SceneObject::Deactivate() {
     m_activeInHierarchy = false;
     std::vector<Ref<Component>> components;
     components.reserve(m_components.size());
-    for (auto& c : m_components) components.emplace_back(c.get());
+    for (auto& c : m_components)
+        components.emplace_back(c.get());
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         Behaviour* b = AsBehaviour(it->Get());
         if (!b || !b->m_isLive) continue;
@@ -141,7 +158,8 @@ void SceneObject::RunDestroyHooks() {
 std::vector<Ref<SceneObject>> SceneObject::ChildRefs() const {
     std::vector<Ref<SceneObject>> refs;
     refs.reserve(m_children.size());
-    for (auto& c : m_children) refs.emplace_back(c.get());
+    for (auto& c : m_children)
+        refs.emplace_back(c.get());
     return refs;
 }
 
@@ -173,7 +191,9 @@ void SceneObject::SetSiblingIndex(int index) {
     TouchHierarchy();
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (auto& c : m_children)
@@ -198,7 +218,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 std::string SceneObject::Path() const {
     std::string path = m_name;
-    for (const SceneObject* p = m_parent; p; p = p->m_parent) path = p->m_name + "/" + path;
+    for (const SceneObject* p = m_parent; p; p = p->m_parent)
+        path = p->m_name + "/" + path;
     return path;
 }
 
@@ -264,8 +285,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         const Vec3 parentScale = pt ? pt->lossyScale() : Vec3::One();
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         m_transform->localRotation(parentRot.Inverse() * worldRot);
-        m_transform->localScale(
-            {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y), safeDiv(worldScale.z, parentScale.z)});
+        m_transform->localScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                                 safeDiv(worldScale.z, parentScale.z)});
         m_transform->position(worldPos);
     }
     m_transform->SetDirty();
@@ -312,8 +333,12 @@ void Component::Destroy() {
     g_pendingComponents.emplace_back(this);
 }
 
-Transform& Component::transform() const { return m_owner->transform(); }
-RectTransform* Component::rectTransform() const { return m_owner->rectTransform(); }
+Transform& Component::transform() const {
+    return m_owner->transform();
+}
+RectTransform* Component::rectTransform() const {
+    return m_owner->rectTransform();
+}
 
 void SceneObject::DestroyImmediate() {
     m_destroying = true;
@@ -331,14 +356,16 @@ void SceneObject::FlushDestroys() {
     g_pendingComponents.clear();
     for (size_t i = 0; i < g_pendingObjects.size(); ++i) {
         SceneObject* obj = g_pendingObjects[i].Get();
-        if (!obj) continue; // already gone with a destroyed ancestor
+        if (!obj) continue;                            // already gone with a destroyed ancestor
         if (!obj->m_parent && !obj->m_scene) continue; // a detached root is owned by whoever holds it
         obj->DestroyImmediate();
     }
     g_pendingObjects.clear();
 }
 
-size_t SceneObject::PendingDestroyCount() { return g_pendingObjects.size() + g_pendingComponents.size(); }
+size_t SceneObject::PendingDestroyCount() {
+    return g_pendingObjects.size() + g_pendingComponents.size();
+}
 
 void SceneObject::DontDestroyOnLoad() {
     if (m_parent) {

@@ -66,39 +66,35 @@ public:
     size_t childCount() const { return m_children.size(); }
     SceneObject* GetChild(size_t index) const; // nullptr when out of range
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);           // clamped to the valid range
+    void SetSiblingIndex(int index); // clamped to the valid range
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     SceneObject* FindChild(std::string_view name) const; // direct child by name
     SceneObject* Find(std::string_view path) const;      // "a/b/c" below this object
-    std::string Path() const;                             // "Root/a/b" from the scene root
-    bool IsChildOf(const SceneObject& ancestor) const;    // true for itself too
-    std::vector<Ref<SceneObject>> ChildRefs() const;      // a snapshot, for walks that may change the tree
+    std::string Path() const;                            // "Root/a/b" from the scene root
+    bool IsChildOf(const SceneObject& ancestor) const;   // true for itself too
+    std::vector<Ref<SceneObject>> ChildRefs() const;     // a snapshot, for walks that may change the tree
 
     // Components.
     Transform& transform() const { return *m_transform; }
     RectTransform* rectTransform() const;
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         AttachComponent(std::move(c));
         return ref;
     }
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
         return nullptr;
     }
-    template <typename T>
-    void GetComponents(std::vector<T*>& out) const {
+    template <typename T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     }
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !m_activeInHierarchy && inWorld()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (auto& child : m_children)
@@ -106,14 +102,13 @@ public:
                 if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <typename T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !m_activeSelf) return;
         GetComponents(out);
-        for (auto& child : m_children) child->GetComponentsInChildren(out, includeInactive);
+        for (auto& child : m_children)
+            child->GetComponentsInChildren(out, includeInactive);
     }
-    template <typename T>
-    T* GetComponentInParent() const {
+    template <typename T> T* GetComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->m_parent)
             if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
@@ -145,7 +140,7 @@ private:
     void RefreshActive(); // recompute activeInHierarchy for this subtree and deliver hooks
     void Activate();      // hooks of a subtree becoming active, parent first
     void WakeAndEnable(Behaviour& b);
-    void Deactivate();    // hooks of a subtree becoming inactive, children first
+    void Deactivate(); // hooks of a subtree becoming inactive, children first
     void RunDestroyHooks();
     std::unique_ptr<SceneObject> Detach();
     bool ParentActive() const;

@@ -157,7 +157,10 @@ TEST_F(SceneObjectTest, DeactivatingParentDisablesChildrenLastFirst) {
 }
 
 TEST_F(SceneObjectTest, DontDestroyOnLoadSurvivesSceneLoad) {
-    SceneManager::Register(1, "One", [](Scene& s) { SceneObject::Create("FromBuilder"); (void)s; });
+    SceneManager::Register(1, "One", [](Scene& s) {
+        SceneObject::Create("FromBuilder");
+        (void)s;
+    });
     SceneObject& keep = SceneObject::Create("Keep");
     keep.DontDestroyOnLoad();
     Ref<SceneObject> keepRef(keep);

@@ -14,10 +14,13 @@ void Transform::SetDirty() {
     if (m_dirty) return; // a dirty transform's subtree is dirty already
     m_dirty = true;
     SceneObject& obj = owner();
-    for (size_t i = 0; i < obj.childCount(); ++i) obj.GetChild(i)->transform().SetDirty();
+    for (size_t i = 0; i < obj.childCount(); ++i)
+        obj.GetChild(i)->transform().SetDirty();
 }
 
-Vec3 Transform::localPosition() const { return ComputeLocalPosition(); }
+Vec3 Transform::localPosition() const {
+    return ComputeLocalPosition();
+}
 
 void Transform::localPosition(Vec3 value) {
     StoreLocalPosition(value);
@@ -43,7 +46,9 @@ const Mat4& Transform::localToWorldMatrix() const {
     return m_localToWorld;
 }
 
-Vec3 Transform::position() const { return localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}); }
+Vec3 Transform::position() const {
+    return localToWorldMatrix().MultiplyPoint3x4({0, 0, 0});
+}
 
 void Transform::position(Vec3 world) {
     const Transform* parent = parentTransform();
@@ -52,7 +57,8 @@ void Transform::position(Vec3 world) {
 
 Quat Transform::rotation() const {
     Quat q = m_localRotation;
-    for (const Transform* p = parentTransform(); p; p = p->parentTransform()) q = p->m_localRotation * q;
+    for (const Transform* p = parentTransform(); p; p = p->parentTransform())
+        q = p->m_localRotation * q;
     return q;
 }
 
@@ -63,7 +69,8 @@ void Transform::rotation(Quat world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = m_localScale;
-    for (const Transform* p = parentTransform(); p; p = p->parentTransform()) s = Vec3::Scale(s, p->m_localScale);
+    for (const Transform* p = parentTransform(); p; p = p->parentTransform())
+        s = Vec3::Scale(s, p->m_localScale);
     return s;
 }
 

@@ -20,12 +20,14 @@ protected:
     void TearDown() override { Application::Shutdown(); }
 
     static void StepFrames(int n) {
-        for (int i = 0; i < n; ++i) Application::RunFrame();
+        for (int i = 0; i < n; ++i)
+            Application::RunFrame();
     }
     // Steps whole frames until at least `seconds` of unscaled time have passed.
     static void StepSeconds(double seconds) {
         const double end = Time::unscaledTimeAsDouble() + seconds - 1e-9;
-        while (Time::unscaledTimeAsDouble() < end) Application::RunFrame();
+        while (Time::unscaledTimeAsDouble() < end)
+            Application::RunFrame();
     }
 };
 

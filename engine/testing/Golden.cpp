@@ -12,7 +12,9 @@ namespace engine::testing {
 
 namespace {
 
-std::string GoldenPath(const std::string& name) { return std::string(MISTLIGHT_TEST_DATA) + "/../golden/" + name + ".png"; }
+std::string GoldenPath(const std::string& name) {
+    return std::string(MISTLIGHT_TEST_DATA) + "/../golden/" + name + ".png";
+}
 
 bool LoadRGBA(const std::string& path, std::vector<uint8_t>& out, int& w, int& h) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -44,15 +46,16 @@ bool LoadRGBA(const std::string& path, std::vector<uint8_t>& out, int& w, int& h
     std::vector<uint8_t> golden;
     int gw = 0, gh = 0;
     if (!LoadRGBA(GoldenPath(name), golden, gw, gh))
-        return ::testing::AssertionFailure() << "no golden " << GoldenPath(name)
-                                             << " (run with MISTLIGHT_UPDATE_GOLDENS=1 to create it)";
+        return ::testing::AssertionFailure()
+               << "no golden " << GoldenPath(name) << " (run with MISTLIGHT_UPDATE_GOLDENS=1 to create it)";
     if (gw != width || gh != height || rgba.size() != golden.size())
-        return ::testing::AssertionFailure() << "size " << width << "x" << height << " differs from golden " << gw
-                                             << "x" << gh;
+        return ::testing::AssertionFailure()
+               << "size " << width << "x" << height << " differs from golden " << gw << "x" << gh;
     int bad = 0, worst = 0;
     for (size_t i = 0; i < golden.size(); i += 4) {
         int diff = 0;
-        for (size_t c = 0; c < 4; ++c) diff = std::max(diff, std::abs(int(rgba[i + c]) - int(golden[i + c])));
+        for (size_t c = 0; c < 4; ++c)
+            diff = std::max(diff, std::abs(int(rgba[i + c]) - int(golden[i + c])));
         worst = std::max(worst, diff);
         if (diff > tolerance) ++bad;
     }

@@ -35,8 +35,8 @@ public:
 
     // Lines containing `part`.
     int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [part](const std::string& l) { return l.find(part) != l.npos; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [part](const std::string& l) { return l.find(part) != l.npos; }));
     }
     bool Has(std::string_view part) const { return Count(part) > 0; }
     int Count(LogType type) const { return static_cast<int>(std::count(types.begin(), types.end(), type)); }

@@ -29,7 +29,8 @@ protected:
     void TearDown() override { Application::Shutdown(); }
 
     static void StepFrames(int n) {
-        for (int i = 0; i < n; ++i) Application::RunFrame();
+        for (int i = 0; i < n; ++i)
+            Application::RunFrame();
     }
     // Runs one frame and returns the screen as RGBA8, top row first.
     static std::vector<uint8_t> DrawAndRead() {

@@ -61,11 +61,14 @@ void Canvas::scaleFactor(float value) {
     m_scaleFactor = value;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
-    while (Canvas* up = ParentCanvas(*root)) root = up;
+    while (Canvas* up = ParentCanvas(*root))
+        root = up;
     return const_cast<Canvas*>(root);
 }
 
@@ -116,7 +119,9 @@ void Canvas::UpdateLayout(Vec2 screenSize) {
     rt->localScale({k, k, k});
 }
 
-const std::vector<Canvas*>& Canvas::allCanvases() { return g_canvases; }
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return g_canvases;
+}
 
 void Canvas::UpdateAllLayouts(Vec2 screenSize) {
     // By index with the size read each time, so a canvas switched off mid-walk cannot leave a dangling
@@ -138,7 +143,8 @@ void Canvas::OnDisable() {
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint, const Camera* camera,
                                         Vec2& localPoint) {
     // Overlay canvases live in screen pixels, so their ray runs straight along +z.
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint.x, screenPoint.y, -1e5f}, {0, 0, 1}};
+    const Ray ray =
+        camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint.x, screenPoint.y, -1e5f}, {0, 0, 1}};
     const Vec3 normal = rect.rotation() * Vec3{0, 0, 1};
     float distance = 0;
     if (!IntersectRayPlane(ray, rect.position(), normal, distance)) return false;

@@ -79,8 +79,8 @@ private:
 // Where a screen point (pixels, origin bottom-left) meets the plane of `rect`, in its local space.
 // `camera` is the canvas's render camera, nullptr for an overlay canvas. False when the point's ray
 // misses the plane (edge-on or behind the camera).
-[[nodiscard]] bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
-                                                      const Camera* camera, Vec2& localPoint);
+[[nodiscard]] bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint, const Camera* camera,
+                                                      Vec2& localPoint);
 // Whether a screen point falls inside `rect` as seen through `camera` (nullptr: overlay).
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint, const Camera* camera);
 // A world point of a canvas in screen pixels; for overlays (nullptr camera) world space is screen space.

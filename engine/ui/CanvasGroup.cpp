@@ -8,17 +8,22 @@
 
 namespace engine {
 
-void CanvasGroup::alpha(float value) { m_alpha = Clamp01(value); }
+void CanvasGroup::alpha(float value) {
+    m_alpha = Clamp01(value);
+}
 
 // The canvas renderer keeps the groups of each canvas in its lists, so they are rebuilt when one comes or goes.
-void CanvasGroup::OnEnable() { CanvasRenderer::MarkDirty(); }
-void CanvasGroup::OnDisable() { CanvasRenderer::MarkDirty(); }
+void CanvasGroup::OnEnable() {
+    CanvasRenderer::MarkDirty();
+}
+void CanvasGroup::OnDisable() {
+    CanvasRenderer::MarkDirty();
+}
 
 namespace {
 // Calls `visit` for each enabled group from `object` upwards until one ignores its parents. Walks the
 // components by index: drawing and raycasting ask this for every graphic every frame.
-template <typename Visit>
-void ForEachGroup(const SceneObject& object, Visit visit) {
+template <typename Visit> void ForEachGroup(const SceneObject& object, Visit visit) {
     for (const SceneObject* o = &object; o; o = o->parent()) {
         bool stop = false;
         for (size_t i = 0; i < o->componentCount(); ++i) {

@@ -33,8 +33,7 @@ struct WalkState {
     int maskDepth = 0;
 };
 
-template <typename T>
-T* LiveComponent(const SceneObject& o) {
+template <typename T> T* LiveComponent(const SceneObject& o) {
     T* c = o.GetComponent<T>();
     return c && c->isActiveAndEnabled() ? c : nullptr;
 }
@@ -54,8 +53,8 @@ void Walk(SceneObject& o, CanvasRenderer::Unit& unit, WalkState state, bool unit
     if (mask) {
         unit.entries.push_back({Kind::MaskPush, Ref<Graphic>(graphic), state.group, clip, state.maskDepth + 1});
     } else if (graphic) {
-        unit.entries.push_back({Kind::Graphic, Ref<Graphic>(graphic), state.group, clip,
-                                graphic->maskable() ? state.maskDepth : 0});
+        unit.entries.push_back(
+            {Kind::Graphic, Ref<Graphic>(graphic), state.group, clip, graphic->maskable() ? state.maskDepth : 0});
     }
     WalkState inner = state;
     if (mask) inner.maskDepth += 1;
@@ -108,7 +107,8 @@ void ClipRects(const CanvasRenderer::Unit& unit, const Mat4& viewProjection, Vec
             for (const Vec3& c : corners) {
                 const Vec3 ndc = toClip.MultiplyPoint(c);
                 const float sx = (ndc.x * 0.5f + 0.5f) * target.x, sy = (ndc.y * 0.5f + 0.5f) * target.y;
-                minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy), maxY = std::max(maxY, sy);
+                minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy),
+                maxY = std::max(maxY, sy);
             }
             r = {static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
                  static_cast<int>(std::lround(maxX)), static_cast<int>(std::lround(maxY))};
@@ -125,7 +125,9 @@ void ClipRects(const CanvasRenderer::Unit& unit, const Mat4& viewProjection, Vec
 
 } // namespace
 
-void CanvasRenderer::Reset() { g_cache = {}; }
+void CanvasRenderer::Reset() {
+    g_cache = {};
+}
 
 void CanvasRenderer::Rebuild() {
     g_cache.units.clear();
@@ -181,7 +183,8 @@ void CanvasRenderer::DrawUnits(SpriteBatcher& batcher, const Camera* camera, con
         for (const Entry& entry : unit.entries) {
             Graphic* graphic = entry.graphic.Get();
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
-            const float alpha = entry.group >= 0 && static_cast<size_t>(entry.group) < alphas.size() ? alphas[entry.group] : 1.0f;
+            const float alpha =
+                entry.group >= 0 && static_cast<size_t>(entry.group) < alphas.size() ? alphas[entry.group] : 1.0f;
             if (entry.kind == EntryKind::Graphic && (alpha <= 0.0f || graphic->color().a <= 0.0f)) continue;
             DrawState state;
             state.texture = graphic->mainTexture();
@@ -189,14 +192,18 @@ void CanvasRenderer::DrawUnits(SpriteBatcher& batcher, const Camera* camera, con
             if (entry.clip >= 0 && static_cast<size_t>(entry.clip) < clips.size()) {
                 const PixelRect& r = clips[entry.clip];
                 state.scissor = true;
-                state.scissorX = r.x0, state.scissorY = r.y0, state.scissorW = r.x1 - r.x0, state.scissorH = r.y1 - r.y0;
+                state.scissorX = r.x0, state.scissorY = r.y0, state.scissorW = r.x1 - r.x0,
+                state.scissorH = r.y1 - r.y0;
             }
             state.stencilRef = entry.maskDepth;
             switch (entry.kind) {
-            case EntryKind::Graphic: state.stencil = entry.maskDepth > 0 ? StencilMode::Test : StencilMode::Off; break;
+            case EntryKind::Graphic:
+                state.stencil = entry.maskDepth > 0 ? StencilMode::Test : StencilMode::Off;
+                break;
             case EntryKind::MaskPush:
                 state.stencil = StencilMode::Push;
-                state.colorWrite = graphic->owner().GetComponent<Mask>() && graphic->owner().GetComponent<Mask>()->showMaskGraphic();
+                state.colorWrite =
+                    graphic->owner().GetComponent<Mask>() && graphic->owner().GetComponent<Mask>()->showMaskGraphic();
                 break;
             case EntryKind::MaskPop:
                 state.stencil = StencilMode::Pop;

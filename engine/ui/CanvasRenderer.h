@@ -28,9 +28,9 @@ public:
     struct Entry {
         EntryKind kind = EntryKind::Graphic;
         Ref<Graphic> graphic;
-        int group = -1;     // index into the unit's groups, -1: none
-        int clip = -1;      // index into the unit's rect clips, -1: none
-        int maskDepth = 0;  // stencil masks around it
+        int group = -1;    // index into the unit's groups, -1: none
+        int clip = -1;     // index into the unit's rect clips, -1: none
+        int maskDepth = 0; // stencil masks around it
     };
     struct Unit {
         Ref<Canvas> canvas;

@@ -33,9 +33,15 @@ protected:
             for (const CanvasRenderer::Entry& e : unit.entries) {
                 const std::string name = e.graphic ? e.graphic->owner().name() : "?";
                 switch (e.kind) {
-                case CanvasRenderer::EntryKind::Graphic: line += " " + name; break;
-                case CanvasRenderer::EntryKind::MaskPush: line += " [" + name; break;
-                case CanvasRenderer::EntryKind::MaskPop: line += " " + name + "]"; break;
+                case CanvasRenderer::EntryKind::Graphic:
+                    line += " " + name;
+                    break;
+                case CanvasRenderer::EntryKind::MaskPush:
+                    line += " [" + name;
+                    break;
+                case CanvasRenderer::EntryKind::MaskPop:
+                    line += " " + name + "]";
+                    break;
                 }
             }
             out.push_back(line);

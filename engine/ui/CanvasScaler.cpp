@@ -22,9 +22,12 @@ float CanvasScaler::ScaleWithScreenSize(Vec2 screen, Vec2 reference, ScreenMatch
     if (!(screen.x > 0) || !(screen.y > 0) || !(reference.x > 0) || !(reference.y > 0)) return 1.0f;
     const float rw = screen.x / reference.x, rh = screen.y / reference.y;
     switch (mode) {
-    case ScreenMatchMode::Expand: return std::min(rw, rh);
-    case ScreenMatchMode::Shrink: return std::max(rw, rh);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+    case ScreenMatchMode::Expand:
+        return std::min(rw, rh);
+    case ScreenMatchMode::Shrink:
+        return std::max(rw, rh);
+    case ScreenMatchMode::MatchWidthOrHeight:
+        break;
     }
     const float logBlend = Lerp(std::log2(rw), std::log2(rh), Clamp01(match));
     return std::exp2(logBlend);

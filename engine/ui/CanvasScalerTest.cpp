@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 // The game keeps the reference height on screens wider than 16:9 and the reference width otherwise.
-float GameMatch(Vec2 screen) { return screen.x / screen.y > 1.7777778f ? 1.0f : 0.0f; }
+float GameMatch(Vec2 screen) {
+    return screen.x / screen.y > 1.7777778f ? 1.0f : 0.0f;
+}
 
 struct AspectCase {
     Vec2 screen;
@@ -20,12 +22,10 @@ struct AspectCase {
 };
 
 constexpr AspectCase kAspects[] = {
-    {{1920, 1080}, 1.0f, {1920, 1080}},
-    {{1280, 720}, 2.0f / 3.0f, {1920, 1080}},
-    {{2560, 1080}, 1.0f, {2560, 1080}},     // 21:9 keeps the height, widens the canvas
-    {{1440, 1080}, 0.75f, {1920, 1440}},    // 4:3 keeps the width, heightens the canvas
-    {{2048, 1536}, 2048.0f / 1920, {1920, 1440}},
-    {{1080, 1920}, 0.5625f, {1920, 3413.333f}},
+    {{1920, 1080}, 1.0f, {1920, 1080}},           {{1280, 720}, 2.0f / 3.0f, {1920, 1080}},
+    {{2560, 1080}, 1.0f, {2560, 1080}},  // 21:9 keeps the height, widens the canvas
+    {{1440, 1080}, 0.75f, {1920, 1440}}, // 4:3 keeps the width, heightens the canvas
+    {{2048, 1536}, 2048.0f / 1920, {1920, 1440}}, {{1080, 1920}, 0.5625f, {1920, 3413.333f}},
 };
 
 class CanvasScalerTest : public testing::EngineFixture {};

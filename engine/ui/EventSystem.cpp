@@ -45,8 +45,7 @@ State& S() {
 enum class Gate { Always, Interactable };
 
 // The live handler components of `object` for interface H.
-template <typename H>
-std::vector<Ref<Behaviour>> HandlersOf(const SceneObject& object) {
+template <typename H> std::vector<Ref<Behaviour>> HandlersOf(const SceneObject& object) {
     std::vector<Ref<Behaviour>> out;
     if (!object.activeInHierarchy()) return out;
     std::vector<Behaviour*> behaviours;
@@ -56,14 +55,12 @@ std::vector<Ref<Behaviour>> HandlersOf(const SceneObject& object) {
     return out;
 }
 
-template <typename H>
-bool HasHandler(const SceneObject& object) {
+template <typename H> bool HasHandler(const SceneObject& object) {
     return !HandlersOf<H>(object).empty();
 }
 
 // The first object from `object` upwards with a live H handler.
-template <typename H>
-SceneObject* FindHandlerObject(SceneObject* object) {
+template <typename H> SceneObject* FindHandlerObject(SceneObject* object) {
     for (SceneObject* o = object; o; o = o->parent())
         if (HasHandler<H>(*o)) return o;
     return nullptr;
@@ -107,12 +104,14 @@ void SendExitAndEnter(PointerRecord& record, PointerEventData& data, SceneObject
     // Bookkeeping first, so exit handlers already see the pointer's new target.
     record.enter = Ref<SceneObject>(target);
     std::vector<Ref<SceneObject>> exiting;
-    for (SceneObject* o = old; o && o != common; o = o->parent()) exiting.emplace_back(o);
+    for (SceneObject* o = old; o && o != common; o = o->parent())
+        exiting.emplace_back(o);
     std::vector<Ref<SceneObject>> kept;
     for (const Ref<SceneObject>& h : record.hovered)
         if (std::find(exiting.begin(), exiting.end(), h) == exiting.end() && h.Get()) kept.push_back(h);
     std::vector<Ref<SceneObject>> entering;
-    for (SceneObject* o = target; o && o != common; o = o->parent()) entering.emplace_back(o);
+    for (SceneObject* o = target; o && o != common; o = o->parent())
+        entering.emplace_back(o);
     record.hovered = kept;
     record.hovered.insert(record.hovered.end(), entering.begin(), entering.end());
     CopyHover(record);
@@ -188,8 +187,8 @@ void ProcessDrag(PointerEventData& data) {
 void ProcessRelease(PointerEventData& data, SceneObject* current) {
     Ref<SceneObject> press = data.pointerPress;
     Ref<SceneObject> drag = data.dragging ? data.pointerDrag : Ref<SceneObject>();
-    const bool click = data.eligibleForClick && press.Get() &&
-                       FindHandlerObject<IPointerClickHandler>(current) == press.Get();
+    const bool click =
+        data.eligibleForClick && press.Get() && FindHandlerObject<IPointerClickHandler>(current) == press.Get();
     Execute<IPointerUpHandler>(press.Get(), data, Gate::Interactable,
                                [](IPointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
     if (click)
@@ -260,7 +259,8 @@ void SortTopFirst(std::vector<RaycastResult>& results) {
         if (!ResultOnTop(results[i], results[i - 1])) continue;
         RaycastResult moving = std::move(results[i]);
         size_t k = i;
-        for (; k > 0 && ResultOnTop(moving, results[k - 1]); --k) results[k] = std::move(results[k - 1]);
+        for (; k > 0 && ResultOnTop(moving, results[k - 1]); --k)
+            results[k] = std::move(results[k - 1]);
         results[k] = std::move(moving);
     }
 }
@@ -304,7 +304,9 @@ PointerState& ManualPointerInput::Get(int id) {
     return m_pointers.back();
 }
 
-void ManualPointerInput::Move(int id, Vec2 position) { Get(id).position = position; }
+void ManualPointerInput::Move(int id, Vec2 position) {
+    Get(id).position = position;
+}
 
 void ManualPointerInput::Press(int id, PointerButton button) {
     PointerState& p = Get(id);
@@ -320,7 +322,9 @@ void ManualPointerInput::Release(int id, PointerButton button) {
     p.released[b] = true;
 }
 
-void ManualPointerInput::Scroll(int id, Vec2 delta) { Get(id).scroll += delta; }
+void ManualPointerInput::Scroll(int id, Vec2 delta) {
+    Get(id).scroll += delta;
+}
 
 void ManualPointerInput::Remove(int id) {
     std::erase_if(m_pointers, [id](const PointerState& p) { return p.id == id; });
@@ -329,7 +333,8 @@ void ManualPointerInput::Remove(int id) {
 void ManualPointerInput::Poll(std::vector<PointerState>& out) {
     out = m_pointers;
     for (PointerState& p : m_pointers) {
-        for (int b = 0; b < kButtonCount; ++b) p.pressed[b] = p.released[b] = false;
+        for (int b = 0; b < kButtonCount; ++b)
+            p.pressed[b] = p.released[b] = false;
         p.scroll = {};
     }
 }
@@ -374,8 +379,12 @@ void EventSystem::Reset() {
     s.input = std::make_unique<DevicePointerInput>();
 }
 
-bool EventSystem::enabled() { return S().enabled; }
-void EventSystem::enabled(bool value) { S().enabled = value; }
+bool EventSystem::enabled() {
+    return S().enabled;
+}
+void EventSystem::enabled(bool value) {
+    S().enabled = value;
+}
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results) {
     results.clear();
@@ -400,9 +409,15 @@ const PointerEventData* EventSystem::GetPointerData(int id, PointerButton button
     return &it->second->buttons[b];
 }
 
-SceneObject* EventSystem::currentSelectedGameObject() { return S().selected.Get(); }
-SceneObject* EventSystem::firstSelectedGameObject() { return S().firstSelected.Get(); }
-void EventSystem::firstSelectedGameObject(SceneObject* object) { S().firstSelected = Ref<SceneObject>(object); }
+SceneObject* EventSystem::currentSelectedGameObject() {
+    return S().selected.Get();
+}
+SceneObject* EventSystem::firstSelectedGameObject() {
+    return S().firstSelected.Get();
+}
+void EventSystem::firstSelectedGameObject(SceneObject* object) {
+    S().firstSelected = Ref<SceneObject>(object);
+}
 
 void EventSystem::SetSelectedGameObject(SceneObject* object) {
     State& s = S();

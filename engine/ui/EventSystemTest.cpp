@@ -92,7 +92,9 @@ TEST_F(EventSystemTest, ReleaseElsewhereCancelsClick) {
 class DragPanel : public Graphic, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     explicit DragPanel(Log* log) : m_log(log) {}
-    void OnBeginDrag(PointerEventData& e) override { m_log->push_back("BeginDrag@" + std::to_string(int(e.position.x))); }
+    void OnBeginDrag(PointerEventData& e) override {
+        m_log->push_back("BeginDrag@" + std::to_string(int(e.position.x)));
+    }
     void OnDrag(PointerEventData& e) override { m_log->push_back("Drag@" + std::to_string(int(e.position.x))); }
     void OnEndDrag(PointerEventData&) override { m_log->push_back("EndDrag"); }
 

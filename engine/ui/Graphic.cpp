@@ -31,7 +31,9 @@ void Graphic::maskable(bool value) {
     CanvasRenderer::MarkDirty();
 }
 
-void Graphic::SetVerticesDirty() { m_verticesDirty = true; }
+void Graphic::SetVerticesDirty() {
+    m_verticesDirty = true;
+}
 
 void Graphic::SetMaterialDirty() {
     // Materials are read at draw time; only the batches change, and they are rebuilt every frame.
@@ -63,7 +65,8 @@ void Graphic::RebuildMesh() {
 
 void Graphic::OnPopulateMesh(MeshBuilder& mesh) {
     const Rect r = GetPixelAdjustedRect();
-    const Vec3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    const Vec3 corners[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
     const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     mesh.AddQuad(corners, uvs, m_color.ToRGBA32());
 }
@@ -74,7 +77,9 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-float Graphic::inheritedAlpha() const { return m_color.a * CanvasGroup::AlphaFor(owner()); }
+float Graphic::inheritedAlpha() const {
+    return m_color.a * CanvasGroup::AlphaFor(owner());
+}
 
 bool Graphic::Raycast(Vec2 screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
@@ -98,13 +103,17 @@ void Graphic::OnEnable() {
     CanvasRenderer::MarkDirty();
 }
 
-void Graphic::OnDisable() { CanvasRenderer::MarkDirty(); }
+void Graphic::OnDisable() {
+    CanvasRenderer::MarkDirty();
+}
 
 void BaseMeshEffect::SetVerticesDirty() {
     if (Graphic* g = graphic()) g->SetVerticesDirty();
 }
 
-Graphic* BaseMeshEffect::graphic() const { return owner().GetComponent<Graphic>(); }
+Graphic* BaseMeshEffect::graphic() const {
+    return owner().GetComponent<Graphic>();
+}
 
 void Graphic::ReadFields(const TemplateFields& f) {
     Behaviour::ReadFields(f);

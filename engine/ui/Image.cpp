@@ -22,8 +22,10 @@ struct SquareMap {
 };
 
 void AddRectQuad(MeshBuilder& mesh, Rect r, Rect uv, uint32_t color) {
-    const Vec3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
-    const Vec2 uvs[4] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    const Vec3 corners[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    const Vec2 uvs[4] = {
+        {uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
     mesh.AddQuad(corners, uvs, color);
 }
 
@@ -65,7 +67,8 @@ RadialSetup Radial(Image::FillMethod method, int origin, bool clockwise) {
         return {kCorners[o], clockwise ? kCornerLow[o] + 90 : kCornerLow[o], 90};
     case Image::FillMethod::Radial180:
         return {kEdges[o], clockwise ? kEdgeLow[o] + 180 : kEdgeLow[o], 180};
-    default: return {{0.5f, 0.5f}, kSideStart[o], 360};
+    default:
+        return {{0.5f, 0.5f}, kSideStart[o], 360};
     }
 }
 
@@ -123,7 +126,9 @@ void Image::fillOrigin(int value) {
     SetVerticesDirty();
 }
 
-Texture* Image::mainTexture() const { return m_sprite ? m_sprite->texture().get() : nullptr; }
+Texture* Image::mainTexture() const {
+    return m_sprite ? m_sprite->texture().get() : nullptr;
+}
 
 float Image::PixelScale() const {
     const float ppu = m_sprite ? m_sprite->pixelsPerUnit() : 100.0f;
@@ -142,16 +147,23 @@ void Image::SetNativeSize() {
 void Image::OnPopulateMesh(MeshBuilder& mesh) {
     const Rect r = GetPixelAdjustedRect();
     switch (m_type) {
-    case Type::Simple: PopulateSimple(mesh, r); break;
+    case Type::Simple:
+        PopulateSimple(mesh, r);
+        break;
     case Type::Sliced:
-    case Type::Tiled: PopulateSliced(mesh, r); break;
-    case Type::Filled: PopulateFilled(mesh, r); break;
+    case Type::Tiled:
+        PopulateSliced(mesh, r);
+        break;
+    case Type::Filled:
+        PopulateFilled(mesh, r);
+        break;
     }
 }
 
 void Image::PopulateSimple(MeshBuilder& mesh, Rect r) const {
     const Rect uv = m_sprite ? m_sprite->uvRect() : Rect{0, 0, 1, 1};
-    if (m_preserveAspect && m_sprite && m_sprite->size().x > 0 && m_sprite->size().y > 0 && r.width > 0 && r.height > 0) {
+    if (m_preserveAspect && m_sprite && m_sprite->size().x > 0 && m_sprite->size().y > 0 && r.width > 0 &&
+        r.height > 0) {
         // Fit inside the rect, centred on the rect's pivot line as the sprite's own pivot would be.
         const float spriteAspect = m_sprite->size().x / m_sprite->size().y;
         const Vec2 pivot = rectTransform() ? rectTransform()->pivot() : Vec2{0.5f, 0.5f};
@@ -254,8 +266,10 @@ void Image::PopulateRadial(MeshBuilder& mesh, Rect r, Rect uv) const {
     const uint32_t c = color().ToRGBA32();
     const uint32_t centre = static_cast<uint32_t>(mesh.vertices.size());
     mesh.AddVertex(map.Position(setup.centre), map.Uv(setup.centre), c);
-    for (uint32_t i = 0; i < points; ++i) mesh.AddVertex(map.Position(outline[i].second), map.Uv(outline[i].second), c);
-    for (uint32_t i = 1; i < points; ++i) mesh.AddTriangle(centre, centre + i, centre + i + 1);
+    for (uint32_t i = 0; i < points; ++i)
+        mesh.AddVertex(map.Position(outline[i].second), map.Uv(outline[i].second), c);
+    for (uint32_t i = 1; i < points; ++i)
+        mesh.AddTriangle(centre, centre + i, centre + i + 1);
 }
 
 namespace {

@@ -62,7 +62,8 @@ TEST_F(ImageTest, FillMethodsCutTheExpectedShape) {
         if (c.vertices == 0) continue;
         EXPECT_NEAR(mesh.vertices.back().position.x, c.last.x, 1e-3f);
         EXPECT_NEAR(mesh.vertices.back().position.y, c.last.y, 1e-3f);
-        for (uint32_t index : mesh.indices) EXPECT_LT(index, mesh.vertexCount());
+        for (uint32_t index : mesh.indices)
+            EXPECT_LT(index, mesh.vertexCount());
         for (const UIVertex& v : mesh.vertices) {
             EXPECT_LE(std::abs(v.position.x), 50.001f);
             EXPECT_LE(std::abs(v.position.y), 50.001f);
@@ -87,7 +88,7 @@ TEST_F(ImageTest, RadialFillAreaGrowsWithAmount) {
     };
     EXPECT_NEAR(area(0.125f), 10000 * 0.125f, 1.0f); // up to the first corner the sector is a triangle
     EXPECT_NEAR(area(0.5f), 5000, 1.0f);
-    EXPECT_NEAR(area(0.9f), 10000 * 0.9f, 200.0f);   // square, not circle: only roughly proportional
+    EXPECT_NEAR(area(0.9f), 10000 * 0.9f, 200.0f); // square, not circle: only roughly proportional
     EXPECT_NEAR(area(1.0f), 10000, 1.0f);
 }
 
@@ -116,7 +117,8 @@ TEST_F(ImageTest, SlicedKeepsCornersAndShrinksThemWhenTheRectIsSmall) {
     EXPECT_EQ(image.GetMesh().vertexCount(), 32u);
     image.rectTransform()->sizeDelta({10, 100}); // narrower than left + right borders
     image.fillCenter(true);
-    for (const UIVertex& v : image.GetMesh().vertices) EXPECT_LE(std::abs(v.position.x), 5.001f);
+    for (const UIVertex& v : image.GetMesh().vertices)
+        EXPECT_LE(std::abs(v.position.x), 5.001f);
 }
 
 TEST_F(ImageTest, PreserveAspectFitsTheSpriteInsideTheRect) {

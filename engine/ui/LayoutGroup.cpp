@@ -11,13 +11,16 @@
 namespace engine {
 namespace {
 
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // The largest value of `read` among the live layout elements of an object, or the LayoutElement's
 // override when it sets one.
-template <typename Read, typename Override>
-float ReadLayout(const RectTransform& rect, Read read, Override override) {
+template <typename Read, typename Override> float ReadLayout(const RectTransform& rect, Read read, Override override) {
     const SceneObject& object = rect.owner();
     float value = 0;
     for (size_t i = 0; i < object.componentCount(); ++i) {
@@ -39,26 +42,31 @@ float ReadLayout(const RectTransform& rect, Read read, Override override) {
 namespace LayoutUtility {
 
 float GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? ReadLayout(rect, [](const ILayoutElement& e) { return e.minWidth(); },
-                                  [](const LayoutElement& m) { return m.minWidth; })
-                     : ReadLayout(rect, [](const ILayoutElement& e) { return e.minHeight(); },
-                                  [](const LayoutElement& m) { return m.minHeight; });
+    return axis == 0 ? ReadLayout(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); },
+                           [](const LayoutElement& m) { return m.minWidth; })
+                     : ReadLayout(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); },
+                           [](const LayoutElement& m) { return m.minHeight; });
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred =
-        axis == 0 ? ReadLayout(rect, [](const ILayoutElement& e) { return e.preferredWidth(); },
-                               [](const LayoutElement& m) { return m.preferredWidth; })
-                  : ReadLayout(rect, [](const ILayoutElement& e) { return e.preferredHeight(); },
-                               [](const LayoutElement& m) { return m.preferredHeight; });
+    const float preferred = axis == 0 ? ReadLayout(
+                                            rect, [](const ILayoutElement& e) { return e.preferredWidth(); },
+                                            [](const LayoutElement& m) { return m.preferredWidth; })
+                                      : ReadLayout(
+                                            rect, [](const ILayoutElement& e) { return e.preferredHeight(); },
+                                            [](const LayoutElement& m) { return m.preferredHeight; });
     return std::max(preferred, GetMinSize(rect, axis));
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? ReadLayout(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); },
-                                  [](const LayoutElement& m) { return m.flexibleWidth; })
-                     : ReadLayout(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); },
-                                  [](const LayoutElement& m) { return m.flexibleHeight; });
+    return axis == 0 ? ReadLayout(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); },
+                           [](const LayoutElement& m) { return m.flexibleWidth; })
+                     : ReadLayout(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); },
+                           [](const LayoutElement& m) { return m.flexibleHeight; });
 }
 
 bool IgnoresLayout(const RectTransform& rect) {
@@ -159,8 +167,10 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
             const ChildSizes s = SizesOf(child, axis);
             const float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
             const float start = StartOffset(axis, required);
-            if (control) SetChild(child, axis, start, required, true);
-            else SetChild(child, axis, start + (required - At(child.sizeDelta(), axis)) * alignment, 0, false);
+            if (control)
+                SetChild(child, axis, start, required, true);
+            else
+                SetChild(child, axis, start + (required - At(child.sizeDelta(), axis)) * alignment, 0, false);
         });
         return;
     }
@@ -169,16 +179,20 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
     float perFlexible = 0;
     const float surplus = size - totals.preferred;
     if (surplus > 0) {
-        if (totals.flexible == 0) pos = StartOffset(axis, totals.preferred - pad);
-        else perFlexible = surplus / totals.flexible;
+        if (totals.flexible == 0)
+            pos = StartOffset(axis, totals.preferred - pad);
+        else
+            perFlexible = surplus / totals.flexible;
     }
     const float minToPreferred =
         totals.min != totals.preferred ? Clamp01((size - totals.min) / (totals.preferred - totals.min)) : 0.0f;
     ForEachChild([&](RectTransform& child) {
         const ChildSizes s = SizesOf(child, axis);
         const float childSize = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
-        if (control) SetChild(child, axis, pos, childSize, true);
-        else SetChild(child, axis, pos + (childSize - At(child.sizeDelta(), axis)) * alignment, 0, false);
+        if (control)
+            SetChild(child, axis, pos, childSize, true);
+        else
+            SetChild(child, axis, pos + (childSize - At(child.sizeDelta(), axis)) * alignment, 0, false);
         pos += childSize + m_spacing;
     });
 }

@@ -32,7 +32,14 @@ TEST_F(LayoutGroupTest, HorizontalRowPlacesChildren) {
         {"preferred sizes, left", true, false, TextAnchor::UpperLeft, {}, 0, {{0, 40}, {40, 210}, {250, 50}}, 0},
         {"force expand shares the rest", true, true, TextAnchor::UpperLeft, {}, 0, {{0, 90}, {90, 110}, {200, 100}}, 0},
         {"fixed sizes, centred", false, false, TextAnchor::MiddleCenter, {}, 10, {{95, 30}, {135, 30}, {175, 30}}, 45},
-        {"padding and spacing", true, false, TextAnchor::LowerLeft, {10, 10, 5, 5}, 5, {{10, 40}, {55, 180}, {240, 50}}, 75},
+        {"padding and spacing",
+         true,
+         false,
+         TextAnchor::LowerLeft,
+         {10, 10, 5, 5},
+         5,
+         {{10, 40}, {55, 180}, {240, 50}},
+         75},
     };
     for (const RowCase& c : cases) {
         SceneObject& row = SceneObject::CreateUI(c.name, nullptr);
@@ -63,7 +70,8 @@ TEST_F(LayoutGroupTest, HorizontalRowPlacesChildren) {
             EXPECT_NEAR(rt.rect().width, c.expected[i].second, 1e-3) << c.name << " child " << i;
         }
         RectTransform& first = *row.GetChild(0)->rectTransform();
-        EXPECT_NEAR(groupRect.yMax() - (first.localPosition().y + first.rect().yMax()), c.firstChildTop, 1e-3) << c.name;
+        EXPECT_NEAR(groupRect.yMax() - (first.localPosition().y + first.rect().yMax()), c.firstChildTop, 1e-3)
+            << c.name;
         row.Destroy();
         StepFrames(1);
     }

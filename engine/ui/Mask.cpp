@@ -12,8 +12,12 @@ bool Mask::IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) c
     return !rt || RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
 }
 
-void Mask::OnEnable() { CanvasRenderer::MarkDirty(); }
-void Mask::OnDisable() { CanvasRenderer::MarkDirty(); }
+void Mask::OnEnable() {
+    CanvasRenderer::MarkDirty();
+}
+void Mask::OnDisable() {
+    CanvasRenderer::MarkDirty();
+}
 
 void Mask::ReadFields(const TemplateFields& f) {
     Behaviour::ReadFields(f);

@@ -16,14 +16,14 @@ enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 struct RaycastResult {
     Ref<SceneObject> object;
     Ref<BaseRaycaster> module;
-    Ref<Camera> eventCamera;   // the camera the hit was seen through; empty for overlay canvases
-    float distance = 0;        // along the camera ray; 0 for overlays
+    Ref<Camera> eventCamera; // the camera the hit was seen through; empty for overlay canvases
+    float distance = 0;      // along the camera ray; 0 for overlays
     Vec2 screenPosition;
     // Draw order keys, compared in this order; larger draws later, so it is on top.
-    int pass = 0;              // camera drawing order, overlays last
+    int pass = 0; // camera drawing order, overlays last
     int sortingOrder = 0;
-    int canvasOrder = 0;       // enable order of the root canvas
-    int depth = 0;             // depth-first index inside the root canvas
+    int canvasOrder = 0; // enable order of the root canvas
+    int depth = 0;       // depth-first index inside the root canvas
 
     bool isValid() const { return object.Get() != nullptr; }
 };
@@ -43,7 +43,7 @@ struct PointerEventData : BaseEventData {
     int pointerId = 0;
     PointerButton button = PointerButton::Left;
     Vec2 position;
-    Vec2 delta;          // movement since last frame
+    Vec2 delta; // movement since last frame
     Vec2 pressPosition;
     Vec2 scrollDelta;    // wheel notches this frame; y > 0 is away from the user
     float clickTime = 0; // unscaled time of the last press

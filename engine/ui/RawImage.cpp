@@ -28,7 +28,8 @@ void RawImage::SetNativeSize() {
 
 void RawImage::OnPopulateMesh(MeshBuilder& mesh) {
     const Rect r = GetPixelAdjustedRect();
-    const Vec3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    const Vec3 corners[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
     const Rect u = m_uvRect;
     const Vec2 uvs[4] = {{u.xMin(), u.yMin()}, {u.xMin(), u.yMax()}, {u.xMax(), u.yMax()}, {u.xMax(), u.yMin()}};
     mesh.AddQuad(corners, uvs, color().ToRGBA32());

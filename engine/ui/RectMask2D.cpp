@@ -19,8 +19,12 @@ bool RectMask2D::IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCam
     return inner.Contains(local);
 }
 
-void RectMask2D::OnEnable() { CanvasRenderer::MarkDirty(); }
-void RectMask2D::OnDisable() { CanvasRenderer::MarkDirty(); }
+void RectMask2D::OnEnable() {
+    CanvasRenderer::MarkDirty();
+}
+void RectMask2D::OnDisable() {
+    CanvasRenderer::MarkDirty();
+}
 
 void RectMask2D::ReadFields(const TemplateFields& f) {
     Behaviour::ReadFields(f);

@@ -31,8 +31,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 } // namespace
 
@@ -41,19 +45,33 @@ ScrollRect::~ScrollRect() {
     if (Scrollbar* bar = m_vBar.Get()) bar->onValueChanged.Unsubscribe(m_vToken);
 }
 
-RectTransform* ScrollRect::content() const { return m_content.Get(); }
-void ScrollRect::content(RectTransform* value) { m_content = Ref<RectTransform>(value); }
+RectTransform* ScrollRect::content() const {
+    return m_content.Get();
+}
+void ScrollRect::content(RectTransform* value) {
+    m_content = Ref<RectTransform>(value);
+}
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = m_viewport.Get()) return v;
     return rectTransform();
 }
-void ScrollRect::viewport(RectTransform* value) { m_viewport = Ref<RectTransform>(value); }
+void ScrollRect::viewport(RectTransform* value) {
+    m_viewport = Ref<RectTransform>(value);
+}
 
-Scrollbar* ScrollRect::horizontalScrollbar() const { return m_hBar.Get(); }
-Scrollbar* ScrollRect::verticalScrollbar() const { return m_vBar.Get(); }
-void ScrollRect::horizontalScrollbar(Scrollbar* value) { Bind(value, 0); }
-void ScrollRect::verticalScrollbar(Scrollbar* value) { Bind(value, 1); }
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return m_hBar.Get();
+}
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return m_vBar.Get();
+}
+void ScrollRect::horizontalScrollbar(Scrollbar* value) {
+    Bind(value, 0);
+}
+void ScrollRect::verticalScrollbar(Scrollbar* value) {
+    Bind(value, 1);
+}
 
 void ScrollRect::Bind(Scrollbar* bar, int axis) {
     Ref<Scrollbar>& slot = axis == 0 ? m_hBar : m_vBar;
@@ -114,12 +132,16 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     const Bounds content = ContentBounds();
     const Vec2 lo = content.min + delta, hi = content.max + delta;
     if (m_horizontal) {
-        if (lo.x > view.min.x) offset.x = view.min.x - lo.x;
-        else if (hi.x < view.max.x) offset.x = view.max.x - hi.x;
+        if (lo.x > view.min.x)
+            offset.x = view.min.x - lo.x;
+        else if (hi.x < view.max.x)
+            offset.x = view.max.x - hi.x;
     }
     if (m_vertical) {
-        if (hi.y < view.max.y) offset.y = view.max.y - hi.y;
-        else if (lo.y > view.min.y) offset.y = view.min.y - lo.y;
+        if (hi.y < view.max.y)
+            offset.y = view.max.y - hi.y;
+        else if (lo.y > view.min.y)
+            offset.y = view.min.y - lo.y;
     }
     return offset;
 }
@@ -240,7 +262,9 @@ void ScrollRect::OnDisable() {
     m_velocity = {};
 }
 
-void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    Step(Time::unscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = m_content.Get();
@@ -254,8 +278,8 @@ void ScrollRect::Step(float dt) {
             if (m_movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(m_velocity, axis);
                 const float smoothTime = m_scrolling ? m_elasticity * 3.0f : m_elasticity;
-                At(position, axis) = SmoothDamp(At(before, axis), At(before, axis) + At(offset, axis), speed,
-                                                smoothTime, dt);
+                At(position, axis) =
+                    SmoothDamp(At(before, axis), At(before, axis) + At(offset, axis), speed, smoothTime, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(m_velocity, axis) = speed;
             } else if (m_inertia) {

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-RectTransform* Scrollbar::handleRect() const { return m_handleRect.Get(); }
+RectTransform* Scrollbar::handleRect() const {
+    return m_handleRect.Get();
+}
 
 void Scrollbar::handleRect(RectTransform* value) {
     m_handleRect = Ref<RectTransform>(value);
@@ -142,7 +144,9 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
     value(reversed() ? 1.0f - v : v);
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Scrollbar::ReadFields(const TemplateFields& f) {
     Selectable::ReadFields(f);

@@ -43,7 +43,9 @@ void Selectable::spriteState(SpriteState value) {
     EvaluateAndTransition(true);
 }
 
-Graphic* Selectable::targetGraphic() const { return m_targetGraphic.Get(); }
+Graphic* Selectable::targetGraphic() const {
+    return m_targetGraphic.Get();
+}
 
 void Selectable::targetGraphic(Graphic* value) {
     m_targetGraphicSet = true;
@@ -137,7 +139,8 @@ void Selectable::EvaluateAndTransition(bool instant) {
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
     switch (m_transition) {
-    case SelectableTransition::None: break;
+    case SelectableTransition::None:
+        break;
     case SelectableTransition::ColorTint: {
         const Color colors[] = {m_colors.normalColor, m_colors.highlightedColor, m_colors.pressedColor,
                                 m_colors.selectedColor, m_colors.disabledColor};
@@ -202,8 +205,8 @@ void Selectable::TriggerAnimation(const std::string& trigger) {
     Animator* animator = owner().GetComponent<Animator>();
     if (!animator || trigger.empty()) return;
     const AnimationTriggers& t = m_triggers;
-    for (const std::string* name : {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.selectedTrigger,
-                                    &t.disabledTrigger})
+    for (const std::string* name :
+         {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.selectedTrigger, &t.disabledTrigger})
         animator->ResetTrigger(*name);
     animator->SetTrigger(trigger);
 }

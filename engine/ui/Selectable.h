@@ -119,7 +119,7 @@ private:
     SpriteState m_spriteState;
     AnimationTriggers m_triggers;
     Ref<Graphic> m_targetGraphic;
-    bool m_targetGraphicSet = false;   // set by hand; Awake does not replace it
+    bool m_targetGraphicSet = false; // set by hand; Awake does not replace it
     std::shared_ptr<Sprite> m_normalSprite;
 
     bool m_pointerInside = false;

@@ -12,8 +12,12 @@
 
 namespace engine {
 
-RectTransform* Slider::fillRect() const { return m_fillRect.Get(); }
-RectTransform* Slider::handleRect() const { return m_handleRect.Get(); }
+RectTransform* Slider::fillRect() const {
+    return m_fillRect.Get();
+}
+RectTransform* Slider::handleRect() const {
+    return m_handleRect.Get();
+}
 
 void Slider::fillRect(RectTransform* value) {
     m_fillRect = Ref<RectTransform>(value);
@@ -73,7 +77,9 @@ float Slider::normalizedValue() const {
     return Clamp01(InverseLerp(m_minValue, m_maxValue, m_value));
 }
 
-void Slider::normalizedValue(float v) { value(Lerp(m_minValue, m_maxValue, Clamp01(v))); }
+void Slider::normalizedValue(float v) {
+    value(Lerp(m_minValue, m_maxValue, Clamp01(v)));
+}
 
 int Slider::axis() const {
     return m_direction == SliderDirection::LeftToRight || m_direction == SliderDirection::RightToLeft ? 0 : 1;
@@ -98,8 +104,10 @@ void Slider::UpdateVisuals() {
     };
     if (RectTransform* fill = m_fillRect.Get()) {
         Vec2 lo{0, 0}, hi{1, 1};
-        if (reversed()) lo = along(lo, n);
-        else hi = along(hi, n);
+        if (reversed())
+            lo = along(lo, n);
+        else
+            hi = along(hi, n);
         fill->anchorMin(lo);
         fill->anchorMax(hi);
     }
@@ -150,7 +158,9 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData, eventData.pressEventCamera());
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::ReadFields(const TemplateFields& f) {
     Selectable::ReadFields(f);

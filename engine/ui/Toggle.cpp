@@ -13,8 +13,12 @@ Toggle::~Toggle() {
     if (ToggleGroup* g = m_group.Get()) g->UnregisterToggle(*this);
 }
 
-ToggleGroup* Toggle::group() const { return m_group.Get(); }
-Graphic* Toggle::graphic() const { return m_graphic.Get(); }
+ToggleGroup* Toggle::group() const {
+    return m_group.Get();
+}
+Graphic* Toggle::graphic() const {
+    return m_graphic.Get();
+}
 
 void Toggle::graphic(Graphic* value) {
     m_graphic = Ref<Graphic>(value);
@@ -60,7 +64,9 @@ void Toggle::OnEnable() {
     if (ToggleGroup* g = m_group.Get(); g && m_isOn && g->isActiveAndEnabled()) g->NotifyToggleOn(*this);
 }
 
-void Toggle::OnDisable() { Selectable::OnDisable(); }
+void Toggle::OnDisable() {
+    Selectable::OnDisable();
+}
 
 void Toggle::ReadFields(const TemplateFields& f) {
     Selectable::ReadFields(f);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return GetFirstActiveToggle() != nullptr;
+}
 
 std::vector<Toggle*> ToggleGroup::LiveToggles() const {
     std::vector<Toggle*> out;

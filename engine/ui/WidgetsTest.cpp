@@ -53,9 +53,8 @@ struct SliderCase {
 
 TEST_F(WidgetsTest, SliderClampsAndRoundsValues) {
     const SliderCase cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2.0f, 1.0f},  {0, 10, true, 3.4f, 3.0f},
-        {0, 10, true, 3.6f, 4.0f},   {0, 10, true, -5.0f, 0.0f}, {1, 3, true, 2.5f, 3.0f},
-        {0, 1, false, NAN, 0.0f},
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2.0f, 1.0f}, {0, 10, true, 3.4f, 3.0f}, {0, 10, true, 3.6f, 4.0f},
+        {0, 10, true, -5.0f, 0.0f},  {1, 3, true, 2.5f, 3.0f},  {0, 1, false, NAN, 0.0f},
     };
     SceneObject& obj = SceneObject::CreateUI("S", nullptr);
     Slider& slider = obj.AddComponent<Slider>();
@@ -82,7 +81,7 @@ TEST_F(WidgetsTest, SliderFollowsDragAndMovesHandle) {
     std::vector<float> seen;
     slider.onValueChanged += [&seen](float v) { seen.push_back(v); };
 
-    Drag({350, 300}, {460, 300}, 2); // press a quarter in, drag to 80 %
+    Drag({350, 300}, {460, 300}, 2);                // press a quarter in, drag to 80 %
     EXPECT_EQ(seen, (std::vector<float>{3, 5, 8})); // 2.5 rounds to 3 at the press; 5.25 to 5 midway
     EXPECT_FLOAT_EQ(handle.rectTransform()->anchorMin().x, 0.8f);
     EXPECT_NEAR(handle.transform().position().x, 460, 1e-3);

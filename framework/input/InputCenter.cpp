@@ -117,7 +117,9 @@ void InputCenter::RegisterEscEvent(const std::string&, std::function<void()>) {}
 
 void InputCenter::DelectEscEvent(const std::string&) {}
 
-const engine::ControllerDevice& InputCenter::inputDevice() const { return engine::Controllers::activeDevice(); }
+const engine::ControllerDevice& InputCenter::inputDevice() const {
+    return engine::Controllers::activeDevice();
+}
 
 bool InputCenter::ControllerAction1() const {
     return ConfirmPressed(inputDevice());

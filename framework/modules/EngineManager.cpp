@@ -41,7 +41,9 @@ void EngineManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
-void EngineManager::Update() { GameManager::Instance().gameTime += engine::Time::deltaTime(); }
+void EngineManager::Update() {
+    GameManager::Instance().gameTime += engine::Time::deltaTime();
+}
 
 void EngineManager::EngineStart() {
     testchara = CharacterManager::Instance().PlayerCharacter();
@@ -87,8 +89,10 @@ void EngineManager::StartNewData() {
         return;
     }
     UIGameSettingPopup::SetActive(false);
-    if (GameModeChoise* select = ogSelect.Get()) select->Init();
-    else engine::Log::Warning("EngineManager: no new-game screen in the scene; the first day cannot be confirmed");
+    if (GameModeChoise* select = ogSelect.Get())
+        select->Init();
+    else
+        engine::Log::Warning("EngineManager: no new-game screen in the scene; the first day cannot be confirmed");
     PopupManager::Instance().SetPopupValue(PopupType::relationship, true, 1, true);
     GameManager::Instance().isGameEngineStart = true;
 }
@@ -117,22 +121,31 @@ void EngineManager::GameStart() {
     GameManager::Instance().gameState = true;
 }
 
-void EngineManager::BTN_CallChat() { CallManager::Instance().CallChat(ChatType::Conversation, "Day1Stage1", 1, nullptr, false); }
+void EngineManager::BTN_CallChat() {
+    CallManager::Instance().CallChat(ChatType::Conversation, "Day1Stage1", 1, nullptr, false);
+}
 
-void EngineManager::BTN_CallUnlockNoteQuestion() { NoteBookManager::Instance().UnlockQuestion(questionID++); }
+void EngineManager::BTN_CallUnlockNoteQuestion() {
+    NoteBookManager::Instance().UnlockQuestion(questionID++);
+}
 
-void EngineManager::BTN_CallUnlockNoteClue() { NoteBookManager::Instance().UnlockClue(clueID++); }
+void EngineManager::BTN_CallUnlockNoteClue() {
+    NoteBookManager::Instance().UnlockClue(clueID++);
+}
 
 void EngineManager::BTN_CallUnlockBook() {
-    for (int id : {1, 2, 3}) BookShelfManager::Instance().AddBook(id, false);
+    for (int id : {1, 2, 3})
+        BookShelfManager::Instance().AddBook(id, false);
 }
 
 void EngineManager::UnlockAllNote() {
     NoteBookManager& notebook = NoteBookManager::Instance();
     if (auto clues = DataManager<data::NoteClue>::GetDictionary())
-        for (const auto& [id, clue] : *clues) notebook.UnlockClue(id);
+        for (const auto& [id, clue] : *clues)
+            notebook.UnlockClue(id);
     if (auto questions = DataManager<data::NoteQuestion>::GetDictionary())
-        for (const auto& [id, question] : *questions) notebook.UnlockQuestion(id);
+        for (const auto& [id, question] : *questions)
+            notebook.UnlockQuestion(id);
 }
 
 } // namespace game

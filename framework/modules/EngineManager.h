@@ -22,21 +22,21 @@ class PoolManager;
 // It counts play time each frame and starts the first day when a new game is confirmed (GameStart).
 class EngineManager : public engine::Behaviour {
 public:
-    static constexpr double kLoadDelay = 1.5;   // seconds between the opaque mask and the load
-    static constexpr int kWarmDivisor = 900;    // a save's warm-up in ms ÷ this = seconds to wait
+    static constexpr double kLoadDelay = 1.5; // seconds between the opaque mask and the load
+    static constexpr int kWarmDivisor = 900;  // a save's warm-up in ms ÷ this = seconds to wait
 
-    std::shared_ptr<CharacterBase> testchara;    // the player character, taken at EngineStart
+    std::shared_ptr<CharacterBase> testchara; // the player character, taken at EngineStart
     static inline engine::Ref<EngineManager> instance;
     int questionID = 1;
     int clueID = 1;
-    engine::Ref<engine::SceneObject> Loading;    // the loading overlay, hidden when loading ends
-    engine::Ref<GameModeChoise> ogSelect;        // the new-game screen
+    engine::Ref<engine::SceneObject> Loading; // the loading overlay, hidden when loading ends
+    engine::Ref<GameModeChoise> ogSelect;     // the new-game screen
     // The chat background pools of the chapters, the current chapter's pool (one of them; set by the
     // calendar's chapter change) and the close-up pool. Made at creation unless the scene gave them.
     engine::Ref<PoolManager> backGroundPools;
     std::shared_ptr<engine::Pool> backGroundPool;
     std::unique_ptr<engine::Pool> closeUpPool;
-    int preChatStartNum = -1;                    // first pre-conversation line of a developer start
+    int preChatStartNum = -1; // first pre-conversation line of a developer start
 
     void EngineStart();
     engine::Routine IE_LoadDay();

@@ -1,15 +1,5 @@
 #include "framework/modules/GameComponents.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 #include "apps/bookshelf/UIBookShelf.h"
 #include "apps/forum/UIBBSDetial.h"
 #include "apps/forum/UIBBSList.h"
@@ -21,6 +11,16 @@
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "devtools/DebugAutoLoad.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "framework/input/ButtonItem.h"
 #include "framework/input/ButtonsManagerUGUI.h"
 #include "framework/input/ButtonsManagerUIBase.h"
@@ -59,14 +59,12 @@
 namespace game {
 namespace {
 
-template <typename T>
-void Register(const char* name) {
+template <typename T> void Register(const char* name) {
     engine::ComponentRegistry::Register<T>(name);
 }
 
 // Engine widgets the templates use. The engine's own registration, when it has run, keeps its entries.
-template <typename T>
-void RegisterIfMissing(const char* name) {
+template <typename T> void RegisterIfMissing(const char* name) {
     if (!engine::ComponentRegistry::IsRegistered(name)) engine::ComponentRegistry::Register<T>(name);
 }
 

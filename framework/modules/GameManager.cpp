@@ -45,16 +45,14 @@ constexpr float kCoverFade = 0.5f;     // the save/load cover fades in over this
 constexpr double kShutDownDelay = 2.0; // seconds between the cover and the shut-down
 
 // Runs a manager's Init with the trace event first, so the start-up order can be followed.
-template <typename M, typename... Args>
-M& InitOne(std::string_view name, Args... args) {
+template <typename M, typename... Args> M& InitOne(std::string_view name, Args... args) {
     GameManager::onManagerInit.Invoke(name);
     M& manager = M::Instance();
     manager.Init(args...);
     return manager;
 }
 
-template <typename M>
-void ShutDownOne(std::string_view name) {
+template <typename M> void ShutDownOne(std::string_view name) {
     GameManager::onManagerShutDown.Invoke(name);
     M::Instance().ShutDown();
 }
@@ -133,8 +131,10 @@ engine::Routine GameManager::IE_GameStart() {
     ResourceManager::Renew();
     InitManagers();
     co_await engine::WaitFrames(1);
-    if (EngineManager* engineManager = EngineManager::instance.Get()) engineManager->EngineStart();
-    else engine::Log::Warning("GameManager: no engine manager in the scene; the game is not started");
+    if (EngineManager* engineManager = EngineManager::instance.Get())
+        engineManager->EngineStart();
+    else
+        engine::Log::Warning("GameManager: no engine manager in the scene; the game is not started");
 }
 
 void GameManager::RefeshModule(const engine::OrderedMap<ModuleType, std::shared_ptr<ModuleData>>& datas) {
@@ -146,18 +146,30 @@ void GameManager::RefeshModule(const engine::OrderedMap<ModuleType, std::shared_
 
 ModuleBase* GameManager::ModuleOf(ModuleType type) {
     switch (type) {
-    case ModuleType::Dialog: return &DialogManager::Instance();
-    case ModuleType::BackGround: return &BackGroundManager::Instance();
-    case ModuleType::Phone: return &PhoneManager::Instance();
-    case ModuleType::Chat: return &ChatManager::Instance();
-    case ModuleType::Calendar: return &CalendarManager::Instance();
-    case ModuleType::NoteBook: return &NoteBookManager::Instance();
-    case ModuleType::BookShelf: return &BookShelfManager::Instance();
-    case ModuleType::BBS: return &BBSManager::Instance();
-    case ModuleType::Sound: return &SoundManager::Instance();
-    case ModuleType::SecoundPart: return &SecoundPartManager::Instance();
-    case ModuleType::Relationship: return &RelationshipManager::Instance();
-    default: return nullptr; // NULL, Choise (never restored) and values no module uses
+    case ModuleType::Dialog:
+        return &DialogManager::Instance();
+    case ModuleType::BackGround:
+        return &BackGroundManager::Instance();
+    case ModuleType::Phone:
+        return &PhoneManager::Instance();
+    case ModuleType::Chat:
+        return &ChatManager::Instance();
+    case ModuleType::Calendar:
+        return &CalendarManager::Instance();
+    case ModuleType::NoteBook:
+        return &NoteBookManager::Instance();
+    case ModuleType::BookShelf:
+        return &BookShelfManager::Instance();
+    case ModuleType::BBS:
+        return &BBSManager::Instance();
+    case ModuleType::Sound:
+        return &SoundManager::Instance();
+    case ModuleType::SecoundPart:
+        return &SecoundPartManager::Instance();
+    case ModuleType::Relationship:
+        return &RelationshipManager::Instance();
+    default:
+        return nullptr; // NULL, Choise (never restored) and values no module uses
     }
 }
 

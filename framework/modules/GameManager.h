@@ -77,7 +77,7 @@ public:
     bool gameState = false;         // play is enabled
     bool isGameEngineStart = false; // the game scene is running; input is polled only while set
     bool isGameOver = false;
-    float gameTime = 0.0f;          // play time in seconds
+    float gameTime = 0.0f; // play time in seconds
 
     // Developer trace: the name of each manager just before its Init at start-up and its ShutDown at
     // game over, in call order.

@@ -20,8 +20,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/ui/Canvas.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataTestSupport.h"
@@ -73,7 +73,8 @@ data::Calendars Day(int id, std::vector<int> events) {
     data::Calendars day;
     day.set_id(id);
     day.set_date("1998/10/20/周二");
-    for (int e : events) day.add_calendareventids(e);
+    for (int e : events)
+        day.add_calendareventids(e);
     return day;
 }
 
@@ -86,8 +87,8 @@ protected:
         engine::Paths::SetInstallDir(MISTLIGHT_CONTENT_DIR);
         engine::Resources::ClearCache();
         ClearAll();
-        WriteCalendar({Day(4, {1, 0, 0, 0, 9}), Day(5, {0}), Day(6, {3, 0}), Day(7, {1, 2, 3, 4}),
-                       Day(8, {0, 5, 0, 7, 9})});
+        WriteCalendar(
+            {Day(4, {1, 0, 0, 0, 9}), Day(5, {0}), Day(6, {3, 0}), Day(7, {1, 2, 3, 4}), Day(8, {0, 5, 0, 7, 9})});
         m_initToken = GameManager::onManagerInit.Subscribe([this](std::string_view n) { inits.emplace_back(n); });
         m_shutToken =
             GameManager::onManagerShutDown.Subscribe([this](std::string_view n) { shutdowns.emplace_back(n); });
@@ -108,7 +109,8 @@ protected:
     }
     void WriteCalendar(const std::vector<data::Calendars>& days) {
         std::vector<std::string> encoded;
-        for (const data::Calendars& d : days) encoded.push_back(ProtoManager<data::Calendars>::Data2Byte(d));
+        for (const data::Calendars& d : days)
+            encoded.push_back(ProtoManager<data::Calendars>::Data2Byte(d));
         data.WriteData("Calendars", testing::ListBytes(encoded));
         DataManager<data::Calendars>::Release();
     }
@@ -140,14 +142,16 @@ private:
 
 TEST_F(GameStartTest, StartUpInitialisesEveryManagerInOrderAndTablesTheTypedOnes) {
     Start();
-    EXPECT_EQ(inits, (Names{"InputCenter", "SoundManager", "GuidanceManager", "TextImageManager", "CameraManager",
-                            "FlagStateManager", "PopupManager", "DialogManager", "BackGroundManager", "ChatManager",
-                            "SecoundPartManager", "NoteBookManager", "CalendarManager", "PhoneManager",
-                            "BookShelfManager", "ChoiseManager", "ObserveManager", "BBSManager", "TVManager",
-                            "RelationshipManager", "CharacterManager", "GameSettingManager"}));
+    EXPECT_EQ(inits, (Names{"InputCenter",       "SoundManager",      "GuidanceManager",    "TextImageManager",
+                            "CameraManager",     "FlagStateManager",  "PopupManager",       "DialogManager",
+                            "BackGroundManager", "ChatManager",       "SecoundPartManager", "NoteBookManager",
+                            "CalendarManager",   "PhoneManager",      "BookShelfManager",   "ChoiseManager",
+                            "ObserveManager",    "BBSManager",        "TVManager",          "RelationshipManager",
+                            "CharacterManager",  "GameSettingManager"}));
 
     std::vector<ModuleType> table;
-    for (const auto& [type, record] : GameManager::Instance().moduleDatas) table.push_back(type);
+    for (const auto& [type, record] : GameManager::Instance().moduleDatas)
+        table.push_back(type);
     EXPECT_EQ(table, (std::vector<ModuleType>{ModuleType::Dialog, ModuleType::BackGround, ModuleType::Chat,
                                               ModuleType::SecoundPart, ModuleType::NoteBook, ModuleType::Calendar,
                                               ModuleType::Phone, ModuleType::BookShelf, ModuleType::Choise,
@@ -155,7 +159,8 @@ TEST_F(GameStartTest, StartUpInitialisesEveryManagerInOrderAndTablesTheTypedOnes
 
     // Viewers come into being in registration order; a shared layer keeps its first name and settings.
     std::vector<int> layers;
-    for (const auto& [layer, viewer] : UIManager::Instance().uiviewers) layers.push_back(layer);
+    for (const auto& [layer, viewer] : UIManager::Instance().uiviewers)
+        layers.push_back(layer);
     EXPECT_EQ(layers, (std::vector<int>{125, 124, 99, 127, -10, 20, 80, 126, 119, 10, 19, 81, 82, 40, 190}));
     UIViewer* shared = UIManager::Instance().GetViewer(10);
     ASSERT_NE(shared, nullptr);
@@ -167,7 +172,8 @@ TEST_F(GameStartTest, StartUpInitialisesEveryManagerInOrderAndTablesTheTypedOnes
 
     // Every screen of every viewer was made from its template.
     for (const auto& [layer, ref] : UIManager::Instance().uiviewers)
-        for (const auto& [path, screen] : ref.Get()->uibases) EXPECT_TRUE(screen.Get()) << path;
+        for (const auto& [path, screen] : ref.Get()->uibases)
+            EXPECT_TRUE(screen.Get()) << path;
     EXPECT_EQ(CharacterManager::Instance().moduleState(), ModuleState::Start);
     EXPECT_EQ(ChatManager::Instance().moduleState(), ModuleState::Shutdown);
 }
@@ -303,11 +309,12 @@ TEST_F(GameStartTest, GameOverWithoutASceneShutsEverythingDownAndLoadsNothing) {
 
     StepSeconds(2.1);
     EXPECT_EQ(std::vector<bool>(22, false), SceneManagerSlots());
-    EXPECT_EQ(shutdowns, (Names{"GuidanceManager", "MonoCenter", "CameraManager", "FlagStateManager", "PopupManager",
-                                "DialogManager", "ChatManager", "SecoundPartManager", "NoteBookManager",
-                                "CalendarManager", "PhoneManager", "BookShelfManager", "ChoiseManager",
-                                "BackGroundManager", "ObserveManager", "BBSManager", "TVManager",
-                                "RelationshipManager", "CharacterManager", "SoundManager", "GameSettingManager"}));
+    EXPECT_EQ(shutdowns, (Names{"GuidanceManager",   "MonoCenter",          "CameraManager",    "FlagStateManager",
+                                "PopupManager",      "DialogManager",       "ChatManager",      "SecoundPartManager",
+                                "NoteBookManager",   "CalendarManager",     "PhoneManager",     "BookShelfManager",
+                                "ChoiseManager",     "BackGroundManager",   "ObserveManager",   "BBSManager",
+                                "TVManager",         "RelationshipManager", "CharacterManager", "SoundManager",
+                                "GameSettingManager"}));
     EXPECT_EQ(MonoCenter::Instance(), nullptr);
     EXPECT_TRUE(hubObject); // the hub's object stays until the scene changes
     EXPECT_FALSE(shared);   // destroyed once, by whichever sharing module shut down first

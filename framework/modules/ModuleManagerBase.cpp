@@ -15,8 +15,12 @@ ModuleData& ModuleBase::EnsureModuleData() {
     return *moduleData;
 }
 
-ModuleState ModuleBase::moduleState() { return EnsureModuleData().moduleState; }
-void ModuleBase::moduleState(ModuleState state) { EnsureModuleData().moduleState = state; }
+ModuleState ModuleBase::moduleState() {
+    return EnsureModuleData().moduleState;
+}
+void ModuleBase::moduleState(ModuleState state) {
+    EnsureModuleData().moduleState = state;
+}
 
 void ModuleBase::Init(ModuleType moduleType) {
     moduleState(ModuleState::Shutdown);
@@ -31,7 +35,8 @@ UIViewer* ModuleBase::RegisterUIViewer(int layer, const std::string& name, int m
     UIViewer* viewer = UIManager::Instance().CreatViewer(layer, name, mode, canSelect);
     if (!viewer) return nullptr;
     bool known = false;
-    for (const Ref<UIViewer>& v : overViewers) known |= v.Get() == viewer;
+    for (const Ref<UIViewer>& v : overViewers)
+        known |= v.Get() == viewer;
     if (!known) {
         overViewers.emplace_back(viewer);
         EnsureModuleData().uiviewerDatas.SetValue(name, viewer->currentUIViewerData);
@@ -56,7 +61,9 @@ void ModuleBase::PauseModule() {
     if (auto action = pauseAction) action();
 }
 
-void ModuleBase::SetModuleState(ModuleState state) { moduleState(state); }
+void ModuleBase::SetModuleState(ModuleState state) {
+    moduleState(state);
+}
 
 void ModuleBase::ShutDown() {
     for (const Ref<UIViewer>& ref : overViewers)
@@ -74,8 +81,11 @@ void ModuleBase::RefeshModuleState(const ModuleData& target) {
         OpenModule();
         PauseModule();
         break;
-    case ModuleState::Start: OpenModule(); break;
-    default: break; // NULL or Shutdown: the module stays as its Init left it
+    case ModuleState::Start:
+        OpenModule();
+        break;
+    default:
+        break; // NULL or Shutdown: the module stays as its Init left it
     }
     for (const auto& [name, record] : target.uiviewerDatas) {
         if (!record) continue;
@@ -94,8 +104,10 @@ void ModuleBase::RefeshModuleState(const ModuleData& target) {
                                      "'; its saved state is skipped");
                 continue;
             }
-            if (open) screen->OpenUIBase();
-            else screen->CloseUIBase();
+            if (open)
+                screen->OpenUIBase();
+            else
+                screen->CloseUIBase();
         }
     }
 }

@@ -12,8 +12,7 @@
 namespace game {
 
 class UIViewer;
-template <typename T>
-using Ref = engine::Ref<T>;
+template <typename T> using Ref = engine::Ref<T>;
 
 // What every module manager has: a state machine, its viewers (one canvas per sorting layer), and a
 // live record (ModuleData) that shares each viewer's own record, so a save taken at any moment holds
@@ -59,7 +58,6 @@ public:
 };
 
 // A module manager: a lazily created singleton with the module base.
-template <typename T>
-class ModuleManagerBase : public ModuleBase, public Singleton<T> {};
+template <typename T> class ModuleManagerBase : public ModuleBase, public Singleton<T> {};
 
 } // namespace game

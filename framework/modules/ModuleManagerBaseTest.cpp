@@ -64,7 +64,8 @@ TEST_F(ModuleManagerBaseTest, SharedLayerKeepsFirstRegistrationAndOneRecord) {
     EXPECT_EQ(cal.uiviewerBase.Get(), shelf.uiviewerBase.Get());
     EXPECT_EQ(Shared().owner().name(), "UIVIEWER LAYER:Calendar");
     EXPECT_EQ(Shared().renderMode, 1);
-    EXPECT_EQ(cal.moduleData->uiviewerDatas.GetValue("Calendar"), shelf.moduleData->uiviewerDatas.GetValue("BookShelf"));
+    EXPECT_EQ(cal.moduleData->uiviewerDatas.GetValue("Calendar"),
+              shelf.moduleData->uiviewerDatas.GetValue("BookShelf"));
     // The game manager's table holds the same records, in Init order.
     auto& table = GameManager::Instance().moduleDatas;
     ASSERT_EQ(table.size(), 2u);
@@ -93,8 +94,8 @@ TEST_F(ModuleManagerBaseTest, RefreshAppliesStateThenLayersAndScreens) {
     };
     const Case cases[] = {
         {ModuleState::Pause, true, ModuleState::Pause},
-        {ModuleState::Start, false, ModuleState::Start},          // screens closed again after OpenModule
-        {ModuleState::Shutdown, true, ModuleState::Shutdown},     // state left, screens still applied
+        {ModuleState::Start, false, ModuleState::Start},      // screens closed again after OpenModule
+        {ModuleState::Shutdown, true, ModuleState::Shutdown}, // state left, screens still applied
     };
     for (const Case& c : cases) {
         CalendarLike& cal = CalendarLike::Instance();

@@ -11,8 +11,7 @@ namespace game {
 
 // Adds the screen of template "UIPrefabs/" + path to `viewer` and checks it is an S.
 // Empty (logged) when the viewer is missing, the template fails or its screen is of another class.
-template <typename S>
-engine::Ref<S> AddScreen(UIViewer* viewer, const std::string& path, int order) {
+template <typename S> engine::Ref<S> AddScreen(UIViewer* viewer, const std::string& path, int order) {
     if (!viewer) {
         engine::Log::Error("AddScreen: no viewer for '" + path + "'; the screen is skipped");
         return {};
@@ -25,12 +24,10 @@ engine::Ref<S> AddScreen(UIViewer* viewer, const std::string& path, int order) {
 }
 
 // Closes a screen that may be missing.
-template <typename S>
-void CloseScreen(const engine::Ref<S>& screen) {
+template <typename S> void CloseScreen(const engine::Ref<S>& screen) {
     if (S* s = screen.Get()) s->CloseUIBase();
 }
-template <typename S>
-void OpenScreen(const engine::Ref<S>& screen) {
+template <typename S> void OpenScreen(const engine::Ref<S>& screen) {
     if (S* s = screen.Get()) s->OpenUIBase();
 }
 

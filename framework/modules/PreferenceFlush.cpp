@@ -4,6 +4,8 @@
 
 namespace game {
 
-void FlushPreferences() { engine::Preferences::Shared().Save(); }
+void FlushPreferences() {
+    engine::Preferences::Shared().Save();
+}
 
 } // namespace game

@@ -6,8 +6,7 @@ namespace game {
 // The single instance of a manager class, built with T's default constructor on first access.
 // Game over clears the slots of the scene's managers (Clear); the next access builds a fresh one.
 // Main thread only: nothing is locked.
-template <typename T>
-class Singleton {
+template <typename T> class Singleton {
 public:
     static T& Instance() {
         if (!s_instance) s_instance = std::make_unique<T>();

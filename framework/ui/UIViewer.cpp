@@ -20,9 +20,12 @@ constexpr float kReferenceAspect = 1920.0f / 1080.0f;
 
 engine::RenderMode ToRenderMode(int mode) {
     switch (mode) {
-    case 0: return engine::RenderMode::ScreenSpaceOverlay;
-    case 2: return engine::RenderMode::WorldSpace;
-    default: return engine::RenderMode::ScreenSpaceCamera;
+    case 0:
+        return engine::RenderMode::ScreenSpaceOverlay;
+    case 2:
+        return engine::RenderMode::WorldSpace;
+    default:
+        return engine::RenderMode::ScreenSpaceCamera;
     }
 }
 
@@ -52,8 +55,12 @@ engine::Routine IE_FixedResolution(engine::Ref<UIViewer> self) {
 
 } // namespace
 
-engine::Canvas* UIViewer::canvas() const { return owner().GetComponent<engine::Canvas>(); }
-engine::CanvasScaler* UIViewer::canvasScaler() const { return owner().GetComponent<engine::CanvasScaler>(); }
+engine::Canvas* UIViewer::canvas() const {
+    return owner().GetComponent<engine::Canvas>();
+}
+engine::CanvasScaler* UIViewer::canvasScaler() const {
+    return owner().GetComponent<engine::CanvasScaler>();
+}
 
 float UIViewer::MatchFor(float aspect, int originalLayer) {
     if (aspect > kReferenceAspect) return 1.0f; // wider than 16:9: keep the height

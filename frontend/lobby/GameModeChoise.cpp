@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
-#include "framework/input/InputCenter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "framework/input/InputCenter.h"
 #include "framework/modules/EngineManager.h"
 
 namespace game {

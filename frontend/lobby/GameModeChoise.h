@@ -4,7 +4,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 
-
 namespace game {
 
 // The new-game screen: a full-screen note shown before the first day. Init shows it and fades its

@@ -3,7 +3,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 
-
 namespace game {
 
 // The save/load screen. Its full-screen cover `topMask` is what game over fades in.

@@ -27,7 +27,9 @@ void NoteBookManager::CloseModule() {
     CloseScreen(notebookResult);
 }
 
-void NoteBookManager::ShowNoteBook(const std::string&) { OpenModule(); }
+void NoteBookManager::ShowNoteBook(const std::string&) {
+    OpenModule();
+}
 void NoteBookManager::UnlockChapterNoteBook(int) {}
 void NoteBookManager::CallUpdateClue(int, int) {}
 void NoteBookManager::UnlockQuestion(int) {}

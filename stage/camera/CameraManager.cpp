@@ -1,9 +1,9 @@
 #include "stage/camera/CameraManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace game {
 namespace {

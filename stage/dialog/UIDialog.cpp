@@ -39,10 +39,10 @@ struct NoticeLayout {
 };
 
 // A Question slides along x from the left edge; the other kinds grow from the upper left.
-constexpr NoticeLayout kQuestionLayout{{115, 80}, {-40, 7.5f}, {655, 155}, {150, 5}, {-1210, 310, 0}, 1.0f,
-                                       {-742, 310, 0}, 0.2f};
-constexpr NoticeLayout kOtherLayout{{400, 80}, {0, 7.5f}, {800, 155}, {225, -15}, {-850, 520, 0}, 0.0f,
-                                    {-680, 310, 0}, 0.4f};
+constexpr NoticeLayout kQuestionLayout{{115, 80},       {-40, 7.5f}, {655, 155},     {150, 5},
+                                       {-1210, 310, 0}, 1.0f,        {-742, 310, 0}, 0.2f};
+constexpr NoticeLayout kOtherLayout{{400, 80},      {0, 7.5f}, {800, 155},     {225, -15},
+                                    {-850, 520, 0}, 0.0f,      {-680, 310, 0}, 0.4f};
 
 const NoticeLayout& LayoutOf(DialogFixedContentType type) {
     return type == DialogFixedContentType::Question ? kQuestionLayout : kOtherLayout;
@@ -53,7 +53,9 @@ void SetAnchored(engine::Component* part, engine::Vec2 position) {
     if (engine::RectTransform* r = part->owner().rectTransform()) r->anchoredPosition(position);
 }
 
-float AlphaOf(engine::Image& image) { return image.color().a; }
+float AlphaOf(engine::Image& image) {
+    return image.color().a;
+}
 void SetAlpha(engine::Image& image, float alpha) {
     engine::Color c = image.color();
     c.a = alpha;
@@ -89,7 +91,9 @@ std::string CaptionText(const std::string& itemType, std::string text) {
     return " " + text + " ";
 }
 
-void StopSkipAndAuto() { CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, false); }
+void StopSkipAndAuto() {
+    CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, false);
+}
 
 } // namespace
 
@@ -212,7 +216,9 @@ void UIDialog::CloseFixedDialog() {
         return;
     }
     engine::Tweens::Scale(t, 0.0f, layout.inSeconds).SetEase(engine::Ease::OutSine);
-    engine::Tweens::LocalMove(t, layout.startPosition, layout.inSeconds).SetEase(engine::Ease::OutSine).OnComplete(hide);
+    engine::Tweens::LocalMove(t, layout.startPosition, layout.inSeconds)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete(hide);
 }
 
 void UIDialog::DialogUpdate() {
@@ -343,8 +349,10 @@ void UIDialog::MovePicture(UIDialogFreeItem& item, float x, float y) {
 void UIDialog::HideFreeItem(UIDialogFreeItem& item) {
     // Pictures are found again by name; a caption never is, so it goes.
     int pictureId = 0;
-    if (ParsePictureId(item.owner().name(), pictureId)) item.owner().SetActive(false);
-    else item.owner().Destroy();
+    if (ParsePictureId(item.owner().name(), pictureId))
+        item.owner().SetActive(false);
+    else
+        item.owner().Destroy();
 }
 
 void UIDialog::CloseFreeDialog(const std::string& id) {

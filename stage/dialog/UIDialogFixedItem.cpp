@@ -17,8 +17,8 @@ namespace {
 
 // A list of pictures: each entry is a path, or {"sprite": path, "size": [w, h]} where size is what the
 // picture is shown at while it is missing (a plain panel in its place).
-void ReadSprites(const engine::TemplateFields& f, std::string_view key, std::vector<std::shared_ptr<engine::Sprite>>& sprites,
-                 std::vector<engine::Vec2>& sizes) {
+void ReadSprites(const engine::TemplateFields& f, std::string_view key,
+                 std::vector<std::shared_ptr<engine::Sprite>>& sprites, std::vector<engine::Vec2>& sizes) {
     sprites.clear();
     sizes.clear();
     for (const engine::TemplateFields& entry : f.FieldsList(key)) {
@@ -30,8 +30,10 @@ void ReadSprites(const engine::TemplateFields& f, std::string_view key, std::vec
 void ShowSizedPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 missingSize) {
     if (!image) return;
     image->sprite(sprite);
-    if (sprite) image->SetNativeSize();
-    else if (engine::RectTransform* rect = image->owner().rectTransform()) rect->sizeDelta(missingSize);
+    if (sprite)
+        image->SetNativeSize();
+    else if (engine::RectTransform* rect = image->owner().rectTransform())
+        rect->sizeDelta(missingSize);
 }
 
 } // namespace

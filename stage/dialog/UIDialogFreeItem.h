@@ -20,8 +20,8 @@ public:
     engine::Ref<engine::Text> content;
     engine::Ref<engine::Image> texture;
     engine::Ref<engine::Image> bottom;
-    engine::Vec2 position;   // the normalised position it was last shown at
-    std::string itemType;    // the item template it was made from ("DialogFreeItem", ...)
+    engine::Vec2 position; // the normalised position it was last shown at
+    std::string itemType;  // the item template it was made from ("DialogFreeItem", ...)
 
     // (x, y) in 0 … 1 with the centre at (0.5, 0.5), as an anchored position on the 1920×1080 canvas.
     static engine::Vec2 AnchoredPositionOf(float x, float y) { return {(x - 0.5f) * 1920.0f, (y - 0.5f) * 1080.0f}; }

@@ -22,9 +22,10 @@ void UIFilmMask::Show(bool isIN) {
     if (down) {
         down->anchoredPosition({0, -from});
         engine::Tween& slide = engine::Tweens::AnchorPos(*down, {0, -to}, kSlideSeconds);
-        if (!isIN) slide.OnComplete([self = engine::Ref<UIFilmMask>(this)] {
-            if (UIFilmMask* film = self.Get()) film->CloseUIBase();
-        });
+        if (!isIN)
+            slide.OnComplete([self = engine::Ref<UIFilmMask>(this)] {
+                if (UIFilmMask* film = self.Get()) film->CloseUIBase();
+            });
     }
     if (!isIN && !down) CloseUIBase();
 }

@@ -21,8 +21,7 @@ namespace game {
 
 namespace {
 
-template <typename T>
-T* ChildComponent(engine::SceneObject& parent, size_t index) {
+template <typename T> T* ChildComponent(engine::SceneObject& parent, size_t index) {
     engine::SceneObject* child = parent.GetChild(index);
     return child ? child->GetComponent<T>() : nullptr;
 }
@@ -60,8 +59,10 @@ void UIHover::InitHoverItem() {
 }
 
 void UIHover::ShowHoverContent(UIItem* target) {
-    if (!target) HideContent();
-    else ShowContent(target);
+    if (!target)
+        HideContent();
+    else
+        ShowContent(target);
 }
 
 void UIHover::HideContent() {

@@ -12,15 +12,21 @@ namespace game {
 
 namespace {
 
-float AlphaOf(engine::Image& image) { return image.color().a; }
+float AlphaOf(engine::Image& image) {
+    return image.color().a;
+}
 // The mask is always black.
-void SetAlpha(engine::Image& image, float alpha) { image.color(engine::Color(0, 0, 0, alpha)); }
+void SetAlpha(engine::Image& image, float alpha) {
+    image.color(engine::Color(0, 0, 0, alpha));
+}
 
 engine::Tween& Fade(engine::Image& mask, float alpha, float seconds) {
     return engine::Tweens::To(mask, AlphaOf, SetAlpha, alpha, seconds);
 }
 
-void SetNormalInput(bool on) { InputCenter::Instance().inputState = on; }
+void SetNormalInput(bool on) {
+    InputCenter::Instance().inputState = on;
+}
 
 auto HideLater(engine::Image& mask) {
     return [ref = engine::Ref<engine::Image>(&mask)] {
@@ -102,7 +108,9 @@ void UIHoverMask::SetOverMask(bool state) {
     seq.SetTarget(*mask);
 }
 
-void UIHoverMask::OpenSetting() { GameSettingManager::Instance().OpenModule(); }
+void UIHoverMask::OpenSetting() {
+    GameSettingManager::Instance().OpenModule();
+}
 
 void UIHoverMask::GameOver(int result) {
     if (result == 0) {

@@ -19,7 +19,8 @@ void CalendarManager::Init(ModuleType type) {
 void CalendarManager::InitCalendar() {
     calendarData = std::make_shared<CalendarSaveData>();
     if (auto days = DataManager<data::Calendars>::GetDictionary())
-        for (const auto& [key, record] : *days) calendarData->calendarEventSaveDatas.SetValue(key, {key, {}, {}});
+        for (const auto& [key, record] : *days)
+            calendarData->calendarEventSaveDatas.SetValue(key, {key, {}, {}});
     RegisterEvent(1, 4);
     CloseModule();
 }

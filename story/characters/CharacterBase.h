@@ -11,8 +11,7 @@ namespace game {
 // FIXME: least form: the record and its name; attributes and levels come with the characters work.
 class CharacterBase {
 public:
-    explicit CharacterBase(std::shared_ptr<data::Characters> chara)
-        : characterData(std::move(chara)) {
+    explicit CharacterBase(std::shared_ptr<data::Characters> chara) : characterData(std::move(chara)) {
         if (!characterData) return;
         name = characterData->name();
         characterID = characterData->id();

@@ -119,8 +119,7 @@ int32_t TextInstruction::ChannelOffset(float typingTime, int length, int key, co
         const float share = static_cast<float>(key - channel.lastNum) / static_cast<float>(length);
         // A long line at a huge speed overflows the milliseconds; an out-of-range cast is undefined.
         const double ms = static_cast<double>(typingTime * share * 1000.0f);
-        if (std::isfinite(ms))
-            offset = static_cast<int32_t>(std::clamp(ms, double(INT32_MIN), double(INT32_MAX)));
+        if (std::isfinite(ms)) offset = static_cast<int32_t>(std::clamp(ms, double(INT32_MIN), double(INT32_MAX)));
     }
     return std::max(offset, channel.lastDuation);
 }
