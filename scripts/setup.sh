@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache pkg-config clang-format
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libunibreak-dev libfontconfig-dev fonts-noto-cjk
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri

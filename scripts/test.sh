@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-rules.sh
 MISTLIGHT_WERROR="${MISTLIGHT_WERROR:-ON}" scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" "$@"
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "${MISTLIGHT_JOBS:-$(nproc)}" "$@"
