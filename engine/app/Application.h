@@ -42,6 +42,11 @@ public:
     static void SetScreenSize(int width, int height); // window size, or the offscreen size headless
     static bool hasFocus() { return s_focus; }
 
+    // Frames per second a windowed run aims for (0: the display's vsync alone). Headless runs keep their
+    // fixed step and only report it.
+    static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps < 0 ? 0 : fps; }
+    static int targetFrameRate() { return s_targetFrameRate; }
+
     // Notifications.
     static inline Event<> onQuitting;         // once, before shut-down
     static inline Event<bool> onFocusChanged; // true: focus gained
@@ -59,6 +64,7 @@ private:
     static inline int s_width = 0;
     static inline int s_height = 0;
     static inline uint64_t s_lastCounter = 0;
+    static inline int s_targetFrameRate = 60;
 };
 
 } // namespace engine
