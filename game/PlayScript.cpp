@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualPad.h"
@@ -295,6 +296,11 @@ SDL_GameControllerButton SdlButton(engine::ControllerButton button) {
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
+// The unscaled game time `seconds` from now (a windowed run's waits end on it).
+double GameSecondsFromNow(double seconds) {
+    return engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
+}
+
 } // namespace
 
 bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayParseError>& errors) {
@@ -375,6 +381,10 @@ void PlayRunner::InstallPointer() {
 bool PlayRunner::RunStep(const PlayStep& step) {
     switch (step.kind) {
     case PlayStepKind::Wait: {
+        // A window's frames are paced and may wait on input for a while: wait out the time instead.
+        if (!engine::Application::headless())
+            return Frames(
+                step, [end = GameSecondsFromNow(step.seconds)] { return engine::Time::unscaledTimeAsDouble() >= end; });
         const double frame = engine::Application::config().fixedStep;
         return Frames(step, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
     }
@@ -426,6 +436,12 @@ bool PlayRunner::Frames(const PlayStep& step, int64_t count) {
     return true;
 }
 
+bool PlayRunner::Frames(const PlayStep& step, const std::function<bool()>& done) {
+    while (!done())
+        if (!Frame(step)) return false;
+    return true;
+}
+
 std::optional<engine::Vec2> PlayRunner::ClickPoint(std::string_view path, std::string& why) {
     engine::SceneObject* obj = FindScenePath(path);
     if (!obj || obj->IsDestroying()) {
@@ -463,6 +479,7 @@ bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
     // Code that polls the mouse (rather than taking pointer events) sees the same click.
     engine::Input::InjectMouseMove(screenPoint);
     engine::Input::InjectMouseButton(0, true);
+    engine::Application::KeepAwake(); // injected input wakes no wait on the window's events
     if (!Frame(step)) return false;
     m_pointer->Release(0);
     engine::Input::InjectMouseButton(0, false);
@@ -471,6 +488,7 @@ bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
 
 bool PlayRunner::Key(const PlayStep& step) {
     engine::Input::InjectKey(step.key, true);
+    engine::Application::KeepAwake();
     if (!Frame(step)) return false;
     engine::Input::InjectKey(step.key, false);
     return Frame(step);
@@ -495,6 +513,7 @@ bool PlayRunner::Pad(const PlayStep& step) {
         engine::VirtualPad::Sync();
     };
     set(true);
+    engine::Application::KeepAwake();
     if (!Frame(step)) return false;
     set(false);
     return Frame(step);
@@ -504,10 +523,12 @@ bool PlayRunner::Until(const PlayStep& step) {
     const PlayCondition& c = step.condition;
     const double frame = engine::Application::config().fixedStep;
     const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    const double end = GameSecondsFromNow(step.seconds);
     for (int64_t n = 0;; ++n) {
         const PlayValue actual = PlayConditions::Read(c.name);
         if (Compare(actual, c.op, c.value)) return true;
-        if (n >= limit)
+        const bool over = engine::Application::headless() ? n >= limit : engine::Time::unscaledTimeAsDouble() >= end;
+        if (over)
             return Fail(step, "timed out after " + Seconds(step.seconds) + ": expected " + c.name + " " + Describe(c) +
                                   ", actual " + actual.ToString());
         if (!Frame(step)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,7 @@ private:
     bool RunStep(const PlayStep& step);
     bool Frame(const PlayStep& step);
     bool Frames(const PlayStep& step, int64_t count);
+    bool Frames(const PlayStep& step, const std::function<bool()>& done); // until done() holds
     bool Fail(const PlayStep& step, const std::string& what);
     bool Click(const PlayStep& step, engine::Vec2 screenPoint);
     bool Key(const PlayStep& step);
