@@ -136,7 +136,15 @@ int RunGame(const CommandLine& options) {
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
-    RegisterGameScenes(options);
+    // A script's `start` step is the developer start of the run, as --debug-start would be.
+    CommandLine run = options;
+    if (play && play->start) {
+        run.debugStart = true;
+        run.debugDay = play->start->day;
+        run.debugStage = play->start->stage;
+        run.debugLine = play->start->line;
+    }
+    RegisterGameScenes(run);
     engine::SceneManager::LoadScene(2);
     int status = 0;
     if (play)
