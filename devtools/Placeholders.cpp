@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/assets/Paths.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLayer.h"
 #include "proto/DataRecords.pb.h"
@@ -196,7 +197,7 @@ std::vector<Placeholders::Picture> Placeholders::CollectPictures(const std::stri
         std::ifstream in(it->path());
         std::stringstream text;
         text << in.rdbuf();
-        json doc = json::parse(text.str(), nullptr, false);
+        json doc = engine::ParseJson(text.str());
         if (!doc.is_discarded()) ScanTemplate(doc, pictures);
     }
     // One picture per path: the first reference decides its size.

@@ -12,7 +12,10 @@ class UIBackGround : public UIBase {
 public:
     engine::Ref<UINextStage> floor1nextStage;
 
-    void ReadFields(const engine::TemplateFields& f) override { f.Bind("floor1nextStage", floor1nextStage); }
+    void ReadFields(const engine::TemplateFields& f) override {
+        UIBase::ReadFields(f);
+        f.Bind("floor1nextStage", floor1nextStage);
+    }
 
     // FIXME: least form the script façade calls; the hub work completes it.
     void SetBackGroundMask(float alpha, float duration) { (void)alpha, (void)duration; }

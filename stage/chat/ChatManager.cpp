@@ -522,13 +522,18 @@ void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calend
 // Routines run before tweens in a frame, so the line that the click sped up completes in the tween
 // phase after the first wait: the repeat advances once the line reads finished (or the chat moved on).
 engine::Routine ChatManager::IE_SkipRepeat() {
+    const std::weak_ptr<ChatManager> watched = Watch();
     co_await engine::WaitFrames(1);
-    co_await engine::WaitUntil([this] {
-        const UIChat* screen = uichat.Get();
-        return !screen || screen->isFinishedCurrentChat || moduleState() != ModuleState::Start;
+    co_await engine::WaitUntil([watched] {
+        const std::shared_ptr<ChatManager> chat = watched.lock();
+        if (!chat) return true;
+        const UIChat* screen = chat->uichat.Get();
+        return !screen || screen->isFinishedCurrentChat || chat->moduleState() != ModuleState::Start;
     });
-    SkipChat();
-    ielock = false;
+    const std::shared_ptr<ChatManager> chat = watched.lock();
+    if (!chat) co_return; // game over cleared the manager while the repeat waited
+    chat->SkipChat();
+    chat->ielock = false;
 }
 
 } // namespace game

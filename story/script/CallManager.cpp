@@ -591,7 +591,7 @@ void CallManager::FlagAdd(int id, int value) {
 }
 void CallManager::FlagSub(int id, int value) {
     Record("FlagSub", id, value);
-    FlagStateManager::Instance().FlagStateAdd(id, -value);
+    FlagStateManager::Instance().FlagStateAdd(id, -int64_t{value});
 }
 void CallManager::FlagInverse(int id) {
     Record("FlagInverse", id);
