@@ -17,6 +17,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "investigation/notebook/NoteBookPlayConditions.h"
 #include "stage/chat/ChatManager.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
@@ -345,6 +346,7 @@ void PlayConditions::RegisterGameConditions() {
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
     RegisterGameState();
+    RegisterNoteBookPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

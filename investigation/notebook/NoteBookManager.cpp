@@ -62,7 +62,7 @@ void CloseChatStage() {
 
 void NoteBookManager::Init(ModuleType type) {
     ModuleBase::Init(type);
-    uiviewerBase = Ref<UIViewer>(RegisterUIViewer(kLayer, "NoteBook", 2, true));
+    uiviewerBase = Ref<UIViewer>(RegisterUIViewer(kLayer, "NoteBook", 1, true));
     notebookQuestion = AddScreen<UINoteBookQuestion>(uiviewerBase.Get(), "NoteBook/UINoteBookQuestion", 1);
     notebookClue = AddScreen<UINoteBookClue>(uiviewerBase.Get(), "NoteBook/UINoteBookClue", 2);
     notebookShowResult = AddScreen<UINotebookShowResult>(uiviewerBase.Get(), "NoteBook/UINotebookResult", 3);
