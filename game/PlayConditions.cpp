@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
@@ -336,6 +337,7 @@ void PlayConditions::Clear() {
 void PlayConditions::RegisterGameConditions() {
     Register("frame", [] { return PlayValue::Of(engine::Time::frameCount()); });
     Register("time", [] { return PlayValue::Of(engine::Time::unscaledTimeAsDouble()); });
+    Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
