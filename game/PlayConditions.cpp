@@ -18,6 +18,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "investigation/notebook/NoteBookPlayConditions.h"
 #include "stage/chat/ChatManager.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
@@ -347,6 +348,7 @@ void PlayConditions::RegisterGameConditions() {
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
     RegisterGameState();
+    RegisterNoteBookPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {
