@@ -35,6 +35,7 @@
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
 #include "investigation/notebook/UINotebookShowResult.h"
+#include "investigation/relationship/RelationshipComponents.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
@@ -109,6 +110,7 @@ void RegisterGameComponents() {
     Register<UINoteBookQuestion>("UINoteBookQuestion");
     Register<UINoteBookClue>("UINoteBookClue");
     Register<UINotebookShowResult>("UINotebookShowResult");
+    RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UIGameSetting>("UIGameSetting");
