@@ -42,7 +42,7 @@ void DialogManager::RegisterViewers() {
 }
 
 void DialogManager::SubscribeUpdates() {
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) return;
     // NOTE: the callbacks capture nothing, so the hub's per-frame copy of them allocates nothing.
     hub->UpdateEvents += [] {
