@@ -39,6 +39,7 @@
 #include "investigation/notebook/UINoteBookQuestion.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
+#include "investigation/relationship/RelationshipComponents.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
@@ -119,6 +120,7 @@ void RegisterGameComponents() {
     Register<UINoteBookPopup>("UINoteBookPopup");
     Register<UINoteBookPopupItem>("UINoteBookPopupItem");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
+    RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UIGameSetting>("UIGameSetting");
