@@ -48,28 +48,39 @@ private:
     int m_fd;
 };
 
+// Writes every byte to an open file and closes it; a short write is a failure.
+bool WriteAll(FileDescriptor& fd, const std::string& path, std::string_view bytes) {
+    if (fd.get() < 0) {
+        LogFailure("opening", path, errno);
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            LogFailure("writing", path, n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    if (!fd.Close()) {
+        LogFailure("closing", path, errno);
+        return false;
+    }
+    return true;
+}
+
 class PosixFileLayer final : public FileLayer {
 public:
     bool Write(const std::string& path, std::string_view bytes) override {
         FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.get() < 0) {
-            LogFailure("opening", path, errno);
-            return false;
-        }
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                LogFailure("writing", path, n < 0 ? errno : ENOSPC);
-                return false;
-            }
-            bytes.remove_prefix(static_cast<size_t>(n));
-        }
-        if (!fd.Close()) {
-            LogFailure("closing", path, errno);
-            return false;
-        }
-        return true;
+        return WriteAll(fd, path, bytes);
+    }
+
+    // A link or any other file planted at the path makes the open fail instead of being written through.
+    bool WriteNew(const std::string& path, std::string_view bytes) override {
+        FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        return WriteAll(fd, path, bytes);
     }
 
     // NOTE: on Linux an fsync through any descriptor of a file flushes all of its dirty pages, so the
@@ -102,8 +113,9 @@ public:
         return false;
     }
 
+    // Opened without blocking, so a FIFO in a file's place cannot hold the game; refused unless regular.
     std::optional<std::string> Read(const std::string& path) override {
-        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) {
             if (errno != ENOENT) LogFailure("opening", path, errno);
             return std::nullopt;
@@ -161,9 +173,14 @@ FileLayer& FileLayer::Posix() {
     return layer;
 }
 
+bool FileLayer::WriteNew(const std::string& path, std::string_view bytes) {
+    return Write(path, bytes);
+}
+
 bool FileLayer::WriteAtomically(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
-    const bool written = Write(temporary, bytes) && Sync(temporary) && Rename(temporary, path);
+    // A stale temporary, or a link planted in its place, is removed (the link, not what it points to).
+    const bool written = Remove(temporary) && WriteNew(temporary, bytes) && Sync(temporary) && Rename(temporary, path);
     if (!written) {
         if (!Remove(temporary)) Log::Warning("FileLayer: left '" + temporary + "' behind; the next write replaces it");
         return false;
