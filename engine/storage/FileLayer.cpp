@@ -113,39 +113,10 @@ public:
         return false;
     }
 
-    // Opened without blocking, so a FIFO in a file's place cannot hold the game; refused unless regular.
     std::optional<std::string> Read(const std::string& path) override {
-        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() < 0) {
-            if (errno != ENOENT) LogFailure("opening", path, errno);
-            return std::nullopt;
-        }
-        struct stat info {};
-        if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            Log::Error("FileLayer: '" + path + "' is not a readable file");
-            return std::nullopt;
-        }
-        if (static_cast<unsigned long long>(info.st_size) > kMaxReadSize) {
-            Log::Error("FileLayer: '" + path + "' is too large to read (" + std::to_string(info.st_size) + " bytes)");
-            return std::nullopt;
-        }
-        std::string bytes;
-        bytes.reserve(static_cast<size_t>(info.st_size));
-        char buffer[16384];
-        while (true) {
-            const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                LogFailure("reading", path, errno);
-                return std::nullopt;
-            }
-            if (n == 0) break;
-            if (bytes.size() + static_cast<size_t>(n) > kMaxReadSize) {
-                Log::Error("FileLayer: '" + path + "' grew too large while being read");
-                return std::nullopt;
-            }
-            bytes.append(buffer, static_cast<size_t>(n));
-        }
+        std::string reason;
+        std::optional<std::string> bytes = ReadRegularFile(path, reason);
+        if (!bytes && !reason.empty()) Log::Error("FileLayer: " + reason);
         return bytes;
     }
 
@@ -167,6 +138,43 @@ public:
 };
 
 } // namespace
+
+// Opened without blocking, so a FIFO in a file's place cannot hold the reader; refused unless regular.
+std::optional<std::string> FileLayer::ReadRegularFile(const std::string& path, std::string& reason) {
+    reason.clear();
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno != ENOENT) reason = "opening '" + path + "' failed: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = "'" + path + "' is not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kMaxReadSize) {
+        reason = "'" + path + "' is too large to read (" + std::to_string(info.st_size) + " bytes)";
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = "reading '" + path + "' failed: " + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<size_t>(n) > kMaxReadSize) {
+            reason = "'" + path + "' grew too large while being read";
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return bytes;
+}
 
 FileLayer& FileLayer::Posix() {
     static PosixFileLayer layer;

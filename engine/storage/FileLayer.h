@@ -44,6 +44,11 @@ public:
     // and files larger than this: no store writes anything near it, so such a file is not ours, and
     // reading it whole could exhaust memory. Every data, save and preference file is read through it.
     static constexpr size_t kMaxReadSize = 256u * 1024u * 1024u;
+
+    // The one reader of whole files: opens without blocking, refuses anything but a regular file and
+    // files over kMaxReadSize. On failure `reason` says why in one phrase naming the path; it stays
+    // empty for a missing file. Logs nothing (Posix().Read logs the reason; other callers word it).
+    static std::optional<std::string> ReadRegularFile(const std::string& path, std::string& reason);
 };
 
 } // namespace engine
