@@ -86,6 +86,13 @@ bool Application::Init(const AppConfig& config) {
             Shutdown();
             return false;
         }
+        // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
+        if (!config.headless) {
+            Renderer::SetPartialRedraw(Renderer::SwapKeepsFrame([] { SDL_GL_SwapWindow(s_window); }));
+            Log::Info(Renderer::partialRedraw()
+                          ? "Application: the swap keeps the frame; redrawing only what changed"
+                          : "Application: the swap does not keep the frame; drawing frames whole");
+        }
     }
     if (config.audio) AudioEngine::Init(); // runs mute (with a warning) when no device opens
     s_frameStart = Now();
@@ -244,7 +251,12 @@ void Application::PresentFrame() {
         s_laidOutVersion = Redraw::version();
         return;
     }
-    Renderer::DrawFrame();
+    if (s_exposed) Renderer::InvalidateScreen();
+    if (!Renderer::DrawFrame()) {
+        // What would draw is what the screen shows already.
+        s_presentedVersion = s_laidOutVersion = Redraw::version();
+        return;
+    }
     onFrameDrawn.Invoke();
     SDL_GL_SwapWindow(s_window);
     // Read after drawing: glyphs added to the atlas while drawing are on this frame already.

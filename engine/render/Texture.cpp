@@ -123,6 +123,7 @@ void Texture::ApplySampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    ++m_contentVersion;
     Redraw::Mark();
 }
 
@@ -138,7 +139,7 @@ void Texture::wrap(WrapMode value) {
     ApplySampling();
 }
 
-bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
+bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, RegionWrite write) {
     if (!rgba || w <= 0 || h <= 0) return false;
     // Clip the region to the texture, remembering where the source rows and columns start.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -159,6 +160,7 @@ bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     }
+    if (write == RegionWrite::Replace) ++m_contentVersion;
     Redraw::Mark();
     return true;
 }
