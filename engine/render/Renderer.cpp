@@ -78,7 +78,7 @@ void DrawCameraPass(Camera& camera) {
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
                static_cast<GLsizei>(px.height));
     ClearCamera(camera, px);
-    g.batcher->Clip(target ? ScreenRect{} : g.clip);
+    g.batcher->Clip(target ? ScreenRect{} : g.clip, px);
     CanvasRenderer::DrawUnits(*g.batcher, &camera, camera.viewProjectionMatrix(), camera.targetSize());
     g.batcher->Clip({});
     if (target && target->texture()) target->texture()->MarkContentChanged();
@@ -190,7 +190,7 @@ bool Renderer::DrawFrame() {
         ScissorTo(g.clip, true);
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    g.batcher->Clip(g.clip);
+    g.batcher->Clip(g.clip, Rect{0, 0, screen.x, screen.y});
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
     g.batcher->Clip({});
     g.clip = {};

@@ -158,6 +158,14 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     m_vertices.reserve(m_vertices.size() + count);
     for (const UIVertex& v : mesh.vertices)
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
+    if (!m_clip.empty() && !m_damage) {
+        // Outside the clip the mesh draws nothing: dropping it spares the draw call and its state change.
+        const ScreenRect b = BoundsFrom(base, m_clipViewport);
+        if (b.x1 <= m_clip.x0 || b.x0 >= m_clip.x1 || b.y1 <= m_clip.y0 || b.y0 >= m_clip.y1) {
+            m_vertices.resize(base);
+            return;
+        }
+    }
     Batch& batch = BatchFor(state);
     for (uint32_t index : mesh.indices)
         m_indices.push_back(base + index);
@@ -171,8 +179,12 @@ void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, const v
     record.tag = tag;
     const size_t count = m_vertices.size() - firstVertex;
     record.hash = HashState(HashBytes(m_passHash, m_vertices.data() + firstVertex, count * sizeof(UIVertex)), state);
-    // Bounds in viewport pixels, padded for bilinear filtering and rounding; a vertex behind the eye of a
-    // perspective camera makes the whole viewport the bounds.
+    record.bounds = BoundsFrom(firstVertex, m_viewport);
+    m_damage->Add(record);
+}
+
+ScreenRect SpriteBatcher::BoundsFrom(uint32_t firstVertex, const Rect& viewport) const {
+    // A vertex behind the eye of a perspective camera makes the whole viewport the bounds.
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     bool whole = false;
     const Mat4& m = m_viewProjection;
@@ -190,11 +202,11 @@ void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, const v
     if (whole || !(x0 <= x1) || !(y0 <= y1)) x0 = y0 = -1.0f, x1 = y1 = 1.0f;
     x0 = std::max(x0, -1.0f), y0 = std::max(y0, -1.0f), x1 = std::min(x1, 1.0f), y1 = std::min(y1, 1.0f);
     const auto px = [](float ndc, float origin, float size) { return origin + (ndc + 1.0f) * 0.5f * size; };
-    record.bounds.x0 = static_cast<int>(std::floor(px(x0, m_viewport.x, m_viewport.width))) - 2;
-    record.bounds.y0 = static_cast<int>(std::floor(px(y0, m_viewport.y, m_viewport.height))) - 2;
-    record.bounds.x1 = static_cast<int>(std::ceil(px(x1, m_viewport.x, m_viewport.width))) + 2;
-    record.bounds.y1 = static_cast<int>(std::ceil(px(y1, m_viewport.y, m_viewport.height))) + 2;
-    m_damage->Add(record);
+    // Two pixels of padding cover bilinear filtering and rounding.
+    return {static_cast<int>(std::floor(px(x0, viewport.x, viewport.width))) - 2,
+            static_cast<int>(std::floor(px(y0, viewport.y, viewport.height))) - 2,
+            static_cast<int>(std::ceil(px(x1, viewport.x, viewport.width))) + 2,
+            static_cast<int>(std::ceil(px(y1, viewport.y, viewport.height))) + 2};
 }
 
 void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color) {

@@ -63,9 +63,13 @@ public:
         m_damage = damage;
         m_viewport = viewport;
     }
-    // Submitted draws touch only the screen pixels of `clip` (intersected with a batch's own scissor);
-    // an empty rect draws everywhere.
-    void Clip(ScreenRect clip) { m_clip = clip; }
+    // Submitted draws touch only the screen pixels of `clip` (intersected with a batch's own scissor), and
+    // a mesh wholly outside it is dropped; `viewport` is the screen rect the pass draws into. An empty
+    // rect draws everywhere.
+    void Clip(ScreenRect clip, Rect viewport = {}) {
+        m_clip = clip;
+        m_clipViewport = viewport;
+    }
 
     const std::vector<Batch>& batches() const { return m_batches; }
     const std::vector<UIVertex>& vertices() const { return m_vertices; }
@@ -80,6 +84,8 @@ public:
 private:
     Batch& BatchFor(const DrawState& state);
     void Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag);
+    // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
+    ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
     void Submit();
     void ApplyState(const DrawState& state);
     void EnsureBuffers();
@@ -96,6 +102,7 @@ private:
     Rect m_viewport;
     uint64_t m_passHash = 0;
     ScreenRect m_clip;
+    Rect m_clipViewport;
 };
 
 } // namespace engine
