@@ -167,6 +167,8 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
         }
     }
     Batch& batch = BatchFor(state);
+    for (size_t i = base; i < m_vertices.size() && batch.opaqueVertices; ++i)
+        batch.opaqueVertices = (m_vertices[i].color >> 24) == 255;
     for (uint32_t index : mesh.indices)
         m_indices.push_back(base + index);
     batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
@@ -216,6 +218,7 @@ void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect 
     m_vertices.push_back({corners[2], {uv.xMax(), uv.yMax()}, color});
     m_vertices.push_back({corners[3], {uv.xMax(), uv.yMin()}, color});
     Batch& batch = BatchFor(state);
+    batch.opaqueVertices = batch.opaqueVertices && (color >> 24) == 255;
     m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     batch.indexCount += 6;
     if (m_damage) Record(state, base, nullptr, 0);
@@ -243,11 +246,14 @@ void SpriteBatcher::EnsureBuffers() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
 }
 
-void SpriteBatcher::ApplyState(const DrawState& state) {
+void SpriteBatcher::ApplyState(const DrawState& state, bool opaqueVertices) {
     Material* material = state.material ? state.material : Material::DefaultUI().get();
     Shader* shader = material->shader() ? material->shader().get() : Material::DefaultUI()->shader().get();
     if (!shader || !shader->Use()) return;
-    ApplyBlend(material->blendMode());
+    // An opaque picture at full alpha through the default material blends to itself: drawing it without
+    // blending gives the same pixels and spares reading the target (much of a software rasterizer's cost).
+    const bool opaque = !state.material && opaqueVertices && (!state.texture || state.texture->opaque());
+    ApplyBlend(opaque ? BlendMode::Opaque : material->blendMode());
     ApplyStencil(state);
     const GLboolean write = state.colorWrite ? GL_TRUE : GL_FALSE;
     glColorMask(write, write, write, write);
@@ -304,7 +310,7 @@ void SpriteBatcher::Submit() {
     glDisable(GL_CULL_FACE);
     for (const Batch& batch : m_batches) {
         if (batch.indexCount == 0) continue;
-        ApplyState(batch.state);
+        ApplyState(batch.state, batch.opaqueVertices);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
         ++m_drawCalls;

@@ -41,6 +41,7 @@ public:
         DrawState state;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        bool opaqueVertices = true; // every vertex colour of the batch has alpha 1
     };
 
     SpriteBatcher() = default;
@@ -87,7 +88,7 @@ private:
     // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
     ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
     void Submit();
-    void ApplyState(const DrawState& state);
+    void ApplyState(const DrawState& state, bool opaqueVertices);
     void EnsureBuffers();
 
     Mat4 m_viewProjection;

@@ -39,6 +39,11 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
     }
     auto tex = std::make_shared<Texture>(Key{}, width, height, options);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
+    if (rgba) {
+        tex->m_opaque = true;
+        for (size_t i = 3; i < bytes && tex->m_opaque; i += 4)
+            tex->m_opaque = rgba[i] == 255;
+    }
     if (options.keepPixels) {
         tex->m_pixels.assign(bytes, 0);
         if (rgba) std::memcpy(tex->m_pixels.data(), rgba, bytes);
@@ -161,6 +166,7 @@ bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, Regi
         glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     }
     if (write == RegionWrite::Replace) ++m_contentVersion;
+    m_opaque = false;
     Redraw::Mark();
     return true;
 }

@@ -69,6 +69,8 @@ public:
     // Replaces the region at (x, y) (top-left corner, in pixels) of size w × h with `rgba` (w × h × 4 bytes,
     // top row first). A region outside the texture is clipped to it. Returns false when nothing was written.
     bool UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, RegionWrite write = RegionWrite::Replace);
+    // Whether every pixel is fully opaque (known for pictures given whole; false after a region write).
+    bool opaque() const { return m_opaque; }
     // Moves each time pixels that draws may sample change (a Replace write, a change of sampling): a draw
     // of the same texture at the same version looks the same.
     uint64_t contentVersion() const { return m_contentVersion; }
@@ -96,6 +98,7 @@ private:
     std::string m_name;
     std::vector<uint8_t> m_pixels;
     uint64_t m_contentVersion = 0;
+    bool m_opaque = false;
 };
 
 } // namespace engine
