@@ -10,6 +10,7 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -241,6 +242,22 @@ void RegisterRelationshipState() {
         const UIRelationship* board = RelationshipBoard();
         if (!board) return PlayValue::Unavailable("no relationship board");
         return PlayValue::Of(board->camAnimState);
+    });
+    // The node the pad points at ("character.2", "event.1"), or "" for none.
+    PlayConditions::Register("relationship.target", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        const UIButtonChoose* node = board->targetItem.Get();
+        if (!node) return PlayValue::Of("");
+        const bool character = dynamic_cast<const UIRelationshipCharItem*>(node) != nullptr;
+        return PlayValue::Of(std::string(character ? "character." : "event.") + node->owner().name());
+    });
+    // The pad's virtual pointer shows (the cursor is hidden).
+    PlayConditions::Register("relationship.pointer", [] {
+        const UIRelationship* board = RelationshipBoard();
+        const engine::RectTransform* pointer = board ? board->virMouse.Get() : nullptr;
+        if (!pointer) return PlayValue::Unavailable("no virtual pointer");
+        return PlayValue::Of(pointer->owner().activeSelf());
     });
     // The character whose form is open, or -1.
     PlayConditions::Register("relationship.form", [] {
