@@ -19,6 +19,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/save/SaveManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
 #include "investigation/relationship/RelationshipManager.h"
 #include "investigation/relationship/UIRelationship.h"
@@ -268,6 +269,70 @@ void RegisterRelationshipState() {
     });
 }
 
+// slot.<n>, slot.<n>.day, slot.<n>.stage and save.current: what the save slots hold.
+void RegisterSaveState() {
+    const auto slotKey = [](std::string_view key, std::string& why) {
+        if (SaveManager::SlotNumber(key)) return true;
+        why = "a slot is named by its number 0 ... 999";
+        return false;
+    };
+    // The record a filled slot names, or why there is none.
+    const auto record = [](std::string_view key, std::string& why) -> std::shared_ptr<const save::GameSaveData> {
+        const std::optional<int> slot = SaveManager::SlotNumber(key);
+        if (!slot || !SaveManager::HasInstance()) {
+            why = "no save manager";
+            return nullptr;
+        }
+        SaveManager& saves = SaveManager::Instance();
+        if (saves.StateOf(*slot) != SaveManager::SlotState::Filled) {
+            why = "slot " + std::string(key) + " holds no readable save";
+            return nullptr;
+        }
+        return saves.LoadData(saves.saveDataList.GetValue(*slot));
+    };
+    PlayConditions::RegisterFamily(
+        "slot.", ".day",
+        [record](std::string_view key) {
+            std::string why;
+            const auto r = record(key, why);
+            return r ? PlayValue::Of(r->calendarsavedata().currentday()) : PlayValue::Unavailable(why);
+        },
+        slotKey);
+    PlayConditions::RegisterFamily(
+        "slot.", ".stage",
+        [record](std::string_view key) {
+            std::string why;
+            const auto r = record(key, why);
+            return r ? PlayValue::Of(r->calendarsavedata().currentstagenum()) : PlayValue::Unavailable(why);
+        },
+        slotKey);
+    // The list's entry: "" for an empty slot, the name, or "damaged" / "missing" when the named record
+    // does not read or is not there.
+    PlayConditions::RegisterFamily(
+        "slot.", "",
+        [](std::string_view key) {
+            const std::optional<int> slot = SaveManager::SlotNumber(key);
+            if (!slot || !SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
+            SaveManager& saves = SaveManager::Instance();
+            switch (saves.StateOf(*slot)) {
+            case SaveManager::SlotState::Empty:
+                return PlayValue::Of("");
+            case SaveManager::SlotState::Damaged:
+                return PlayValue::Of("damaged");
+            case SaveManager::SlotState::Missing:
+                return PlayValue::Of("missing");
+            case SaveManager::SlotState::Filled:
+                break;
+            }
+            return PlayValue::Of(saves.saveDataList.GetValue(*slot));
+        },
+        slotKey);
+    PlayConditions::Register("save.current", [] {
+        if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
+        return PlayValue::Of(SaveManager::Instance().currentDataName);
+    });
+}
+
 void RegisterGameState() {
     PlayConditions::Register("day", [] {
         const CalendarManager* calendar = Calendar();
@@ -428,6 +493,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterGameState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
+    RegisterSaveState();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

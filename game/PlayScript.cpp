@@ -19,6 +19,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/modules/GameManager.h"
+#include "frontend/save/SaveManager.h"
 #include "game/CommandLine.h"
 
 namespace game {
@@ -235,6 +237,15 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.kind = PlayStepKind::Click;
         step.text = Join(tokens, 1, tokens.size());
         return true;
+    }
+    if (word == "save" || word == "load") {
+        step.kind = word == "save" ? PlayStepKind::Save : PlayStepKind::Load;
+        if (args == 1 && SaveManager::SlotNumber(tokens[1].text)) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = word + " takes a slot number 0 ... 999";
+        return false;
     }
     if (word == "wheel") {
         step.kind = PlayStepKind::Wheel;
@@ -525,6 +536,14 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Save:
+        if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
+        return Frame(step);
+    case PlayStepKind::Load:
+        // As the save panel does: the game scene starts again and loads the slot.
+        SaveManager::Instance().currentDataName = step.text;
+        GameManager::Instance().GameOver(2);
+        return Frame(step);
     }
     return Fail(step, "unknown step");
 }

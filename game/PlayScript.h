@@ -24,10 +24,27 @@ namespace game {
 //   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
 //   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
 //   (key and pad take an optional number of seconds to hold)
+//   save SLOT | load SLOT
 //   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
 
-enum class PlayStepKind { Wait, Frames, Click, ClickAt, Key, Pad, Until, Expect, Screenshot, Log, Wheel, Drag, Stick };
+enum class PlayStepKind {
+    Wait,
+    Frames,
+    Click,
+    ClickAt,
+    Key,
+    Pad,
+    Until,
+    Expect,
+    Screenshot,
+    Log,
+    Wheel,
+    Drag,
+    Stick,
+    Save,
+    Load
+};
 
 struct PlayCondition {
     std::string name;
