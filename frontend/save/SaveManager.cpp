@@ -402,7 +402,6 @@ void SaveManager::Restore(const save::GameSaveData& r) {
     // 13. Free dialog items.
     if (r.has_freedialogs())
         for (const save::FreeDialogs::Item& d : r.freedialogs().items()) {
-            if (!SafeFromRecord(d.key(), "dialog item")) continue;
             CallManager& call = CallManager::Instance();
             if (d.kind() == "DialogFreeItem2")
                 call.CallFreeDialogIn2(d.key(), d.x(), d.y());

@@ -8,6 +8,7 @@
 #include "engine/testing/FaultyFileLayer.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolder.h"
+#include "frontend/save/CopySaveDATA.h"
 #include "frontend/save/SaveParts.h"
 #include "story/calendar/CalendarManager.h"
 
@@ -216,6 +217,29 @@ TEST_F(SaveManagerTest, LoadingAMissingOrDamagedSaveFailsAndForgetsItsName) {
         EXPECT_EQ(saves().currentDataName, "") << name;
         EXPECT_TRUE(log.Has("is not loaded")) << name;
     }
+}
+
+TEST_F(SaveManagerTest, ChapterSavesAreCopiedOnceAndOneAlreadyThereIsKept) {
+    save::GameSaveData chapter;
+    chapter.set_title("shipped");
+    ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(m_install / "ChapterSaveData"));
+    for (int slot : {91, 92, 93})
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(m_install / ("ChapterSaveData/" + std::to_string(slot)),
+                                                     chapter.SerializeAsString()));
+    ASSERT_TRUE(engine::FileLayer::Posix().Write(m_install / "ChapterSaveData/94", "\xff\xff not a record"));
+    save::GameSaveData mine;
+    mine.set_title("mine");
+    ASSERT_TRUE(saves().store().Put("93", mine)); // a scripted save into 93
+    engine::testing::LogCapture log;
+    EXPECT_EQ(CopySaveDATA(m_files), 2);
+    EXPECT_TRUE(log.Has("chapter save 94 does not read"));
+    EXPECT_EQ(saves().store().Get<save::GameSaveData>("91")->title(), "shipped");
+    EXPECT_EQ(saves().store().Get<save::GameSaveData>("93")->title(), "mine");
+    EXPECT_FALSE(saves().store().Exists("94"));
+    // One lost since is copied again at the next start; the others are left alone.
+    ASSERT_TRUE(saves().store().Delete("92"));
+    EXPECT_EQ(CopySaveDATA(m_files), 1);
+    EXPECT_TRUE(saves().store().Exists("92"));
 }
 
 TEST(SavePartsTest, TheChatLogKeepsTheLastHundredEntriesAsTitleBarText) {
