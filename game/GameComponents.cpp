@@ -30,8 +30,11 @@
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/save/UISaveLoad.h"
+#include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
+#include "frontend/settings/UIGameSettingPopup.h"
+#include "frontend/settings/UIGameSettingPreviews.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
@@ -125,6 +128,12 @@ void RegisterGameComponents() {
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UIGameSetting>("UIGameSetting");
     Register<UIGameSettingDialog>("UIGameSettingDialog");
+    Register<UIGameSettingPopup>("UIGameSettingPopup");
+    Register<UIGameSettingPopupItem>("UIGameSettingPopupItem");
+    Register<UIGameSettingShowSFXVolume>("UIGameSettingShowSFXVolume");
+    Register<UIGameSettingShowTextTween>("UIGameSettingShowTextTween");
+    Register<ButtonsManagerGameSetting>("ButtonsManagerGameSetting");
+    Register<ButtonsManagerGameSettingLobby>("ButtonsManagerGameSettingLobby");
     Register<UISaveLoad>("UISaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");

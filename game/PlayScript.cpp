@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -262,9 +263,21 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "drag takes X1 Y1 X2 Y2 on the 1920x1080 reference screen and a number of seconds";
         return false;
     }
+    // key and pad take an optional hold time: the key stays down that long before it goes up.
+    auto holdTime = [&](const char* what) {
+        if (args < 1 || args > 2) {
+            why = word + " takes " + what + " and an optional hold time in seconds";
+            return false;
+        }
+        if (args == 2 && !ParseSeconds(tokens[2].text, step.seconds)) {
+            why = "the hold time of " + word + " is a number of seconds, not '" + tokens[2].text + "'";
+            return false;
+        }
+        return true;
+    };
     if (word == "key") {
         step.kind = PlayStepKind::Key;
-        if (!one("a key name")) return false;
+        if (!holdTime("a key name")) return false;
         step.text = tokens[1].text;
         step.key = KeyByName(step.text);
         if (step.key != SDLK_UNKNOWN) return true;
@@ -273,7 +286,7 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
     }
     if (word == "pad") {
         step.kind = PlayStepKind::Pad;
-        if (!one("a button name")) return false;
+        if (!holdTime("a button name")) return false;
         step.text = tokens[1].text;
         if (ButtonByName(step.text, step.button)) return true;
         why = "no pad button named '" + step.text + "' (Action1 ... Action4, LB, RB, LT, RT, Menu, View, DPadUp, ...)";
@@ -296,12 +309,21 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "screenshot takes a file name";
         return false;
     }
+    if (word == "quits") {
+        step.kind = PlayStepKind::Quits;
+        step.seconds = kDefaultUntilTimeout;
+        if (args > 1 || (args == 1 && !ParseSeconds(tokens[1].text, step.seconds))) {
+            why = "quits takes an optional timeout in seconds";
+            return false;
+        }
+        return true;
+    }
     if (word == "log") {
         step.kind = PlayStepKind::Log;
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
-    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log)";
+    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log, quits)";
     return false;
 }
 
@@ -453,8 +475,10 @@ bool PlayRunner::Run(int64_t maxFrames) {
     m_failure.clear();
     InstallPointer();
     bool ok = true;
-    for (const PlayStep& step : m_script.steps)
+    for (const PlayStep& step : m_script.steps) {
         if (!(ok = RunStep(step))) break;
+        if (step.kind == PlayStepKind::Quits) break; // the game has quit: nothing more can run
+    }
     Finish();
     return ok;
 }
@@ -505,6 +529,8 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Quits:
+        return Quits(step);
     }
     return Fail(step, "unknown step");
 }
@@ -621,10 +647,29 @@ bool PlayRunner::Drag(const PlayStep& step) {
     return Frame(step);
 }
 
+bool PlayRunner::Hold(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t frames = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
+    return Frames(step, frames);
+}
+
+bool PlayRunner::Quits(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    for (int64_t n = 0; !engine::Application::quitRequested(); ++n) {
+        if (n >= limit) return Fail(step, "the game did not quit within " + Seconds(step.seconds));
+        if (m_maxFrames >= 0 && m_frames >= m_maxFrames)
+            return Fail(step, "the run reached its limit of " + std::to_string(m_maxFrames) + " frames");
+        engine::Application::RunFrame();
+        ++m_frames;
+    }
+    return true;
+}
+
 bool PlayRunner::Key(const PlayStep& step) {
     engine::Input::InjectKey(step.key, true);
     engine::Application::KeepAwake();
-    if (!Frame(step)) return false;
+    if (!Hold(step)) return false;
     engine::Input::InjectKey(step.key, false);
     return Frame(step);
 }
@@ -649,7 +694,7 @@ bool PlayRunner::Pad(const PlayStep& step) {
     };
     set(true);
     engine::Application::KeepAwake();
-    if (!Frame(step)) return false;
+    if (!Hold(step)) return false;
     set(false);
     return Frame(step);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
-#include "engine/testing/VirtualPad.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"

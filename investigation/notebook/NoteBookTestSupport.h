@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataTestSupport.h"
-#include "framework/modules/GameComponents.h"
+#include "game/GameComponents.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"

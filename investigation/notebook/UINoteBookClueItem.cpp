@@ -123,7 +123,7 @@ void UINoteBookClueItem::PlaceTooltip(bool postingView) {
 void UINoteBookClueItem::ArmDoubleClick() {
     CancelDoubleClick();
     doubleClickState = true;
-    if (MonoCenter* hub = MonoCenter::Instance())
+    if (MonoCenter* hub = MonoCenter::Instance.Get())
         m_doubleClickTimer = engine::Routines::Start(hub->owner(), IE_AutoSetState());
 }
 
