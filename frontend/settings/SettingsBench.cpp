@@ -11,6 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TempFolder.h"
@@ -51,13 +52,16 @@ public:
         (void)game::CopyGameData();
         game::CommandLine options;
         options.headless = true;
-        options.debugStart = true;
-        options.debugDay = 4;
-        options.debugStage = 0;
         game::RegisterGameScenes(options);
         game::BuildGameScene(options);
         m_draw = engine::Application::onFrameDrawn.Subscribe([] {});
-        for (int i = 0; i < 600 && !Typed(); ++i)
+        // The new-game note fades in; a key confirms it and day 4's first line types.
+        for (int i = 0; i < 300; ++i)
+            engine::Application::RunFrame();
+        engine::Input::InjectKey(SDLK_SPACE, true);
+        engine::Application::RunFrame();
+        engine::Input::InjectKey(SDLK_SPACE, false);
+        for (int i = 0; i < 1200 && !Typed(); ++i)
             engine::Application::RunFrame();
         return Typed();
     }
@@ -98,6 +102,13 @@ void BM_SettingsPageBusiestFrame(benchmark::State& state) {
     GameScene scene;
     if (!scene.Start()) return state.SkipWithError("the game scene did not start");
     GameScene::OpenMenu();
+    // Once before the measurement: the page's glyphs and meshes are made on its first showing.
+    game::GameSettingManager::Instance().uiGameSetting->BTN_OpenSetting();
+    for (int i = 0; i < 120; ++i)
+        engine::Application::RunFrame();
+    game::GameSettingManager::Instance().uiGameSetting->BTN_QuiteSetting();
+    for (int i = 0; i < 60; ++i)
+        engine::Application::RunFrame();
     std::vector<double> ms;
     for (auto _ : state) {
         ms.clear();
