@@ -3,7 +3,9 @@
 #include "apps/bookshelf/UIBookShelf.h"
 #include "apps/forum/UIBBSDetial.h"
 #include "apps/forum/UIBBSList.h"
+#include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGround.h"
+#include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UINextStage.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
@@ -137,6 +139,9 @@ void RegisterGameComponents() {
     Register<UISaveLoad>("UISaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
+    Register<UIBackGroundItem>("UIBackGroundItem");
+    Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
+    Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
     Register<EngineManager>("EngineManager");

@@ -16,7 +16,8 @@ void UINoteBookPopupItem::PointerEnter() {
 
 void UINoteBookPopupItem::PointerExit() {
     UIPopupItem::PointerExit();
-    InputCenter::Instance().overClickLeft = false;
+    // Also run while the game shuts down, after the input centre is gone: it is not made again.
+    if (InputCenter::HasInstance()) InputCenter::Instance().overClickLeft = false;
 }
 
 void UINoteBookPopupItem::OnDisable() {
