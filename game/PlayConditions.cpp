@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "apps/hub/HubPlayConditions.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
@@ -470,6 +471,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterSettingsState();
+    RegisterHubPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {
