@@ -12,6 +12,7 @@
 #include "apps/phone/UIPhoneMsg.h"
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
+#include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
@@ -142,6 +143,8 @@ void RegisterGameComponents() {
     Register<UIBackGroundItem>("UIBackGroundItem");
     Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
     Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
+    Register<UITVPopup>("UITVPopup");
+    Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
     Register<EngineManager>("EngineManager");

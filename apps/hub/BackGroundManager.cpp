@@ -37,8 +37,8 @@ void BackGroundManager::LoadFloorPopup(int num) {
         Show(hub->floor2, true);
         Show(hub->floor1, false);
         if (ButtonsManagerLobbySecond* pad = hub->floor2buttonsmgr.Get()) pad->InitButtons();
-        // FIXME: the television is not built, and the forum loads no thread list: the floor's television
-        // button is switched on, and the day's BBSDataName list loaded, here once they are.
+        if (UITVPopup* tv = hub->floor2tvPopup.Get()) tv->OpenTV();
+        // FIXME: the forum loads no thread list yet; the day's BBSDataName list is loaded here once it does.
         return;
     }
     hub->SetBackGround(num == 1 ? LobbyBackGround::FirstFloor_Noon : LobbyBackGround::FirstFloor_Dawn);

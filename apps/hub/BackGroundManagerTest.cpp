@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/tv/TVManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/VirtualPad.h"
@@ -20,6 +21,8 @@
 #include "game/CommandLine.h"
 #include "game/GameScenes.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/dialog/DialogManager.h"
+#include "stage/dialog/UIDialogText.h"
 #include "story/calendar/CalendarManager.h"
 
 namespace game {
@@ -214,6 +217,148 @@ TEST_F(HubTest, ThePadRingLeavesOutAHiddenNextStageButtonAndIsInertDuringAChat) 
     StepFrames(1);
     ASSERT_NE(pad.currentBtn.Get(), nullptr);
     EXPECT_EQ(pad.currentBtn.Get(), pad.canUseButons.front().Get());
+}
+
+// The television upstairs, with a programme text of two lines and a newsreader chat.
+class TVTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        WriteChat("TVText", {{1, "", -1}, {2, "天气预报：雾。", 3}, {3, "明天还有雾。", -1}});
+        WriteChat("TVChat", {{1, "播音员：晚上好。", -1}});
+        tv = hub->floor2tvPopup.Get();
+        ASSERT_NE(tv, nullptr);
+    }
+    struct Line {
+        int id;
+        const char* content;
+        int next;
+    };
+    void WriteChat(const std::string& name, const std::vector<Line>& lines) {
+        std::vector<std::string> records;
+        for (const Line& l : lines) {
+            data::ChatBase record;
+            record.set_id(l.id);
+            record.set_content(l.content);
+            record.set_speed(1.0f);
+            record.set_nextid(l.next);
+            record.set_chattype("Normal");
+            records.push_back(record.SerializeAsString());
+        }
+        data.WriteData(name, testing::ListBytes(records));
+    }
+    // Day `day` upstairs with its programme.
+    void Upstairs(int day, const std::string& dialog, int dialogLine, const std::string& chat, int chatLine) {
+        auto record = std::make_shared<data::Calendars>();
+        record->set_id(day);
+        record->set_tvdialogname(dialog);
+        record->set_tvdialognum(dialogLine);
+        record->set_tvchatname(chat);
+        record->set_tvchatnum(chatLine);
+        CalendarManager::Instance().currentCalendar = record;
+        BackGroundManager::Instance().LoadFloorPopup(3);
+    }
+    static UIDialogText& Box() { return *DialogManager::Instance().uidialogText.Get(); }
+    bool Light() const {
+        return tv->popupItem.Get() && dynamic_cast<UITVPopupItem*>(tv->popupItem.Get())->lightMask->activeSelf();
+    }
+    // Clicks the set; returns whether the programme text opened, and reads it to its end.
+    bool Click() {
+        tv->popupItem->PointerClick();
+        const bool played = Box().isactive;
+        for (int i = 0; i < 8 && Box().isactive; ++i) {
+            StepFrames(2);
+            Box().SkipChat();
+        }
+        return played;
+    }
+
+    UITVPopup* tv = nullptr;
+};
+
+TEST_F(TVTest, DayFourPlaysOnceAndOtherDaysAlternateWithTheLightFollowingEveryClick) {
+    struct Case {
+        int day;
+        bool played[3];
+        bool light[3];
+        bool on[3];
+    };
+    constexpr Case kCases[] = {
+        {4, {true, false, false}, {true, false, true}, {true, true, true}},
+        {5, {true, false, true}, {true, false, true}, {true, false, true}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.day);
+        Upstairs(c.day, "TVText", 2, "TVChat", 1);
+        EXPECT_FALSE(TVManager::Instance().showed); // a new day's set is off
+        EXPECT_FALSE(Light());
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Click(), c.played[i]);
+            EXPECT_EQ(Light(), c.light[i]);
+            EXPECT_EQ(TVManager::Instance().showed, c.on[i]);
+        }
+    }
+}
+
+TEST_F(TVTest, TheTextIsFollowedByTheDaysChatOnTheTelevisionPicture) {
+    Upstairs(5, "TVText", 2, "TVChat", 1);
+    tv->popupItem->PointerClick();
+    ASSERT_TRUE(Box().isactive);
+    EXPECT_EQ(Box().currentNum, 2);
+    Box().SkipChat(); // completes the typing line
+    EXPECT_TRUE(Box().isactive);
+    Box().SkipChat(); // line 3
+    EXPECT_EQ(Box().currentNum, 3);
+    EXPECT_EQ(ChatManager::Instance().moduleState(), ModuleState::Shutdown);
+    Box().SkipChat();
+    Box().SkipChat(); // the last line ends the box, then the chat starts
+    EXPECT_FALSE(Box().isactive);
+    EXPECT_EQ(ChatManager::Instance().chatSaveData->currentChatdataName, "TVChat");
+    EXPECT_EQ(ChatManager::Instance().chatSaveData->chatType, ChatType::TV);
+}
+
+TEST_F(TVTest, NoTextNoChatOrAnUnsafeNamePlaysNothingButTheSwitchAndLightStillWork) {
+    struct Case {
+        const char* what;
+        std::string dialog;
+        int dialogLine;
+        int chatLine;
+        bool box, chat;
+    };
+    const Case cases[] = {
+        {"no programme", "", 2, 1, false, false},
+        {"line 1 means none", "TVText", 1, 1, false, false},
+        {"not a plain name", "../TVText", 2, 1, false, false},
+        {"no chat after the text", "TVText", 2, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChatManager::Instance().chatSaveData->currentChatdataName.clear();
+        Upstairs(5, c.dialog, c.dialogLine, "TVChat", c.chatLine);
+        EXPECT_EQ(Click(), c.box);
+        EXPECT_TRUE(TVManager::Instance().showed);
+        EXPECT_TRUE(Light());
+        EXPECT_EQ(ChatManager::Instance().chatSaveData->currentChatdataName == "TVChat", c.chat);
+        Click(); // off
+        EXPECT_FALSE(Light());
+    }
+}
+
+TEST_F(TVTest, TheFocusIsPutAsideWhileTheTextShowsAndARestoredSetStaysOn) {
+    Upstairs(5, "TVText", 2, "", 0);
+    ButtonsManager::lastButtonMgr = engine::Ref<ButtonsManager>(hub->floor2buttonsmgr.Get());
+    tv->popupItem->PointerClick();
+    ASSERT_TRUE(Box().isactive);
+    EXPECT_EQ(ButtonsManager::lastButtonMgr.Get(), nullptr);
+    while (Box().isactive)
+        Box().SkipChat();
+    EXPECT_EQ(ButtonsManager::lastButtonMgr.Get(), hub->floor2buttonsmgr.Get());
+
+    TVManager::Instance().Restore(true, 6); // a load at day 6's night
+    Upstairs(6, "TVText", 2, "", 0);
+    EXPECT_TRUE(TVManager::Instance().showed);
+    EXPECT_TRUE(Light());
 }
 
 } // namespace

@@ -58,6 +58,7 @@ void UIBackGround::RegisterUIPopup() {
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
         if (badge) popups.RegisterPopup(PopupType::notebook, badge);
+    if (UITVPopup* tv = floor2tvPopup.Get()) tv->Init(); // no badge: only its button's set-up
     if (UIRelationshipPopup* badge = floor2relationshipPopup.Get())
         popups.RegisterPopup(PopupType::relationship, badge);
 }
@@ -155,6 +156,7 @@ void UIBackGround::ReadFields(const engine::TemplateFields& f) {
     f.Bind("floor1notebookPopup", floor1notebookPopup);
     f.Bind("floor2notebookPopup", floor2notebookPopup);
     f.Bind("floor2relationshipPopup", floor2relationshipPopup);
+    f.Bind("floor2tvPopup", floor2tvPopup);
     f.Bind("floor1phonePopup", floor1phonePopup);
     f.Bind("floor1chatPopup", floor1chatPopup);
     f.Bind("floor1buttonsmgr", floor1buttonsmgr);

@@ -4,6 +4,7 @@
 #include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UINextStage.h"
+#include "apps/tv/UITVPopup.h"
 #include "engine/assets/TemplateFields.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIViewer.h"
@@ -43,6 +44,7 @@ public:
     engine::Ref<UINoteBookPopup> floor1notebookPopup;
     engine::Ref<UINoteBookPopup> floor2notebookPopup;
     engine::Ref<UIRelationshipPopup> floor2relationshipPopup;
+    engine::Ref<UITVPopup> floor2tvPopup;
     // FIXME: the phone and conversation badges are not built; their objects only carry the parts the
     // script's HideButton toggles (child 0 of the phone button, child 2 of the conversations button).
     engine::Ref<engine::SceneObject> floor1phonePopup;
