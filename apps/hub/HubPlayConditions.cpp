@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "apps/hub/BackGroundManager.h"
+#include "apps/tv/TVManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/PopupManager.h"
@@ -82,6 +83,18 @@ void RegisterHubPlayConditions() {
         const UINextStage* button = hub ? hub->floor1nextStage.Get() : nullptr;
         if (!button) return PlayValue::Unavailable("no next-stage button");
         return PlayValue::Of(button->owner().activeSelf() ? button->changeState : -1);
+    });
+    PlayConditions::Register("tv.on", [] {
+        if (!TVManager::HasInstance()) return PlayValue::Unavailable("no television");
+        return PlayValue::Of(TVManager::Instance().showed);
+    });
+    PlayConditions::Register("tv.light", [] {
+        const UIBackGround* hub = Hub();
+        const UITVPopup* tv = hub ? hub->floor2tvPopup.Get() : nullptr;
+        const auto* item = tv ? dynamic_cast<const UITVPopupItem*>(tv->popupItem.Get()) : nullptr;
+        const engine::SceneObject* light = item ? item->lightMask.Get() : nullptr;
+        if (!light) return PlayValue::Unavailable("no television light");
+        return PlayValue::Of(light->activeSelf());
     });
     PlayConditions::RegisterFamily("badge.", "", BadgeCount, [](std::string_view kind, std::string& why) {
         if (std::any_of(std::begin(kKinds), std::end(kKinds), [&](const auto& k) { return k.first == kind; }))

@@ -8,7 +8,8 @@ namespace game {
 // - hub.nextStage: −1 while the first floor's next-stage button is hidden, else its picture state
 //   (0 base, 1 change, 2 up-floor);
 // - badge.<kind>: the count a badge of that kind shows (phone, chat, notebook, calendar, bookshelf,
-//   bbs, relationship), 0 while none shows one.
+//   bbs, relationship), 0 while none shows one;
+// - tv.on: the television is on; tv.light: its button's light shows.
 void RegisterHubPlayConditions();
 
 } // namespace game
