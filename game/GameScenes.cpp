@@ -6,6 +6,7 @@
 
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -148,6 +149,7 @@ int RunGame(const CommandLine& options) {
         return 1;
     }
     if (options.headless) engine::Log::Info("mistlight: running headless");
+    engine::Screen::keepWindowed(options.sizeGiven);
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
