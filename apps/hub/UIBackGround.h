@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "apps/hub/UINextStage.h"
 #include "engine/assets/TemplateFields.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIViewer.h"
+#include "story/calendar/UICalendarPopup.h"
 
 namespace game {
 
@@ -11,8 +15,20 @@ namespace game {
 class UIBackGround : public UIBase {
 public:
     engine::Ref<UINextStage> floor1nextStage;
+    std::vector<engine::Ref<UICalendarPopup>> calendarPopups;
 
-    void ReadFields(const engine::TemplateFields& f) override { f.Bind("floor1nextStage", floor1nextStage); }
+    void ReadFields(const engine::TemplateFields& f) override {
+        f.Bind("floor1nextStage", floor1nextStage);
+        f.BindList("calendarPopups", calendarPopups);
+    }
+
+    // Every calendar badge shows the date and the stage entered.
+    void SetCalendarDate(const std::string& mounth, const std::string& day, const std::string& week, int stage) {
+        for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
+            if (UICalendarPopup* popup = ref.Get()) popup->SetDate(mounth, day, week, stage);
+    }
+    // FIXME: the floor-1 chat popup and its character cards are not there yet; a new day hides none.
+    void ClearChatPopupCharacters() {}
 
     // FIXME: least form the script façade calls; the hub work completes it.
     void SetBackGroundMask(float alpha, float duration) { (void)alpha, (void)duration; }
