@@ -22,6 +22,9 @@ struct CommandLine {
     int debugDay = 0, debugStage = 0, debugLine = -1;
 };
 
+// The developer start's range: a day key, a stage 0 to 4, a line −1 (the calendar's own) or more.
+bool DebugStartInRange(int64_t day, int64_t stage, int64_t line);
+
 // Fills `out` from argv. Returns false with a one-line reason in `error` on a bad option.
 [[nodiscard]] bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
 const char* CommandLineHelp();

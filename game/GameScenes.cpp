@@ -21,8 +21,8 @@
 #include "framework/data/ResourceManager.h"
 #include "framework/input/InputCursor.h"
 #include "framework/modules/EngineManager.h"
-#include "framework/modules/GameComponents.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "game/GameComponents.h"
 #include "game/PlayScript.h"
 
 namespace game {
@@ -118,16 +118,18 @@ int RunGame(const CommandLine& options) {
         play = LoadPlayScript(options.play);
         if (!play) return 2;
     }
+    engine::AppConfig config;
+    config.name = "Mistlight";
+    config.headless = options.headless;
+    config.width = options.width;
+    config.height = options.height;
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
-    engine::Paths::SetWritableDir(options.dataDir.empty() ? engine::Paths::DefaultWritableDir() : options.dataDir);
+    engine::Paths::SetWritableDir(options.dataDir.empty() ? engine::Paths::DefaultWritableDir(config.name)
+                                                          : options.dataDir);
     if (!engine::Paths::EnsureDirectory(engine::Paths::writableDir())) {
         std::fprintf(stderr, "mistlight: cannot use the data folder '%s'\n", engine::Paths::writableDir().c_str());
         return 1;
     }
-    engine::AppConfig config;
-    config.headless = options.headless;
-    config.width = options.width;
-    config.height = options.height;
     if (!engine::Application::Init(config)) {
         std::fprintf(stderr, "mistlight: could not start the engine (see the log above)\n");
         return 1;
@@ -136,7 +138,15 @@ int RunGame(const CommandLine& options) {
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
-    RegisterGameScenes(options);
+    // A script's `start` step is the developer start of the run, as --debug-start would be.
+    CommandLine run = options;
+    if (play && play->start) {
+        run.debugStart = true;
+        run.debugDay = play->start->day;
+        run.debugStage = play->start->stage;
+        run.debugLine = play->start->line;
+    }
+    RegisterGameScenes(run);
     engine::SceneManager::LoadScene(2);
     int status = 0;
     if (play)

@@ -78,9 +78,7 @@ protected:
     }
     void TearDown() override {
         PlayConditions::Clear();
-        GameManager::Clear();
-        FlagStateManager::Clear();
-        ChatManager::Clear();
+        ResetGameSingletons();
         EngineFixture::TearDown();
     }
     static std::string Read(const char* name) { return PlayConditions::Read(name).ToString(); }

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/CommandLine.h"
 
 namespace game {
 namespace {
@@ -146,6 +147,49 @@ bool ParseCondition(const std::vector<Token>& tokens, size_t first, bool allowTi
     return PlayConditions::Knows(step.condition.name, why);
 }
 
+// What a player does to begin the new game that a `start` sets up: waits for the new-game note, lets it
+// fade in (1 s), and confirms it with a key; the developer start then loads its day and stage.
+void AppendNewGameConfirmation(int line, const std::string& source, std::vector<PlayStep>& steps) {
+    PlayStep shown;
+    shown.kind = PlayStepKind::Until;
+    shown.seconds = 15;
+    shown.condition = {"screen.GameModeCanvas/UIGameModeChoise.open", CompareOp::Equal, "true"};
+    PlayStep fadeIn;
+    fadeIn.kind = PlayStepKind::Wait;
+    fadeIn.seconds = 1.2;
+    PlayStep confirm;
+    confirm.kind = PlayStepKind::Key;
+    confirm.text = "Space";
+    confirm.key = SDLK_SPACE;
+    for (PlayStep* step : {&shown, &fadeIn, &confirm}) {
+        step->line = line;
+        step->source = source;
+        steps.push_back(std::move(*step));
+    }
+}
+
+// `start DAY STAGE [LINE]` into `out`; false with the reason in `why`.
+bool ParseStart(const std::vector<Token>& tokens, PlayStart& out, std::string& why) {
+    int64_t values[3] = {0, 0, -1};
+    const size_t args = tokens.size() - 1;
+    bool numbers = args == 2 || args == 3;
+    for (size_t i = 0; numbers && i < args; ++i) {
+        const std::string& text = tokens[i + 1].text;
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), values[i]);
+        numbers = ec == std::errc() && ptr == text.data() + text.size();
+    }
+    if (!numbers) {
+        why = "start takes DAY STAGE [LINE] as whole numbers";
+        return false;
+    }
+    if (!DebugStartInRange(values[0], values[1], values[2])) {
+        why = "start: day must be a day key, stage 0 to 4 and line -1 or more";
+        return false;
+    }
+    out = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2])};
+    return true;
+}
+
 // One non-empty line into `step`; false with the reason in `why`.
 bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& why) {
     const std::string& word = tokens[0].text;
@@ -225,7 +269,7 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
-    why = "unknown step '" + word + "' (wait, frames, click, key, pad, until, expect, screenshot, log)";
+    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log)";
     return false;
 }
 
@@ -299,6 +343,7 @@ SDL_GameControllerButton SdlButton(engine::ControllerButton button) {
 
 bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayParseError>& errors) {
     out.steps.clear();
+    out.start.reset();
     const size_t errorsBefore = errors.size();
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte-order mark from an editor
     int lineNumber = 0;
@@ -314,6 +359,21 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
             continue;
         }
         if (tokens.empty()) continue;
+        if (tokens[0].text == "start") {
+            // The start is read before the game scene exists, so it can only come first.
+            if (!out.steps.empty() || out.start) {
+                errors.push_back({lineNumber, "start must be the first step, and only once"});
+                continue;
+            }
+            PlayStart start;
+            if (ParseStart(tokens, start, why)) {
+                out.start = start;
+                AppendNewGameConfirmation(lineNumber, Trimmed(line), out.steps);
+            } else {
+                errors.push_back({lineNumber, why});
+            }
+            continue;
+        }
         PlayStep step;
         step.line = lineNumber;
         step.source = Trimmed(line);

@@ -18,6 +18,8 @@ class VirtualPad;
 namespace game {
 
 // A play script drives the real game the way a player does and checks what it shows, one step a line:
+//   start DAY STAGE [LINE]   (first step only: a new game at that day and stage, as --debug-start;
+//                             it confirms the new-game note itself)
 //   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
 //   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
@@ -43,7 +45,15 @@ struct PlayStep {
     PlayCondition condition;                                             // Until, Expect
 };
 
+// Where a script's game starts: day key, stage and first line, as `--debug-start DAY STAGE [LINE]`.
+struct PlayStart {
+    int day = 0;
+    int stage = 0;
+    int line = -1;
+};
+
 struct PlayScript {
+    std::optional<PlayStart> start; // from a first step `start`; none: the game starts as it would for a player
     std::vector<PlayStep> steps;
 };
 

@@ -135,6 +135,39 @@ TEST_F(PlayScriptTest, BadLinesAreReportedWithTheirReason) {
     }
 }
 
+TEST_F(PlayScriptTest, StartComesFirstAndOnlyOnce) {
+    struct Case {
+        const char* text;
+        int day, stage, line; // the start read; day -1: no start
+        const char* error;    // a part of the one error, or nullptr
+    };
+    const Case cases[] = {
+        {"start 5 1\nwait 1", 5, 1, -1, nullptr},
+        {"# where\n\nstart 12 4 30", 12, 4, 30, nullptr},
+        {"wait 1", -1, 0, 0, nullptr},
+        {"start 5", -1, 0, 0, "DAY STAGE [LINE]"},
+        {"start 5 one", -1, 0, 0, "whole numbers"},
+        {"start 5 9", -1, 0, 0, "stage 0 to 4"},
+        {"start 5 1 -2", -1, 0, 0, "line -1 or more"},
+        {"wait 1\nstart 5 1", -1, 0, 0, "first step"},
+        {"start 5 1\nstart 6 1", 5, 1, -1, "only once"},
+    };
+    for (const Case& c : cases) {
+        PlayScript script;
+        std::vector<PlayParseError> errors;
+        EXPECT_EQ(ParsePlayScript(c.text, script, errors), c.error == nullptr) << c.text;
+        if (c.error) {
+            ASSERT_EQ(errors.size(), 1u) << c.text;
+            EXPECT_NE(errors[0].message.find(c.error), std::string::npos) << c.text << " -> " << errors[0].message;
+        }
+        ASSERT_EQ(script.start.has_value(), c.day >= 0) << c.text;
+        if (!script.start) continue;
+        EXPECT_EQ(script.start->day, c.day) << c.text;
+        EXPECT_EQ(script.start->stage, c.stage) << c.text;
+        EXPECT_EQ(script.start->line, c.line) << c.text;
+    }
+}
+
 TEST_F(PlayScriptTest, EveryBadLineOfAScriptIsReportedByLineNumber) {
     const char* text = "# a comment\n"
                        "\n"

@@ -9,7 +9,7 @@ struct SDL_Window;
 namespace engine {
 
 struct AppConfig {
-    std::string title = "Mistlight";
+    std::string name;      // the application's name: the window title and the per-user folder's name
     bool headless = false; // offscreen video, dummy audio, fixed step, no vsync, no sleeping
     bool video = true;     // false: no window or GL context at all (logic-only tests)
     bool audio = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/AllocationCounter.h"
+#include "engine/testing/PointerTestKit.h"
 #include "engine/testing/VideoFixture.h"
 #include "engine/text/Fonts.h"
 #include "engine/tween/UITweens.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerTestKit.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"

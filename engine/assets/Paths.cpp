@@ -39,8 +39,8 @@ const std::string& Paths::writableDir() {
     return g_writableDir;
 }
 
-std::string Paths::DefaultWritableDir() {
-    char* pref = SDL_GetPrefPath("Mistlight", "Mistlight");
+std::string Paths::DefaultWritableDir(const std::string& appName) {
+    char* pref = SDL_GetPrefPath(appName.c_str(), appName.c_str());
     if (!pref) return ".";
     std::string dir(pref);
     SDL_free(pref);

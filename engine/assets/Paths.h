@@ -18,8 +18,9 @@ public:
     static const std::string& installDir();
     static const std::string& writableDir();
 
-    // The platform's per-user folder for the game (SDL_GetPrefPath), created if needed.
-    static std::string DefaultWritableDir();
+    // The platform's per-user folder of the application named `appName` (SDL_GetPrefPath), created if
+    // needed; "." when the platform has none.
+    static std::string DefaultWritableDir(const std::string& appName);
     // "data" next to the running executable.
     static std::string DefaultInstallDir();
 

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/input/DirectionFilter.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/testing/VirtualPad.h"
 
 namespace engine {
 namespace {
-
-using testing::VirtualPad;
 
 class ControllersTest : public testing::EngineFixture {
 protected:

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/PointerTestKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/PointerTestKit.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 // Toggles, sliders and scroll views driven through the event system.
 #include <gtest/gtest.h>
 
-#include "engine/ui/PointerTestKit.h"
+#include "engine/testing/PointerTestKit.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"

@@ -50,12 +50,12 @@ engine::SceneObject* ResourceManager::InstantiateSceneObject(const std::string& 
 namespace {
 
 engine::Pool* BackGroundPool() {
-    EngineManager* engineManager = EngineManager::instance.Get();
+    EngineManager* engineManager = EngineManager::Instance.Get();
     return engineManager ? engineManager->backGroundPool.get() : nullptr;
 }
 
 engine::Pool* CloseUpPool() {
-    EngineManager* engineManager = EngineManager::instance.Get();
+    EngineManager* engineManager = EngineManager::Instance.Get();
     return engineManager ? engineManager->closeUpPool.get() : nullptr;
 }
 

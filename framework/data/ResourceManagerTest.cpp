@@ -23,7 +23,7 @@ protected:
         engine::SceneObject& root = engine::SceneObject::Create("EngineManager");
         root.SetActive(false);
         engineManager = &root.AddComponent<EngineManager>();
-        EngineManager::instance = engine::Ref<EngineManager>(engineManager);
+        EngineManager::Instance = engine::Ref<EngineManager>(engineManager);
         engine::SceneObject& poolsObj = engine::SceneObject::Create("Pools");
         poolsObj.SetActive(false);
         pools = &poolsObj.AddComponent<PoolManager>();
@@ -35,7 +35,7 @@ protected:
         stage = &engine::SceneObject::CreateUI("Stage", nullptr);
     }
     void TearDown() override {
-        EngineManager::instance.Reset();
+        EngineManager::Instance.Reset();
         FrameworkFixture::TearDown();
     }
     // The calendar's chapter change.

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/VirtualPad.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/testing/VirtualPad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/input/ButtonsManagerUGUI.h"
 #include "framework/input/ButtonsManagerUIBase.h"
+#include "framework/modules/GameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIButtonChoose.h"
 #include "stage/chat/ChatManager.h"
@@ -21,7 +22,7 @@ namespace game {
 namespace {
 
 using engine::SceneObject;
-using engine::testing::VirtualPad;
+using engine::VirtualPad;
 
 // A screen with a navigation manager over `count` engine buttons, each under its own holder object
 // so that a test can hide an item or its parent.
@@ -44,13 +45,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ButtonsManager::Close();
-        SoundManager::Clear();
+        ResetGameSingletons();
     }
     void TearDown() override {
         m_pad.reset();
         ButtonsManager::Close();
-        SoundManager::Clear();
-        ChatManager::Clear();
+        ResetGameSingletons();
         EngineFixture::TearDown();
     }
 

@@ -66,7 +66,7 @@ void InputCenter::Init(ModuleType type) {
     // A second Init must not poll twice per frame. The token belongs to the hub it came from: a hub of
     // a later scene hands out the same numbers to others.
     LeaveStepHub();
-    if (MonoCenter* hub = MonoCenter::Instance()) {
+    if (MonoCenter* hub = MonoCenter::Instance.Get()) {
         m_stepToken = hub->UpdateEvents.Subscribe([this] { Step(); });
         m_stepHub = engine::Ref<MonoCenter>(hub);
     }

@@ -10,9 +10,9 @@
 
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/AudioFixture.h"
-#include "engine/testing/VirtualPad.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "framework/modules/GameManager.h"
@@ -25,7 +25,7 @@ namespace game {
 namespace {
 
 using engine::Input;
-using engine::testing::VirtualPad;
+using engine::VirtualPad;
 using Log = std::vector<std::string>;
 
 // A running game scene as far as the input centre sees it: the hub, the flags of a game in play, a
@@ -37,10 +37,7 @@ protected:
         AudioFixture::SetUp();
         WriteWav("Sound/SFX/Click.wav", 0.05);
         WriteCueSheet("SFX", R"({"Click": {"file": "Sound/SFX/Click.wav"}})");
-        GameManager::Clear();
-        InputCenter::Clear();
-        SoundManager::Clear();
-        ChatManager::Clear();
+        ResetGameSingletons();
         MonoCenter::CreatMonoCenter();
         GameManager& game = GameManager::Instance();
         game.isGameEngineStart = true;
@@ -66,10 +63,7 @@ protected:
         m_pad.reset();
         engine::Tweens::globalTimeScale(1.0f);
         engine::Time::timeScale(1.0f);
-        InputCenter::Clear();
-        ChatManager::Clear();
-        SoundManager::Clear();
-        GameManager::Clear();
+        ResetGameSingletons();
         AudioFixture::TearDown();
     }
 
@@ -342,7 +336,7 @@ TEST_F(InputCenterTest, FirstEventOwnsEveryFrameWhileSet) {
 }
 
 TEST_F(InputCenterTest, TheStepLeavesItsOwnHubAndOnlyThatOne) {
-    MonoCenter* first = MonoCenter::Instance();
+    MonoCenter* first = MonoCenter::Instance.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->UpdateEvents.size(), 1u);
     InputCenter::Clear(); // the slot clearing of a game over, with the hub still ticking

@@ -27,7 +27,7 @@
 namespace game {
 
 void EngineManager::Awake() {
-    instance = engine::Ref<EngineManager>(this);
+    Instance = engine::Ref<EngineManager>(this);
     if (!backGroundPools)
         backGroundPools = engine::Ref<PoolManager>(
             engine::SceneObject::Create("BackGroundPools", &owner()).AddComponent<PoolManager>());
@@ -38,7 +38,7 @@ void EngineManager::Awake() {
 }
 
 void EngineManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    if (Instance.Get() == this) Instance.Reset();
 }
 
 void EngineManager::Update() {
@@ -85,7 +85,8 @@ void EngineManager::StartNewData() {
         if (UIBase* film = DialogManager::Instance().uiFileMask.Get()) film->CloseUIBase();
         if (GameModeChoise* select = ogSelect.Get())
             if (engine::SceneObject* parent = select->owner().parent()) parent->SetActive(false);
-        if (MonoCenter* hub = MonoCenter::Instance()) engine::Routines::Start(hub->owner(), IE_GameWarm(save.waittime));
+        if (MonoCenter* hub = MonoCenter::Instance.Get())
+            engine::Routines::Start(hub->owner(), IE_GameWarm(save.waittime));
         return;
     }
     UIGameSettingPopup::SetActive(false);

@@ -26,7 +26,7 @@ public:
     static constexpr int kWarmDivisor = 900;  // a save's warm-up in ms ÷ this = seconds to wait
 
     std::shared_ptr<CharacterBase> testchara; // the player character, taken at EngineStart
-    static inline engine::Ref<EngineManager> instance;
+    static inline engine::Ref<EngineManager> Instance;
     int questionID = 1;
     int clueID = 1;
     engine::Ref<engine::SceneObject> Loading; // the loading overlay, hidden when loading ends

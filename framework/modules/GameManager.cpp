@@ -21,6 +21,7 @@
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/TextImageManager.h"
 #include "framework/ui/UIManager.h"
+#include "frontend/save/SaveManager.h"
 #include "frontend/save/UISaveLoad.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "frontend/settings/UIGameSetting.h"
@@ -64,36 +65,36 @@ void GameManager::Init() {
     ButtonsManager::Close(); // no screen of the scene left behind keeps the controller focus
     moduleDatas.Clear();
     // Fetching builds each manager that has no instance yet.
-    soundManager = &SoundManager::Instance();
-    callManager = &CallManager::Instance();
-    popupManager = &PopupManager::Instance();
-    dialogManager = &DialogManager::Instance();
-    flagstateManager = &FlagStateManager::Instance();
-    cameraManager = &CameraManager::Instance();
-    choiseManager = &ChoiseManager::Instance();
-    observeManager = &ObserveManager::Instance();
-    phoneManager = &PhoneManager::Instance();
-    chatManager = &ChatManager::Instance();
-    secoundPartManager = &SecoundPartManager::Instance();
-    calendarManager = &CalendarManager::Instance();
-    notebookManager = &NoteBookManager::Instance();
-    bookshelfManager = &BookShelfManager::Instance();
-    inputcenter = &InputCenter::Instance();
-    bbsManager = &BBSManager::Instance();
-    tvManager = &TVManager::Instance();
-    relationshipmgr = &RelationshipManager::Instance();
-    characterManager = &CharacterManager::Instance();
-    backGroundManager = &BackGroundManager::Instance();
-    textImageManager = &TextImageManager::Instance();
-    guidanceManager = &GuidanceManager::Instance();
-    gameSettingManager = &GameSettingManager::Instance();
+    SoundManager::Instance();
+    CallManager::Instance();
+    PopupManager::Instance();
+    DialogManager::Instance();
+    FlagStateManager::Instance();
+    CameraManager::Instance();
+    ChoiseManager::Instance();
+    ObserveManager::Instance();
+    PhoneManager::Instance();
+    ChatManager::Instance();
+    SecoundPartManager::Instance();
+    CalendarManager::Instance();
+    NoteBookManager::Instance();
+    BookShelfManager::Instance();
+    InputCenter::Instance();
+    BBSManager::Instance();
+    TVManager::Instance();
+    RelationshipManager::Instance();
+    CharacterManager::Instance();
+    BackGroundManager::Instance();
+    TextImageManager::Instance();
+    GuidanceManager::Instance();
+    GameSettingManager::Instance();
 }
 
 void GameManager::GameStart() {
     isGameOver = false;
     UIGameSettingPopup::items.clear();
     // FIXME: the controller-navigation focus owner is cleared here once controller navigation exists.
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) {
         engine::Log::Error("GameManager: no per-frame hub; call Init before GameStart");
         return;
@@ -131,7 +132,7 @@ engine::Routine GameManager::IE_GameStart() {
     ResourceManager::Renew();
     InitManagers();
     co_await engine::WaitFrames(1);
-    if (EngineManager* engineManager = EngineManager::instance.Get())
+    if (EngineManager* engineManager = EngineManager::Instance.Get())
         engineManager->EngineStart();
     else
         engine::Log::Warning("GameManager: no engine manager in the scene; the game is not started");
@@ -174,7 +175,7 @@ ModuleBase* GameManager::ModuleOf(ModuleType type) {
 }
 
 void GameManager::GameOver(int sceneNun) {
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) {
         engine::Log::Warning("GameManager: GameOver(" + std::to_string(sceneNun) +
                              ") without a running game scene; nothing to shut down");
@@ -226,7 +227,7 @@ engine::Routine GameManager::IE_GameOver(int sceneNun) {
 void GameManager::ShutDownManagers() {
     ShutDownOne<GuidanceManager>("GuidanceManager");
     onManagerShutDown.Invoke("MonoCenter");
-    if (MonoCenter* hub = MonoCenter::Instance()) hub->ShutDown();
+    if (MonoCenter* hub = MonoCenter::Instance.Get()) hub->ShutDown();
     ShutDownOne<CameraManager>("CameraManager");
     ShutDownOne<FlagStateManager>("FlagStateManager");
     ShutDownOne<PopupManager>("PopupManager");
@@ -273,28 +274,15 @@ void GameManager::ClearManagers() {
     BackGroundManager::Clear();
     TextImageManager::Clear();
     GuidanceManager::Clear();
-    inputcenter = nullptr;
-    callManager = nullptr;
-    popupManager = nullptr;
-    flagstateManager = nullptr;
-    characterManager = nullptr;
-    dialogManager = nullptr;
-    backGroundManager = nullptr;
-    phoneManager = nullptr;
-    chatManager = nullptr;
-    secoundPartManager = nullptr;
-    calendarManager = nullptr;
-    notebookManager = nullptr;
-    bookshelfManager = nullptr;
-    bbsManager = nullptr;
-    relationshipmgr = nullptr;
-    tvManager = nullptr;
-    choiseManager = nullptr;
-    cameraManager = nullptr;
-    observeManager = nullptr;
-    textImageManager = nullptr;
-    soundManager = nullptr;
-    guidanceManager = nullptr;
+}
+
+void ResetGameSingletons() {
+    GameManager::ClearManagers();
+    GameSettingManager::Clear();
+    SaveManager::Clear();
+    UIManager::Clear();
+    ResourceManager::Clear();
+    GameManager::Clear();
 }
 
 } // namespace game

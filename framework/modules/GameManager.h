@@ -11,30 +11,6 @@
 namespace game {
 
 class ModuleBase;
-class MonoCenter;
-class InputCenter;
-class CallManager;
-class PopupManager;
-class FlagStateManager;
-class CharacterManager;
-class DialogManager;
-class BackGroundManager;
-class PhoneManager;
-class ChatManager;
-class SecoundPartManager;
-class CalendarManager;
-class NoteBookManager;
-class BookShelfManager;
-class BBSManager;
-class RelationshipManager;
-class TVManager;
-class ChoiseManager;
-class CameraManager;
-class ObserveManager;
-class TextImageManager;
-class SoundManager;
-class GuidanceManager;
-class GameSettingManager;
 
 // Builds and tears down the game scene's managers.
 // - Init creates the per-frame hub and fetches every manager; GameStart then initialises them in one
@@ -43,36 +19,10 @@ class GameSettingManager;
 // - GameOver stops sound and input at once, kills every tween a frame later, fades the save/load cover
 //   in, and 2 s later shuts every manager down, empties their singleton slots and loads the scene
 //   (−1 loads none). It runs on the hub's object, which outlives the hub's own ShutDown.
-// The game manager itself lives across scenes; its next Init replaces the table and the references.
+// The game manager itself lives across scenes; its next Init replaces the table. Each manager is
+// reached through its own Instance().
 class GameManager : public Singleton<GameManager> {
 public:
-    // Non-owning: each manager is owned by its singleton slot. Game over empties the slots and these
-    // with them. `monocenter` is never filled; the hub is reached through MonoCenter::Instance().
-    MonoCenter* monocenter = nullptr;
-    InputCenter* inputcenter = nullptr;
-    CallManager* callManager = nullptr;
-    PopupManager* popupManager = nullptr;
-    FlagStateManager* flagstateManager = nullptr;
-    CharacterManager* characterManager = nullptr;
-    DialogManager* dialogManager = nullptr;
-    BackGroundManager* backGroundManager = nullptr;
-    PhoneManager* phoneManager = nullptr;
-    ChatManager* chatManager = nullptr;
-    SecoundPartManager* secoundPartManager = nullptr;
-    CalendarManager* calendarManager = nullptr;
-    NoteBookManager* notebookManager = nullptr;
-    BookShelfManager* bookshelfManager = nullptr;
-    BBSManager* bbsManager = nullptr;
-    RelationshipManager* relationshipmgr = nullptr;
-    TVManager* tvManager = nullptr;
-    ChoiseManager* choiseManager = nullptr;
-    CameraManager* cameraManager = nullptr;
-    ObserveManager* observeManager = nullptr;
-    TextImageManager* textImageManager = nullptr;
-    SoundManager* soundManager = nullptr;
-    GuidanceManager* guidanceManager = nullptr;
-    GameSettingManager* gameSettingManager = nullptr;
-
     engine::OrderedMap<ModuleType, std::shared_ptr<ModuleData>> moduleDatas;
     bool gameState = false;         // play is enabled
     bool isGameEngineStart = false; // the game scene is running; input is polled only while set
@@ -93,12 +43,17 @@ public:
 
     // The manager that restores records of `type`; nullptr for NULL, Choise and unknown values.
     static ModuleBase* ModuleOf(ModuleType type);
-    // Empties the 22 slots of the scene's managers, in game over's order, and the references to them.
-    void ClearManagers();
+    // Empties the 22 slots of the scene's managers, in game over's order.
+    static void ClearManagers();
 
 private:
     void InitManagers();
     void ShutDownManagers();
 };
+
+// Empties every slot of the game's singletons: the scene's managers (ClearManagers), then the managers
+// that live across scenes (game, settings, saves, UI, resources). Test fixtures call it before and after
+// each test, so no state leaks from one test into the next.
+void ResetGameSingletons();
 
 } // namespace game

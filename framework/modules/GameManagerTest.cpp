@@ -100,11 +100,7 @@ protected:
         ClearAll();
     }
     static void ClearAll() {
-        GameManager::Instance().ClearManagers();
-        GameManager::Clear();
-        GameSettingManager::Clear();
-        SaveManager::Clear();
-        UIManager::Clear();
+        ResetGameSingletons();
         DataManager<data::Calendars>::Release();
     }
     void WriteCalendar(const std::vector<data::Calendars>& days) {
@@ -127,7 +123,7 @@ protected:
         return mask ? mask->overMask.Get() : nullptr;
     }
     static GameModeChoise* NewGameNote() {
-        EngineManager* em = EngineManager::instance.Get();
+        EngineManager* em = EngineManager::Instance.Get();
         return em ? em->ogSelect.Get() : nullptr;
     }
 
@@ -245,7 +241,7 @@ TEST_F(GameStartTest, ConfirmingTheNoteStartsDayFourOrTheDeveloperStart) {
         EXPECT_FALSE(NewGameNote()->owner().activeSelf());
         EXPECT_TRUE(GameManager::Instance().gameState);
         EXPECT_EQ(CalendarManager::Instance().calendarData->currentDay, c.expectedDay);
-        EXPECT_EQ(EngineManager::instance->preChatStartNum, c.debug ? 12 : -1);
+        EXPECT_EQ(EngineManager::Instance->preChatStartNum, c.debug ? 12 : -1);
         GameManager::Instance().GameOver(-1);
         StepSeconds(3);
     }
@@ -254,15 +250,15 @@ TEST_F(GameStartTest, ConfirmingTheNoteStartsDayFourOrTheDeveloperStart) {
 TEST_F(GameStartTest, WarmUpWaitsTheSaveTimeOverNineHundred) {
     Start();
     StepFrames(2);
-    EngineManager* em = EngineManager::instance.Get();
+    EngineManager* em = EngineManager::Instance.Get();
     ASSERT_NE(em, nullptr);
-    engine::Routines::Start(MonoCenter::Instance()->owner(), em->IE_GameWarm(1800)); // 2 s
+    engine::Routines::Start(MonoCenter::Instance.Get()->owner(), em->IE_GameWarm(1800)); // 2 s
     StepSeconds(1.9);
     EXPECT_FALSE(GameManager::Instance().gameState);
     StepSeconds(0.2);
     EXPECT_TRUE(GameManager::Instance().gameState);
     EXPECT_TRUE(GameManager::Instance().isGameEngineStart);
-    engine::Routines::Start(MonoCenter::Instance()->owner(), em->IE_GameWarm(0));
+    engine::Routines::Start(MonoCenter::Instance.Get()->owner(), em->IE_GameWarm(0));
     StepFrames(1); // no warm-up: play is enabled one frame later
     EXPECT_TRUE(GameManager::Instance().gameState);
 }
@@ -296,7 +292,7 @@ TEST_F(GameStartTest, RefeshModuleRestoresStatesAndSkipsTheChoiceRecord) {
 TEST_F(GameStartTest, GameOverWithoutASceneShutsEverythingDownAndLoadsNothing) {
     Start();
     StepFrames(2);
-    engine::Ref<engine::SceneObject> hubObject(&MonoCenter::Instance()->owner());
+    engine::Ref<engine::SceneObject> hubObject(&MonoCenter::Instance.Get()->owner());
     engine::Ref<UIViewer> shared(UIManager::Instance().GetViewer(10)); // calendar and bookshelf
     GameManager::Instance().GameOver(-1);
     EXPECT_FALSE(GameManager::Instance().isGameEngineStart);
@@ -315,7 +311,7 @@ TEST_F(GameStartTest, GameOverWithoutASceneShutsEverythingDownAndLoadsNothing) {
                                 "ChoiseManager",     "BackGroundManager",   "ObserveManager",   "BBSManager",
                                 "TVManager",         "RelationshipManager", "CharacterManager", "SoundManager",
                                 "GameSettingManager"}));
-    EXPECT_EQ(MonoCenter::Instance(), nullptr);
+    EXPECT_EQ(MonoCenter::Instance.Get(), nullptr);
     EXPECT_TRUE(hubObject); // the hub's object stays until the scene changes
     EXPECT_FALSE(shared);   // destroyed once, by whichever sharing module shut down first
     EXPECT_TRUE(GameSettingManager::HasInstance());
@@ -329,12 +325,12 @@ TEST_F(GameStartTest, ASecondGameFindsFreshManagersAndANewHub) {
     Start();
     StepFrames(2);
     ChatManager::Instance().lockChat = true;
-    engine::Ref<engine::SceneObject> firstHub(&MonoCenter::Instance()->owner());
+    engine::Ref<engine::SceneObject> firstHub(&MonoCenter::Instance.Get()->owner());
     GameManager::Instance().GameOver(2);
     StepSeconds(2.5);
     StepFrames(3);
     EXPECT_FALSE(firstHub); // went with the old scene
-    ASSERT_NE(MonoCenter::Instance(), nullptr);
+    ASSERT_NE(MonoCenter::Instance.Get(), nullptr);
     EXPECT_FALSE(ChatManager::Instance().lockChat);
     EXPECT_EQ(ChatManager::Instance().moduleState(), ModuleState::Shutdown);
     EXPECT_EQ(GameManager::Instance().moduleDatas.size(), 11u);
@@ -346,7 +342,7 @@ TEST_F(GameStartTest, ASecondGameFindsFreshManagersAndANewHub) {
 
 TEST_F(GameStartTest, RoutinesOnTheHubOutliveItsShutDown) {
     Start();
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     ASSERT_NE(hub, nullptr);
     int steps = 0;
     auto count = [](int* n) -> engine::Routine {
@@ -359,7 +355,7 @@ TEST_F(GameStartTest, RoutinesOnTheHubOutliveItsShutDown) {
     hub->ShutDown();
     StepFrames(3);
     EXPECT_EQ(steps, 4);
-    EXPECT_EQ(MonoCenter::Instance(), nullptr);
+    EXPECT_EQ(MonoCenter::Instance.Get(), nullptr);
 }
 
 TEST_F(GameStartTest, GameOverWithoutAGameIsRefused) {

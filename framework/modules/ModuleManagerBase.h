@@ -8,11 +8,11 @@
 #include "engine/core/OrderedMap.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/modules/Singleton.h"
+#include "framework/util/Ref.h"
 
 namespace game {
 
 class UIViewer;
-template <typename T> using Ref = engine::Ref<T>;
 
 // What every module manager has: a state machine, its viewers (one canvas per sorting layer), and a
 // live record (ModuleData) that shares each viewer's own record, so a save taken at any moment holds

@@ -44,7 +44,6 @@ protected:
         WriteScreen("BookShelf/Shelf");
         CalendarLike::Clear();
         ShelfLike::Clear();
-        GameSettingManager::Clear();
         CalendarLike::Instance().Init(ModuleType::Calendar);
         ShelfLike::Instance().Init(ModuleType::BookShelf);
         StepFrames(2); // the resolution fix runs over one frame
@@ -52,7 +51,6 @@ protected:
     void TearDown() override {
         CalendarLike::Clear();
         ShelfLike::Clear();
-        GameSettingManager::Clear();
         FrameworkFixture::TearDown();
     }
     UIViewer& Shared() { return *CalendarLike::Instance().uiviewerBase.Get(); }

@@ -9,7 +9,7 @@ namespace game {
 MonoCenter& MonoCenter::CreatMonoCenter() {
     engine::SceneObject& obj = engine::SceneObject::Create("MONO CENTER");
     MonoCenter& hub = obj.AddComponent<MonoCenter>();
-    s_instance = &hub;
+    Instance = engine::Ref<MonoCenter>(hub);
     hub.state = true;
     return hub;
 }
@@ -25,7 +25,7 @@ void MonoCenter::Awake() {
 void MonoCenter::ShutDown() {
     state = false;
     UpdateEvents.Clear();
-    if (s_instance == this) s_instance = nullptr;
+    if (Instance == this) Instance.Reset();
 }
 
 void MonoCenter::Update() {
@@ -44,7 +44,7 @@ void MonoCenter::Update() {
 void MonoCenter::OnDestroy() {
     engine::Application::onQuitting.Unsubscribe(m_quitSub);
     engine::Application::onPause.Unsubscribe(m_pauseSub);
-    if (s_instance == this) s_instance = nullptr;
+    if (Instance == this) Instance.Reset();
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 // The writable preferences are flushed when the application quits or goes to the background.
 class MonoCenter : public engine::Behaviour {
 public:
-    static MonoCenter* Instance() { return s_instance; }
+    static inline engine::Ref<MonoCenter> Instance; // the running hub; empty after ShutDown
     // Creates the hub object in the active scene and makes it the instance, running.
     static MonoCenter& CreatMonoCenter();
 
@@ -32,7 +33,6 @@ public:
 
 private:
     void Awake() override;
-    static inline MonoCenter* s_instance = nullptr;
     uint64_t m_quitSub = 0;
     uint64_t m_pauseSub = 0;
 };

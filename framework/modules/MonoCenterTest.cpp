@@ -43,7 +43,7 @@ TEST_F(MonoCenterTest, ShutDownStopsEverythingButRoutinesGoOnUntilTheSceneEnds) 
     engine::Routines::Start(hub.owner(), tick(&ticks));
     StepFrames(2);
     hub.ShutDown();
-    EXPECT_EQ(MonoCenter::Instance(), nullptr);
+    EXPECT_EQ(MonoCenter::Instance.Get(), nullptr);
     const int updatesBefore = updates, firstsBefore = firsts, ticksBefore = ticks;
     StepFrames(3);
     EXPECT_EQ(updates, updatesBefore);

@@ -237,7 +237,7 @@ std::vector<game::SoundSaveData> SoundManager::SoundSaveData() const {
 }
 
 void SoundManager::LoadSoundSaveData(const std::vector<game::SoundSaveData>& datas) {
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) {
         engine::Log::Warning("SoundManager: no per-frame hub; the saved music is not replayed");
         return;

@@ -15,6 +15,7 @@
 #include "engine/testing/AudioFixture.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataTestSupport.h"
+#include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "stage/chat/ChatManager.h"
 
@@ -46,13 +47,11 @@ protected:
         ASSERT_TRUE(DataManager<data::SoundBGM>::Init());
         ASSERT_TRUE(DataManager<data::SoundSFX>::Init());
         MonoCenter::CreatMonoCenter();
-        SoundManager::Clear();
-        ChatManager::Clear();
+        ResetGameSingletons();
         sound().Init(ModuleType::NULL_);
     }
     void TearDown() override {
-        SoundManager::Clear();
-        ChatManager::Clear();
+        ResetGameSingletons();
         DataManager<data::SoundBGM>::Release();
         DataManager<data::SoundSFX>::Release();
         AudioFixture::TearDown();

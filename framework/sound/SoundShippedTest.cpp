@@ -9,6 +9,7 @@
 #include "engine/testing/AudioFixture.h"
 #include "engine/testing/TempFolder.h"
 #include "framework/data/DataManager.h"
+#include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/sound/SoundManager.h"
 #include "stage/chat/ChatManager.h"
@@ -29,12 +30,10 @@ protected:
                               std::filesystem::copy_options::recursive);
         engine::AudioEngine::ReloadCueSheets();
         MonoCenter::CreatMonoCenter();
-        SoundManager::Clear();
-        ChatManager::Clear();
+        ResetGameSingletons();
     }
     void TearDown() override {
-        SoundManager::Clear();
-        ChatManager::Clear();
+        ResetGameSingletons();
         DataManager<data::SoundBGM>::Release();
         DataManager<data::SoundSFX>::Release();
         AudioFixture::TearDown();

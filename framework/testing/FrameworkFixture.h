@@ -35,15 +35,13 @@ protected:
         WriteFile("UIPrefabs/UIViewer.json", R"({"name": "UIViewer", "rect": {},
             "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"},
                            {"type": "UIViewer"}]})");
-        GameManager::Clear();
+        ResetGameSingletons();
         UIManager::Renew();
         ResourceManager::Renew();
         MonoCenter::CreatMonoCenter();
     }
     void TearDown() override {
-        GameManager::Clear();
-        UIManager::Clear();
-        ResourceManager::Clear();
+        ResetGameSingletons();
         EngineFixture::TearDown();
     }
 

@@ -20,11 +20,9 @@ class PopupManagerTest : public testing::FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        PopupManager::Clear();
         PopupManager::Instance().Init(ModuleType::NULL_);
     }
     void TearDown() override {
-        PopupManager::Clear();
         ToyModule::Clear();
         FrameworkFixture::TearDown();
     }

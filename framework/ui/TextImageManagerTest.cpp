@@ -10,13 +10,7 @@
 namespace game {
 namespace {
 
-class TextImageManagerTest : public testing::FrameworkFixture {
-protected:
-    void TearDown() override {
-        TextImageManager::Clear();
-        FrameworkFixture::TearDown();
-    }
-};
+class TextImageManagerTest : public testing::FrameworkFixture {};
 
 TEST_F(TextImageManagerTest, AKnownNameGivesItsPictureAndAnyOtherNone) {
     engine::Paths::EnsureDirectory(engine::Paths::installDir() + "/UITexture/TextImage");

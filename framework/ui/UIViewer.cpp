@@ -86,7 +86,7 @@ void UIViewer::Init(int order, int rendermode, bool canRay) {
 void UIViewer::FixedResolution() {
     _viewerState = owner().activeSelf();
     if (!_viewerState) owner().SetActive(true);
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     engine::SceneObject& host = hub ? hub->owner() : owner();
     engine::Routines::Start(host, IE_FixedResolution(engine::Ref<UIViewer>(this)));
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/core/OrderedMap.h"
 
 namespace engine {
 class Image;
@@ -38,12 +37,6 @@ engine::Image* GetImage(engine::SceneObject* obj);
 engine::RectTransform* GetRectTransform(engine::SceneObject* obj);
 // A picture of the whole texture, pivot at the centre, made once per texture.
 std::shared_ptr<engine::Sprite> GetSprite(const std::shared_ptr<engine::Texture>& tex);
-// The value of `key`, or the value type's default when it is absent (nothing is added).
-template <typename K, typename V> V Exctain(const engine::OrderedMap<K, V>& map, const K& key) {
-    return map.GetValue(key);
-}
-// Kept for callers; destroys nothing.
-inline void Desetroy(engine::SceneObject*) {}
 } // namespace GameExtension
 
 namespace TransformExtension {

@@ -50,7 +50,7 @@ void GameModeChoise::Confirm() {
         GameModeChoise* choise = self.Get();
         if (!choise) return;
         choise->owner().SetActive(false);
-        if (EngineManager* engineManager = EngineManager::instance.Get()) engineManager->GameStart();
+        if (EngineManager* engineManager = EngineManager::Instance.Get()) engineManager->GameStart();
     };
     engine::Image* image = mask.Get();
     if (!image) {

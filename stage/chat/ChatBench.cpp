@@ -15,10 +15,10 @@
 #include "engine/testing/TempFolder.h"
 #include "framework/data/CustomDataManager.h"
 #include "framework/data/ResourceManager.h"
-#include "framework/modules/GameComponents.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIManager.h"
+#include "game/GameComponents.h"
 #include "stage/chat/ChatManager.h"
 
 namespace {

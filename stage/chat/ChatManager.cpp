@@ -180,7 +180,7 @@ void ChatManager::ShowChat(const std::string& dataName, int num) {
         if (screen) {
             if (engine::SceneObject* button = screen->back.Get()) button->SetActive(true);
             SetBadge(screen->uinotebookPopup, false);
-            if (MonoCenter* hub = MonoCenter::Instance()) {
+            if (MonoCenter* hub = MonoCenter::Instance.Get()) {
                 Ref<UIChat> ref = uichat;
                 hub->FirstUpdateEvents = [ref] {
                     if (UIChat* s = ref.Get()) s->FirstUpdate();
@@ -234,7 +234,7 @@ void ChatManager::SkipChat() {
     if (!screen->isFinishedCurrentChat) {
         screen->SkipChat();
         if (skipState && !ielock)
-            if (MonoCenter* hub = MonoCenter::Instance()) {
+            if (MonoCenter* hub = MonoCenter::Instance.Get()) {
                 ielock = true;
                 engine::Routines::Start(hub->owner(), IE_SkipRepeat());
             }

@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "framework/data/CustomDataManager.h"
 #include "framework/data/DataTestSupport.h"
-#include "framework/modules/GameComponents.h"
+#include "game/GameComponents.h"
 #include "stage/chat/ChatManager.h"
 #include "story/choice/ChoiseManager.h"
 #include "story/script/ScriptTestSupport.h"

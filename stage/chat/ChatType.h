@@ -15,4 +15,7 @@ enum class ChatType : int32_t {
     GuidanceChat = 7,
 };
 
+// The chat's advance mode.
+enum class ChatState : int32_t { Null = 0, Skip = 1, Auto = 2 };
+
 } // namespace game

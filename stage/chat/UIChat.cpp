@@ -106,7 +106,7 @@ void UIChat::OpenUIBase() {
 void UIChat::CloseUIBase() {
     UIBase::CloseUIBase();
     if (engine::SceneObject* button = back.Get()) button->SetActive(false);
-    if (MonoCenter* hub = MonoCenter::Instance()) hub->FirstUpdateEvents = nullptr;
+    if (MonoCenter* hub = MonoCenter::Instance.Get()) hub->FirstUpdateEvents = nullptr;
 }
 
 void UIChat::ShowChat(std::shared_ptr<data::ChatBase> chatcontent) {
@@ -348,7 +348,7 @@ void UIChat::FirstUpdate() {
     if (!InputCenter::Instance().ControllerAction2()) return;
     if (GameSettingManager::Instance().moduleState() == ModuleState::Start) return;
     if (ChatManager::Instance().moduleState() != ModuleState::Start) return;
-    if (MonoCenter* hub = MonoCenter::Instance()) hub->firstState = true;
+    if (MonoCenter* hub = MonoCenter::Instance.Get()) hub->firstState = true;
     BTN_Back();
 }
 

@@ -107,7 +107,7 @@ void DialogManager::ShowCrushingDayChange(std::function<void()> action) {
 }
 
 void DialogManager::SubscribeUpdates() {
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) return;
     // NOTE: the callbacks capture nothing, so the hub's per-frame copy of them allocates nothing.
     hub->UpdateEvents += [] {

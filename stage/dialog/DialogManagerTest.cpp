@@ -24,7 +24,7 @@ TEST_F(DialogManagerTest, InitOpensTheMaskAndTheDialogAndSubscribesTwoUpdates) {
     EXPECT_TRUE(dm.uidialog->isactive);
     EXPECT_FALSE(dm.uiFileMask->isactive);
     EXPECT_FALSE(dm.uiAutoSaving->isactive);
-    EXPECT_EQ(MonoCenter::Instance()->UpdateEvents.size(), 2u);
+    EXPECT_EQ(MonoCenter::Instance.Get()->UpdateEvents.size(), 2u);
     EXPECT_FALSE(Notice().IsShown());
 }
 

@@ -13,8 +13,8 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/DataTestSupport.h"
 #include "framework/input/InputCenter.h"
-#include "framework/modules/GameComponents.h"
 #include "framework/testing/FrameworkFixture.h"
+#include "game/GameComponents.h"
 #include "proto/DataRecords.pb.h"
 #include "stage/dialog/DialogManager.h"
 
@@ -41,8 +41,6 @@ protected:
         DataManager<data::NoteClue>::Release();
         DataManager<data::NoteQuestion>::Release();
         DataManager<data::TEXDialogItem>::Release();
-        DialogManager::Clear();
-        InputCenter::Clear();
         FrameworkFixture::TearDown();
     }
 

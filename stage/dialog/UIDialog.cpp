@@ -135,7 +135,7 @@ void UIDialog::ShowFixedDialog(DialogFixedContentType type, int id) {
     }
     CallManager::Instance().PlayMenuSFX(kNoticeSound);
     // The show outlives a closed screen: it runs on the hub, and re-checks the screen after its wait.
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     engine::SceneObject& host = hub ? hub->owner() : owner();
     engine::Routines::Start(host, IE_ShowFixedDialog(engine::Ref<UIDialog>(this), std::move(notice)));
 }

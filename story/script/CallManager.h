@@ -15,9 +15,6 @@ namespace game {
 
 class CharacterBase;
 enum class ChoiseType : int32_t;
-
-// The chat's advance mode.
-enum class ChatState : int32_t { Null = 0, Skip = 1, Auto = 2 };
 enum class DialogFixedContentType : int32_t;
 
 // The command façade: one operation per script command, and the calls other modules make through it to

@@ -15,18 +15,6 @@ using testing::ScriptFixture;
 
 class CallManagerTest : public ScriptFixture {
 protected:
-    void SetUp() override {
-        ScriptFixture::SetUp();
-        PhoneManager::Clear();
-        CharacterManager::Clear();
-        NoteBookManager::Clear();
-    }
-    void TearDown() override {
-        PhoneManager::Clear();
-        CharacterManager::Clear();
-        NoteBookManager::Clear();
-        ScriptFixture::TearDown();
-    }
     // A character with skill 1 = `skill`.
     void Character(int id, const std::string& skill) {
         auto record = std::make_shared<data::Characters>();

@@ -2,6 +2,7 @@
 
 #include "framework/data/DataManager.h"
 #include "framework/data/DataTestSupport.h"
+#include "framework/modules/GameManager.h"
 #include "story/script/FlagStateManager.h"
 
 namespace game {
@@ -23,10 +24,10 @@ protected:
     void SetUp() override {
         m_data.WriteData("FlagState", FlagBytes({{1, 1}, {2, 0}, {10, 7}, {20, 3}}));
         DataManager<data::FlagState>::Release();
-        FlagStateManager::Clear();
+        ResetGameSingletons();
     }
     void TearDown() override {
-        FlagStateManager::Clear();
+        ResetGameSingletons();
         DataManager<data::FlagState>::Release();
     }
     testing::DataFolder m_data;

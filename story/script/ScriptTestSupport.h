@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         engine::Log::SetEcho(false);
-        ClearManagers();
         GameSettingManager::Instance().secoundContent = true;
         GameSettingManager::Instance().textSpeed = 1.0f;
         engine::Tweens::globalTimeScale(1.0f);
@@ -53,7 +52,6 @@ protected:
         TextInstruction::onParseError = nullptr;
         engine::Tweens::KillAll();
         engine::Tweens::globalTimeScale(1.0f);
-        ClearManagers();
         engine::Log::SetEcho(true);
         FrameworkFixture::TearDown();
     }
@@ -78,27 +76,6 @@ protected:
     std::vector<std::string> warnings;
 
 private:
-    // Every manager the façade may create on first use, so that no test leaves one behind.
-    static void ClearManagers() {
-        ChatManager::Clear();
-        CallManager::Clear();
-        FlagStateManager::Clear();
-        CalendarManager::Clear();
-        BackGroundManager::Clear();
-        PhoneManager::Clear();
-        NoteBookManager::Clear();
-        CharacterManager::Clear();
-        ChoiseManager::Clear();
-        ObserveManager::Clear();
-        RelationshipManager::Clear();
-        CameraManager::Clear();
-        SoundManager::Clear();
-        InputCenter::Clear();
-        DialogManager::Clear();
-        BookShelfManager::Clear();
-        BBSManager::Clear();
-        SecoundPartManager::Clear();
-    }
     int m_warnings = 0;
 };
 

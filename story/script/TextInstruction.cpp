@@ -338,7 +338,7 @@ std::string TextInstruction::ContentAnalysis(const data::ChatBase& chat, ModuleT
     for (auto& [number, channel] : channels)
         if (number > 0) se_instruction.SetValue(number, channel.sequence);
 
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) {
         engine::Log::Error("TextInstruction: no per-frame hub; the line's channel 0 is not run");
         return content;

@@ -1,4 +1,4 @@
-#include "framework/modules/GameComponents.h"
+#include "game/GameComponents.h"
 
 #include "apps/bookshelf/UIBookShelf.h"
 #include "apps/forum/UIBBSDetial.h"
