@@ -279,7 +279,7 @@ void CalendarManager::StartStageChat(bool autoLoad) {
     const bool hasCards = !event.chatname().empty() && event.chatstartnum_size() > 0 && event.chatstartnum(0) != 0;
     CallManager& call = CallManager::Instance();
     if (!event.prechatname().empty()) {
-        const int start = EngineManager::instance ? EngineManager::instance->preChatStartNum : -1;
+        const int start = EngineManager::Instance ? EngineManager::Instance->preChatStartNum : -1;
         call.CallChat(ChatType::PreConversation, event.prechatname(), start != -1 ? start : event.prechatnum(), nullptr,
                       false);
         if (hasCards && event.chatstartcharapopup_size() > 0 && !event.chatstartcharapopup(0).empty())
@@ -325,7 +325,7 @@ void CalendarManager::SetChapterConfig(int chapter) {
     if (chapter == currentChapter) return;
     currentChapter = chapter;
     if (NoteBookManager::HasInstance()) NoteBookManager::Instance().UnlockChapterNoteBook(chapter);
-    EngineManager* engineManager = EngineManager::instance.Get();
+    EngineManager* engineManager = EngineManager::Instance.Get();
     PoolManager* pools = engineManager ? engineManager->backGroundPools.Get() : nullptr;
     if (!pools) return;
     engineManager->backGroundPool = pools->ActivePool(chapter);

@@ -270,7 +270,7 @@ void UIDialogDayChange::PlayBackTime(std::function<void()> action) {
         engine::Tweens::To(get, set, 0.0f, kGlitchSeconds).SetEase(engine::Ease::Linear).SetTarget(*s);
         engine::Tweens::To(get, set, -1.0f, kGlitchSeconds).SetEase(engine::Ease::Linear).SetTarget(*s);
         s->rgboffsetFollowState = true;
-        MonoCenter* hub = MonoCenter::Instance();
+        MonoCenter* hub = MonoCenter::Instance.Get();
         engine::Routines::Start(hub ? hub->owner() : s->owner(), s->IE_RGBoffsetAnim());
     });
     seq.AppendInterval(kGlitchSeconds);

@@ -106,7 +106,7 @@ void UIDialogTimeZoom::Play(int startStage, int endStage) {
     chat.PauseChat(true, false);
     chat.lockChat = true;
     m_playing = true;
-    MonoCenter* hub = MonoCenter::Instance();
+    MonoCenter* hub = MonoCenter::Instance.Get();
     engine::Routines::Start(hub ? hub->owner() : owner(), IE_Play(start, end));
 }
 
