@@ -39,7 +39,7 @@ void DialogManager::RegisterViewers() {
     uidialogText = AddScreen<UIDialogText>(uiviewerDialog.Get(), "Dialog/UIDialogText", 2);
     uidialogCompatible = AddScreen<UIDialogCompatible>(uiviewerDialog.Get(), "Dialog/UICompatibleDialog", 3);
 
-    uiviewerTime = Ref<UIViewer>(RegisterUIViewer(127, "TimeShow", 2, true));
+    uiviewerTime = Ref<UIViewer>(RegisterUIViewer(127, "TimeShow", 1, true));
     uiTimeZoom = AddScreen<UIDialogTimeZoom>(uiviewerTime.Get(), "Dialog/UITimeZoom", 2);
     uiDayChange = AddScreen<UIDialogDayChange>(uiviewerTime.Get(), "Dialog/UIDayChange", 3);
     uiCrushingDayChange = AddScreen<UIDialogCrushingDayChange>(uiviewerTime.Get(), "Dialog/UICrushingDayChange", 4);
@@ -59,12 +59,10 @@ bool DialogManager::RefuseSecondScreen(const char* what) {
     return true;
 }
 
+// NOTE: "TimeShow" stays a screen-space canvas seen through the camera: a world-space canvas draws one
+// unit per reference pixel in front of the camera, far larger than the view; through the camera the
+// flaps' and the dial's turns still show in perspective.
 void DialogManager::PrepareTimeShow(bool dayChange) {
-    UIViewer* viewer = uiviewerTime.Get();
-    if (viewer && viewer->renderMode != 2) {
-        viewer->renderMode = 2;
-        if (engine::Canvas* canvas = viewer->canvas()) canvas->renderMode(engine::RenderMode::WorldSpace);
-    }
     if (dayChange) RotateSelf::scale = 1.0f;
 }
 

@@ -50,7 +50,7 @@ public:
     void ShowCrushingDayChange(std::function<void()> action);
 
 private:
-    // Puts the "TimeShow" canvas in world space; for a day change also sets the spinners forward.
+    // For a day change: the spinners turn forward again.
     void PrepareTimeShow(bool dayChange);
     bool RefuseSecondScreen(const char* what);
     void RegisterViewers();

@@ -8,7 +8,7 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "framework/modules/GameManager.h"
-#include "framework/sound/SoundManager.h"
+#include "story/script/CallManager.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ void UIDialogCrushingDayChange::Play(std::function<void()> action) {
     engine::Tweens::globalTimeScale(1.0f);
     HoldGameForDayChange();
     OpenUIBase();
-    SoundManager::Instance().PlaySound(SoundType::SFX, kSound, false, false);
+    CallManager::Instance().PlaySFX(kSound, false);
     if (engine::Image* m = mask2.Get()) m->color({0, 0, 0, 0});
     if (engine::Image* m = mask1.Get()) {
         m->color({0, 0, 0, 1});
