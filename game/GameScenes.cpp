@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/data/DataCopy.h"
+#include "framework/data/DataManagerControl.h"
 #include "framework/data/LoadGameData.h"
 #include "framework/data/ResourceManager.h"
 #include "framework/input/InputCursor.h"
@@ -106,7 +107,10 @@ bool CopyGameData() {
 void RegisterGameScenes(const CommandLine& options) {
     // FIXME: the splash and the lobby load the game until the front end builds them.
     engine::SceneManager::Register(0, "Splash", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
-    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
+    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) {
+        MyExtension::Init();
+        engine::SceneManager::LoadScene(2);
+    });
     engine::SceneManager::Register(2, "Game", [options](engine::Scene&) { BuildGameScene(options); });
 }
 
@@ -147,6 +151,7 @@ int RunGame(const CommandLine& options) {
         run.debugLine = play->start->line;
     }
     RegisterGameScenes(run);
+    MyExtension::Init(); // the lobby's start-up, which a run straight into the game skips
     engine::SceneManager::LoadScene(2);
     int status = 0;
     if (play)

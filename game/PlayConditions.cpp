@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
@@ -19,6 +20,10 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "investigation/notebook/NoteBookPlayConditions.h"
+#include "investigation/relationship/RelationshipManager.h"
+#include "investigation/relationship/UIRelationship.h"
+#include "investigation/relationship/UIRelationshipCharItem.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
 #include "story/calendar/CalendarManager.h"
@@ -189,6 +194,64 @@ PlayValue ChatText() {
 }
 const CalendarManager* Calendar() {
     return CalendarManager::HasInstance() ? &CalendarManager::Instance() : nullptr;
+}
+
+// The relationship map's board, when the module has one.
+UIRelationship* RelationshipBoard() {
+    return RelationshipManager::HasInstance() ? RelationshipManager::Instance().uiRelationship.Get() : nullptr;
+}
+
+// "character.1", "event.3", "linkp2p.2", "linke2p.1": the recorded text of a revealed node.
+bool RelationshipKey(std::string_view key, RelationshipItemType& kind, int& id) {
+    static constexpr std::pair<std::string_view, RelationshipItemType> kKinds[] = {
+        {"character.", RelationshipItemType::Character},
+        {"event.", RelationshipItemType::Event},
+        {"linkp2p.", RelationshipItemType::LinkP2P},
+        {"linke2p.", RelationshipItemType::LinkE2P}};
+    for (const auto& [prefix, k] : kKinds) {
+        if (!key.starts_with(prefix)) continue;
+        kind = k;
+        return ParseId(key.substr(prefix.size()), id);
+    }
+    return false;
+}
+
+PlayValue RelationshipNode(std::string_view key) {
+    RelationshipItemType kind{};
+    int id = 0;
+    if (!RelationshipKey(key, kind, id)) return PlayValue::Unavailable("not a map node");
+    if (!RelationshipManager::HasInstance()) return PlayValue::Unavailable("no relationship map");
+    const std::string* text = RelationshipManager::Instance().UnlockedText(kind, id);
+    if (!text) return PlayValue::Unavailable("node " + std::string(key) + " is hidden");
+    return PlayValue::Of(*text);
+}
+
+void RegisterRelationshipState() {
+    PlayConditions::RegisterFamily("relationship.", "", RelationshipNode, [](std::string_view key, std::string& why) {
+        RelationshipItemType kind{};
+        int id = 0;
+        if (RelationshipKey(key, kind, id)) return true;
+        why = "a map node is character.ID, event.ID, linkp2p.ID or linke2p.ID";
+        return false;
+    });
+    PlayConditions::Register("relationship.level", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        return PlayValue::Of(board->camLevel);
+    });
+    // The camera is idle and takes input.
+    PlayConditions::Register("relationship.idle", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        return PlayValue::Of(board->camAnimState);
+    });
+    // The character whose form is open, or -1.
+    PlayConditions::Register("relationship.form", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        const UIRelationshipCharItem* item = board->characterItem.Get();
+        return PlayValue::Of(item ? item->charID : -1);
+    });
 }
 
 void RegisterGameState() {
@@ -408,6 +471,7 @@ void PlayConditions::Clear() {
 void PlayConditions::RegisterGameConditions() {
     Register("frame", [] { return PlayValue::Of(engine::Time::frameCount()); });
     Register("time", [] { return PlayValue::Of(engine::Time::unscaledTimeAsDouble()); });
+    Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
@@ -419,6 +483,8 @@ void PlayConditions::RegisterGameConditions() {
     RegisterFamily("screen.", ".open", ScreenOpen);
     RegisterGameState();
     RegisterCalendarState();
+    RegisterNoteBookPlayConditions();
+    RegisterRelationshipState();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualPad.h"
@@ -191,6 +192,11 @@ bool ParseStart(const std::vector<Token>& tokens, PlayStart& out, std::string& w
 }
 
 // One non-empty line into `step`; false with the reason in `why`.
+// Whether a point lies on the 1920×1080 reference screen.
+bool OnReference(engine::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= kReference.x && p.y <= kReference.y;
+}
+
 bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& why) {
     const std::string& word = tokens[0].text;
     const size_t args = tokens.size() - 1;
@@ -229,6 +235,32 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.kind = PlayStepKind::Click;
         step.text = Join(tokens, 1, tokens.size());
         return true;
+    }
+    if (word == "wheel") {
+        step.kind = PlayStepKind::Wheel;
+        int64_t count = 0;
+        const bool negative = args >= 1 && !tokens[1].text.empty() && tokens[1].text[0] == '-';
+        if ((args != 1 && args != 3) || !ParseCount(negative ? tokens[1].text.substr(1) : tokens[1].text, count) ||
+            count == 0 || count > 100) {
+            why = "wheel takes a number of notches (1 to 100, negative toward the user) and an optional X Y";
+            return false;
+        }
+        step.notches = static_cast<int>(negative ? -count : count);
+        if (args == 1) return true;
+        step.hasPoint = ParseCoordinate(tokens[2].text, step.point.x) && ParseCoordinate(tokens[3].text, step.point.y);
+        if (step.hasPoint && OnReference(step.point)) return true;
+        why = "wheel X Y lies on the 1920x1080 reference screen";
+        return false;
+    }
+    if (word == "drag") {
+        step.kind = PlayStepKind::Drag;
+        if (args == 5 && ParseCoordinate(tokens[1].text, step.point.x) &&
+            ParseCoordinate(tokens[2].text, step.point.y) && ParseCoordinate(tokens[3].text, step.end.x) &&
+            ParseCoordinate(tokens[4].text, step.end.y) && ParseSeconds(tokens[5].text, step.seconds) &&
+            OnReference(step.point) && OnReference(step.end))
+            return true;
+        why = "drag takes X1 Y1 X2 Y2 on the 1920x1080 reference screen and a number of seconds";
+        return false;
     }
     if (word == "key") {
         step.kind = PlayStepKind::Key;
@@ -339,6 +371,11 @@ SDL_GameControllerButton SdlButton(engine::ControllerButton button) {
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
+// The unscaled game time `seconds` from now (a windowed run's waits end on it).
+double GameSecondsFromNow(double seconds) {
+    return engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
+}
+
 } // namespace
 
 bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayParseError>& errors) {
@@ -435,6 +472,10 @@ void PlayRunner::InstallPointer() {
 bool PlayRunner::RunStep(const PlayStep& step) {
     switch (step.kind) {
     case PlayStepKind::Wait: {
+        // A window's frames are paced and may wait on input for a while: wait out the time instead.
+        if (!engine::Application::headless())
+            return Frames(
+                step, [end = GameSecondsFromNow(step.seconds)] { return engine::Time::unscaledTimeAsDouble() >= end; });
         const double frame = engine::Application::config().fixedStep;
         return Frames(step, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
     }
@@ -445,10 +486,12 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         const std::optional<engine::Vec2> at = ClickPoint(step.text, why);
         return at ? Click(step, *at) : Fail(step, why);
     }
-    case PlayStepKind::ClickAt: {
-        const engine::Vec2 screen = engine::Application::screenSize();
-        return Click(step, {step.point.x * screen.x / kReference.x, step.point.y * screen.y / kReference.y});
-    }
+    case PlayStepKind::ClickAt:
+        return Click(step, ToScreen(step.point));
+    case PlayStepKind::Wheel:
+        return Wheel(step);
+    case PlayStepKind::Drag:
+        return Drag(step);
     case PlayStepKind::Key:
         return Key(step);
     case PlayStepKind::Pad:
@@ -482,6 +525,12 @@ bool PlayRunner::Frame(const PlayStep& step) {
 
 bool PlayRunner::Frames(const PlayStep& step, int64_t count) {
     for (int64_t i = 0; i < count; ++i)
+        if (!Frame(step)) return false;
+    return true;
+}
+
+bool PlayRunner::Frames(const PlayStep& step, const std::function<bool()>& done) {
+    while (!done())
         if (!Frame(step)) return false;
     return true;
 }
@@ -523,7 +572,50 @@ bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
     // Code that polls the mouse (rather than taking pointer events) sees the same click.
     engine::Input::InjectMouseMove(screenPoint);
     engine::Input::InjectMouseButton(0, true);
+    engine::Application::KeepAwake(); // injected input wakes no wait on the window's events
     if (!Frame(step)) return false;
+    m_pointer->Release(0);
+    engine::Input::InjectMouseButton(0, false);
+    return Frame(step);
+}
+
+engine::Vec2 PlayRunner::ToScreen(engine::Vec2 reference) const {
+    const engine::Vec2 screen = engine::Application::screenSize();
+    return {reference.x * screen.x / kReference.x, reference.y * screen.y / kReference.y};
+}
+
+bool PlayRunner::Wheel(const PlayStep& step) {
+    InstallPointer();
+    if (step.hasPoint) {
+        const engine::Vec2 at = ToScreen(step.point);
+        m_pointer->Move(0, at);
+        engine::Input::InjectMouseMove(at);
+    }
+    const engine::Vec2 delta{0.0f, static_cast<float>(step.notches)};
+    m_pointer->Scroll(0, delta);
+    engine::Input::InjectWheel(delta);
+    return Frame(step);
+}
+
+// Presses at the start, moves in a straight line one step a frame, releases at the end.
+bool PlayRunner::Drag(const PlayStep& step) {
+    InstallPointer();
+    const engine::Vec2 from = ToScreen(step.point);
+    const engine::Vec2 to = ToScreen(step.end);
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t moves = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
+    m_pointer->Move(0, from);
+    m_pointer->Press(0);
+    engine::Input::InjectMouseMove(from);
+    engine::Input::InjectMouseButton(0, true);
+    if (!Frame(step)) return false;
+    for (int64_t i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        const engine::Vec2 at = from + (to - from) * t;
+        m_pointer->Move(0, at);
+        engine::Input::InjectMouseMove(at);
+        if (!Frame(step)) return false;
+    }
     m_pointer->Release(0);
     engine::Input::InjectMouseButton(0, false);
     return Frame(step);
@@ -531,6 +623,7 @@ bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
 
 bool PlayRunner::Key(const PlayStep& step) {
     engine::Input::InjectKey(step.key, true);
+    engine::Application::KeepAwake();
     if (!Frame(step)) return false;
     engine::Input::InjectKey(step.key, false);
     return Frame(step);
@@ -555,6 +648,7 @@ bool PlayRunner::Pad(const PlayStep& step) {
         engine::VirtualPad::Sync();
     };
     set(true);
+    engine::Application::KeepAwake();
     if (!Frame(step)) return false;
     set(false);
     return Frame(step);
@@ -564,10 +658,12 @@ bool PlayRunner::Until(const PlayStep& step) {
     const PlayCondition& c = step.condition;
     const double frame = engine::Application::config().fixedStep;
     const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    const double end = GameSecondsFromNow(step.seconds);
     for (int64_t n = 0;; ++n) {
         const PlayValue actual = PlayConditions::Read(c.name);
         if (Compare(actual, c.op, c.value)) return true;
-        if (n >= limit)
+        const bool over = engine::Application::headless() ? n >= limit : engine::Time::unscaledTimeAsDouble() >= end;
+        if (over)
             return Fail(step, "timed out after " + Seconds(step.seconds) + ": expected " + c.name + " " + Describe(c) +
                                   ", actual " + actual.ToString());
         if (!Frame(step)) return false;

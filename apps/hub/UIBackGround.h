@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateFields.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIViewer.h"
+#include "investigation/relationship/UIRelationshipPopup.h"
 #include "story/calendar/UICalendarPopup.h"
 
 namespace game {
@@ -16,9 +17,13 @@ class UIBackGround : public UIBase {
 public:
     engine::Ref<UINextStage> floor1nextStage;
     std::vector<engine::Ref<UICalendarPopup>> calendarPopups;
+    // FIXME: the floors are not switched yet, so floor 2's relationship badge shows on every floor.
+    engine::Ref<UIRelationshipPopup> floor2relationshipPopup;
 
     void ReadFields(const engine::TemplateFields& f) override {
+        UIBase::ReadFields(f);
         f.Bind("floor1nextStage", floor1nextStage);
+        f.Bind("floor2relationshipPopup", floor2relationshipPopup);
         f.BindList("calendarPopups", calendarPopups);
     }
 

@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "engine/app/Time.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
+#include "engine/input/Controllers.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
@@ -13,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -21,62 +29,90 @@ bool Application::initialized() {
     return s_initialized;
 }
 
+namespace {
+
+// Offscreen video and dummy audio; a hidden offscreen window never has focus, so pads (virtual ones in
+// tests and play scripts) must reach the game in the background.
+void SetHeadlessHints() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint("SDL_AUDIODRIVER", "dummy");
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+bool StartSdl(bool video) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER;
+    if (video) flags |= SDL_INIT_VIDEO;
+    if (SDL_Init(flags) == 0) return true;
+    Log::Error(std::string("Application: SDL could not start: ") + SDL_GetError());
+    return false;
+}
+
+void SetGlAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+} // namespace
+
 bool Application::Init(const AppConfig& config) {
     s_config = config;
     s_quitRequested = false;
     s_width = config.width;
     s_height = config.height;
+    s_keepAwake = s_drewLastFrame = s_hidden = false;
+    s_exposed = true;
+    s_presentedVersion = s_laidOutVersion = 0;
+    s_framesPresented = 0;
     Time::Reset();
-    if (config.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // A hidden offscreen window never has focus; pads (virtual ones in tests and play scripts) must
-        // still reach the game.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        SDL_SetHint("SDL_AUDIODRIVER", "dummy");
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
+    if (config.headless) SetHeadlessHints();
     RegisterEngineComponents(); // templates can name every engine widget from the start
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER;
-    if (config.video) flags |= SDL_INIT_VIDEO;
-    if (SDL_Init(flags) != 0) {
-        Log::Error(std::string("Application: SDL could not start: ") + SDL_GetError());
+    if (!StartSdl(config.video)) return false;
+    if (config.video && !OpenWindow(config)) {
+        ReleaseSdl();
         return false;
     }
-    if (config.video) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        Uint32 windowFlags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-        s_window = SDL_CreateWindow(config.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                    config.height, windowFlags);
-        if (!s_window) {
-            Log::Error(std::string("Application: no window: ") + SDL_GetError());
-            SDL_Quit();
-            return false;
-        }
-        s_glContext = SDL_GL_CreateContext(s_window);
-        if (!s_glContext) {
-            Log::Error(std::string("Application: no OpenGL ES 3 context: ") + SDL_GetError());
-            SDL_DestroyWindow(s_window);
-            s_window = nullptr;
-            SDL_Quit();
-            return false;
-        }
-        SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
-        SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
-        if (!Renderer::Init(s_width, s_height)) {
-            Shutdown();
-            return false;
-        }
-    }
     if (config.audio) AudioEngine::Init(); // runs mute (with a warning) when no device opens
-    s_lastCounter = SDL_GetPerformanceCounter();
+    s_frameStart = Now();
     s_initialized = true;
     return true;
+}
+
+bool Application::OpenWindow(const AppConfig& config) {
+    SetGlAttributes();
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    s_window = SDL_CreateWindow(config.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, windowFlags);
+    if (!s_window) {
+        Log::Error(std::string("Application: no window: ") + SDL_GetError());
+        return false;
+    }
+    s_glContext = SDL_GL_CreateContext(s_window);
+    if (!s_glContext) {
+        Log::Error(std::string("Application: no OpenGL ES 3 context: ") + SDL_GetError());
+        return false;
+    }
+    // Vsync where the driver honours it; the frame limiter paces where it does not.
+    SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
+    if (s_screenSleep) SDL_EnableScreenSaver();
+    SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
+    return Renderer::Init(s_width, s_height);
+}
+
+// The one way out of SDL: the renderer, the GL context, the window, then SDL itself. Each part that
+// was never made is skipped.
+void Application::ReleaseSdl() {
+    if (s_window) Renderer::Shutdown();
+    if (s_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(s_glContext));
+    if (s_window) SDL_DestroyWindow(s_window);
+    s_glContext = nullptr;
+    s_window = nullptr;
+    SDL_Quit();
 }
 
 void Application::Shutdown() {
@@ -89,19 +125,29 @@ void Application::Shutdown() {
     EventSystem::Reset();
     AudioEngine::Shutdown();
     Input::Shutdown();
-    if (s_window) Renderer::Shutdown();
-    if (s_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(s_glContext));
-    if (s_window) SDL_DestroyWindow(s_window);
-    s_glContext = nullptr;
-    s_window = nullptr;
-    SDL_Quit();
+    ReleaseSdl();
     s_initialized = false;
 }
 
 void Application::SetScreenSize(int width, int height) {
+    if (width != s_width || height != s_height) Redraw::Mark();
     s_width = width;
     s_height = height;
     if (s_window) Renderer::Resize(width, height);
+}
+
+void Application::SetScreenSleep(bool allowed) {
+    s_screenSleep = allowed;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return; // applied when video starts
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+double Application::Now() {
+    if (s_clock.now) return s_clock.now();
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Application::PumpEvents() {
@@ -118,18 +164,7 @@ void Application::PumpEvents() {
             onPause.Invoke(false);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                s_focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                onFocusChanged.Invoke(s_focus);
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && s_window) {
-                int w = 0, h = 0;
-                SDL_GL_GetDrawableSize(s_window, &w, &h);
-                SetScreenSize(w, h);
-            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                onPause.Invoke(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                onPause.Invoke(false);
-            }
+            HandleWindowEvent(e.window.event);
             break;
         default:
             break;
@@ -138,14 +173,106 @@ void Application::PumpEvents() {
     }
 }
 
-void Application::RunFrame() {
-    double step = s_config.fixedStep;
-    if (!s_config.headless) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        step = static_cast<double>(now - s_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
-        s_lastCounter = now;
+void Application::HandleWindowEvent(uint8_t event) {
+    switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        s_focus = event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        onFocusChanged.Invoke(s_focus);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (s_window) {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(s_window, &w, &h);
+            SetScreenSize(w, h);
+        }
+        s_exposed = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: // the window system lost what the window showed
+    case SDL_WINDOWEVENT_SHOWN:
+        s_hidden = false;
+        s_exposed = true;
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        s_hidden = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        s_hidden = true;
+        onPause.Invoke(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        s_hidden = false;
+        s_exposed = true;
+        onPause.Invoke(false);
+        break;
+    default:
+        break;
     }
-    Time::BeginFrame(step);
+}
+
+// Whether the next frame must run on the limiter's schedule rather than wait on input.
+bool Application::NeedsFrame() {
+    if (s_keepAwake || s_drewLastFrame || Tweens::PlayingCount() > 0 || SceneManager::HasPendingLoad()) return true;
+    if (Input::anyHeld()) return true; // code may poll a held key or button every frame
+    const ControllerDevice& pad = Controllers::activeDevice();
+    return pad.AnyButtonHeld() || pad.direction() != Vec2{};
+}
+
+// Sleeps until the next frame is due and returns the real time since the last one began.
+double Application::PaceFrame() {
+    const double now = Now();
+    if (NeedsFrame()) {
+        const double sleep = s_limiter.SleepBefore(now);
+        if (sleep > 0) {
+            if (s_clock.sleep)
+                s_clock.sleep(sleep);
+            else
+                std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        }
+    } else {
+        // Wake when the first timed wait ends, and often enough that no step is ever clamped.
+        const double wake = s_frameStart + std::min(Routines::SecondsToNextWake(), kIdleWakeInterval);
+        if (wake > now) {
+            if (s_clock.waitForInput)
+                s_clock.waitForInput(wake - now);
+            else
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((wake - now) * 1000.0)));
+        }
+    }
+    s_keepAwake = false;
+    const double start = Now();
+    const double step = start - s_frameStart;
+    s_frameStart = start;
+    return step;
+}
+
+bool Application::WantsDraw() {
+    if (s_config.headless) return !onFrameDrawn.empty();
+    if (s_hidden) return false;
+    return s_exposed || Redraw::version() != s_presentedVersion;
+}
+
+void Application::PresentFrame() {
+    s_drewLastFrame = false;
+    if (!s_window) return;
+    if (!WantsDraw()) {
+        // The logic reads laid-out rects (clicks, sizes) whether or not the frame draws.
+        if (Redraw::version() != s_laidOutVersion) Canvas::UpdateAllLayouts(screenSize());
+        s_laidOutVersion = Redraw::version();
+        return;
+    }
+    Renderer::DrawFrame();
+    onFrameDrawn.Invoke();
+    SDL_GL_SwapWindow(s_window);
+    // Read after drawing: glyphs added to the atlas while drawing are on this frame already.
+    s_presentedVersion = s_laidOutVersion = Redraw::version();
+    s_exposed = false;
+    s_drewLastFrame = true;
+    ++s_framesPresented;
+}
+
+void Application::RunFrame() {
+    Time::BeginFrame(s_config.headless ? s_config.fixedStep : PaceFrame());
     Input::BeginFrame();
     if (s_initialized) PumpEvents();
     EventSystem::ProcessFrame();
@@ -157,11 +284,7 @@ void Application::RunFrame() {
     SceneObject::FlushDestroys();
     SceneManager::ProcessLoads();
     AudioEngine::Update();
-    if (s_window) {
-        Renderer::DrawFrame();
-        onFrameDrawn.Invoke();
-        SDL_GL_SwapWindow(s_window);
-    }
+    PresentFrame();
 }
 
 void Application::Run(int64_t maxFrames) {

@@ -105,9 +105,10 @@ std::shared_ptr<const json> ReadJson(const std::string& path, bool mustBeObject,
     std::string text;
     const std::string full = FullPath(path, ".json");
     if (!ReadFile(full, text, reason)) return nullptr;
-    json value = json::parse(text, nullptr, false);
+    std::string why;
+    json value = ParseJson(text, &why);
     if (value.is_discarded()) {
-        reason = full + ": " + DescribeJsonSyntaxError(text);
+        reason = full + ": " + why;
         return nullptr;
     }
     if (mustBeObject && !value.is_object()) {
@@ -169,11 +170,11 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path, std::string
             std::string text;
             const std::string full = FullPath(p, ".sprite.json");
             if (!ReadFile(full, text, reason)) return sprite;
-            const json sidecar = json::parse(text, nullptr, false);
+            std::string why;
+            const json sidecar = ParseJson(text, &why);
             if (sidecar.is_discarded() || !sidecar.is_object()) {
-                reason = full + ": " +
-                         (sidecar.is_discarded() ? DescribeJsonSyntaxError(text)
-                                                 : std::string("the document is not a JSON object"));
+                reason =
+                    full + ": " + (sidecar.is_discarded() ? why : std::string("the document is not a JSON object"));
                 return sprite;
             }
             sprite = SpriteFromSidecar(p, sidecar, reason);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -42,7 +43,11 @@ public:
     const std::string& name() const { return m_name; }
     void name(std::string value) { m_name = std::move(value); }
     BlendMode blendMode() const { return m_blend; }
-    void blendMode(BlendMode value) { m_blend = value; }
+    void blendMode(BlendMode value) {
+        if (value == m_blend) return;
+        m_blend = value;
+        Redraw::Mark();
+    }
 
     bool HasProperty(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
@@ -63,6 +68,7 @@ private:
     Property* FindProperty(const std::string& name);
     const Property* FindProperty(const std::string& name) const;
     Property& Slot(const std::string& name, Kind kind);
+    void SetValue(const std::string& name, Kind kind, Vec4 value);
 
     std::shared_ptr<Shader> m_shader;
     std::string m_name;

@@ -127,11 +127,14 @@ void EngineManager::BTN_CallChat() {
 }
 
 void EngineManager::BTN_CallUnlockNoteQuestion() {
-    NoteBookManager::Instance().UnlockQuestion(questionID++);
+    if (UINoteBookQuestion* questions = NoteBookManager::Instance().notebookQuestion.Get())
+        questions->AddQuestion(questionID);
+    ++questionID;
 }
 
 void EngineManager::BTN_CallUnlockNoteClue() {
-    NoteBookManager::Instance().UnlockClue(clueID++);
+    if (UINoteBookClue* clues = NoteBookManager::Instance().notebookClue.Get()) clues->AddClue(clueID);
+    ++clueID;
 }
 
 void EngineManager::BTN_CallUnlockBook() {
@@ -141,12 +144,12 @@ void EngineManager::BTN_CallUnlockBook() {
 
 void EngineManager::UnlockAllNote() {
     NoteBookManager& notebook = NoteBookManager::Instance();
-    if (auto clues = DataManager<data::NoteClue>::GetDictionary())
+    if (auto clues = DataManager<data::NoteClue>::GetDictionary(); clues && notebook.notebookClue)
         for (const auto& [id, clue] : *clues)
-            notebook.UnlockClue(id);
-    if (auto questions = DataManager<data::NoteQuestion>::GetDictionary())
+            notebook.notebookClue.Get()->AddClue(id);
+    if (auto questions = DataManager<data::NoteQuestion>::GetDictionary(); questions && notebook.notebookQuestion)
         for (const auto& [id, question] : *questions)
-            notebook.UnlockQuestion(id);
+            notebook.notebookQuestion.Get()->AddQuestion(id);
 }
 
 } // namespace game

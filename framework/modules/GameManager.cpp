@@ -42,8 +42,7 @@
 namespace game {
 namespace {
 
-constexpr float kCoverFade = 0.5f;     // the save/load cover fades in over this
-constexpr double kShutDownDelay = 2.0; // seconds between the cover and the shut-down
+constexpr float kCoverFade = 0.5f; // the save/load cover fades in over this
 
 // Runs a manager's Init with the trace event first, so the start-up order can be followed.
 template <typename M, typename... Args> M& InitOne(std::string_view name, Args... args) {

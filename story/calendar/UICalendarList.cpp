@@ -1,8 +1,11 @@
 #include "story/calendar/UICalendarList.h"
 
 #include "engine/assets/TemplateFields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/input/InputCenter.h"
 #include "framework/util/Extensions.h"
+#include "story/calendar/CalendarManager.h"
 
 namespace game {
 namespace {
@@ -38,6 +41,16 @@ void UICalendarList::SetMonth(const std::string& mounth) {
     if (engine::Text* t = mounthText.Get()) t->text(mounth);
 }
 
+void UICalendarList::Init() {
+    UIBase::Init();
+    if (engine::Button* button = shade.Get()) button->onClick += [] { CalendarManager::Instance().CloseModule(); };
+}
+
+void UICalendarList::Update() {
+    if (isactive && InputCenter::HasInstance() && InputCenter::Instance().ControllerAction2())
+        CalendarManager::Instance().CloseModule();
+}
+
 void UICalendarList::OpenUIBase() {
     if (UIViewer* viewer = uiViewer(); viewer && viewer->oriLayer < kRaisedLayerBelow) viewer->RaiseSortingOrder();
     UIBase::OpenUIBase();
@@ -53,6 +66,7 @@ void UICalendarList::ReadFields(const engine::TemplateFields& f) {
     f.BindList("itemLists", itemLists);
     f.Bind("yeahText", yeahText);
     f.Bind("mounthText", mounthText);
+    f.Bind("shade", shade);
 }
 
 } // namespace game

@@ -10,8 +10,9 @@
 #include "proto/DataRecords.pb.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 
@@ -31,18 +32,22 @@ public:
 };
 
 // The calendar list: seven days around today (column 3) and the month of the current day.
-// Opening raises its viewer above the hub while the viewer's own layer is below 50.
+// Opening raises its viewer above the hub while the viewer's own layer is below 50. A click on the
+// shade around the panel, or cancel, closes the calendar.
 class UICalendarList : public UIBase {
 public:
     std::vector<engine::Ref<UICalendarListItem>> itemLists;
     engine::Ref<engine::Text> yeahText;
     engine::Ref<engine::Text> mounthText;
+    engine::Ref<engine::Button> shade;
 
     UICalendarListItem* Column(int index) const;
     void SetMonth(const std::string& mounth);
 
+    void Init() override;
     void OpenUIBase() override;
     void CloseUIBase() override;
+    void Update() override;
     void ReadFields(const engine::TemplateFields& fields) override;
 };
 

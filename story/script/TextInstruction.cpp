@@ -148,6 +148,14 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
         return false;
     }
 
+    // The channel is read after the letter ("%%" logs the missing letter) and before the arguments, whose
+    // parse may act at once: a dropped instruction must have no effect.
+    int32_t channel = 0;
+    if (!ScriptCommands::ParseInt(fields[0], channel)) {
+        Fail(where() + "__指令格式有问题___channel is not an integer: '" + std::string(fields[0]) + "' in %" +
+             std::string(accumulator) + "%");
+        return false;
+    }
     std::vector<ScriptArg>* trace = nullptr;
     if (state.inspection) trace = &state.inspection->instructions.emplace_back().args;
     ScriptArgs args(std::span<const std::string_view>(fields).subspan(3, count > 3 ? count - 3 : 0), trace);
@@ -162,14 +170,6 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
         if (result == ScriptParse::Malformed)
             Fail(where() + "__指令格式有问题___" + std::string(row->word) + ": " + args.error() + " in %" +
                  std::string(accumulator) + "%");
-        return false;
-    }
-    // The channel is read last, as the instruction is kept: "%%" logs the missing letter, not the channel.
-    int32_t channel = 0;
-    if (!ScriptCommands::ParseInt(fields[0], channel)) {
-        if (state.inspection) state.inspection->instructions.pop_back();
-        Fail(where() + "__指令格式有问题___channel is not an integer: '" + std::string(fields[0]) + "' in %" +
-             std::string(accumulator) + "%");
         return false;
     }
     out.action = std::move(bound.action);
@@ -378,7 +378,8 @@ void TextInstruction::CallAllInstruction(const std::vector<Instruction>& instruc
 engine::Routine TextInstruction::IE_ZeroChannelActions(std::vector<Instruction> zeroIns,
                                                        engine::OrderedMap<int, TextChannelSequence> channels_sequence,
                                                        std::string allcontent, std::string oricontent) {
-    ChatManager& chat = ChatManager::Instance();
+    ChatManager& chat = ChatManager::Instance(); // valid up to the first wait only
+    const std::weak_ptr<ChatManager> watched = ChatManager::Watch();
     const float savedScale = engine::Tweens::globalTimeScale();
     const bool secound = GameSettingManager::Instance().secoundContent;
 
@@ -412,6 +413,7 @@ engine::Routine TextInstruction::IE_ZeroChannelActions(std::vector<Instruction> 
                     instruction.time = CallManager::Instance().BGChangeEventTime(-instruction.time);
                 co_await engine::WaitSeconds(static_cast<double>(instruction.time) / 1000.0);
             }
+            if (watched.expired()) co_return; // game over cleared the chat while the line waited
         }
 
         if (!keepScale) engine::Tweens::globalTimeScale(ChatManager::Instance().skipState ? savedScale : 1.0f);

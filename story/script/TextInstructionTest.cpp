@@ -189,6 +189,21 @@ TEST_F(TextInstructionTest, ParseTimeEffectsNeverFireFromARedraw) {
     EXPECT_TRUE(Called("GameOver(2)")) << "the untimed parse runs every instruction at once";
 }
 
+TEST_F(TextInstructionTest, ADroppedInstructionHasNoParseTimeEffect) {
+    for (const char* content : {"%x,R,GameOver,3%", "%1.5,H,ModuleNoteQuestion,1,2,3,9,5,6,7,8%"}) {
+        SCOPED_TRACE(content);
+        GameManager::Instance().isGameOver = false;
+        calls.clear();
+        errors.clear();
+        float time = 0;
+        TextInstruction::SequenceMap sequences;
+        (void)TextInstruction::ContentAnalysis(Line(content), ModuleType::Chat, time, sequences);
+        EXPECT_FALSE(GameManager::Instance().isGameOver);
+        EXPECT_TRUE(calls.empty()) << calls.front();
+        EXPECT_EQ(errors.size(), 1u);
+    }
+}
+
 TEST_F(TextInstructionTest, GameOverFlagIsSetAtParseBeforeItsInterval) {
     GameManager::Instance().isGameOver = false;
     float time = 0;
