@@ -51,18 +51,19 @@
 #include "stage/chat/UIChatLogView.h"
 #include "stage/dialog/UIDialog.h"
 #include "stage/dialog/UIDialogCompatible.h"
-#include "stage/dialog/UIDialogCrushingDayChange.h"
-#include "stage/dialog/UIDialogDayChange.h"
 #include "stage/dialog/UIDialogFixedItem.h"
 #include "stage/dialog/UIDialogFreeItem.h"
 #include "stage/dialog/UIDialogText.h"
-#include "stage/dialog/UIDialogTimeZoom.h"
 #include "stage/dialog/UIFilmMask.h"
 #include "stage/dialog/UIGameAutoSaving.h"
 #include "stage/dialog/UIHover.h"
 #include "stage/dialog/UIHoverMask.h"
 #include "story/calendar/UICalendarBoard.h"
 #include "story/calendar/UICalendarList.h"
+#include "story/calendar/UICalendarPopup.h"
+#include "story/calendar/UIDialogCrushingDayChange.h"
+#include "story/calendar/UIDialogDayChange.h"
+#include "story/calendar/UIDialogTimeZoom.h"
 #include "story/choice/UIChoise.h"
 #include "story/choice/UIChoiseJudge.h"
 #include "story/choice/UIChoiseSanCheck.h"
@@ -105,6 +106,10 @@ void RegisterGameComponents() {
     Register<UIDialogCrushingDayChange>("UIDialogCrushingDayChange");
     Register<UICalendarList>("UICalendarList");
     Register<UICalendarBoard>("UICalendarBoard");
+    Register<UICalendarListItem>("UICalendarListItem");
+    Register<UICalendarBoardItem>("UICalendarBoardItem");
+    Register<UICalendarEvent>("UICalendarEvent");
+    Register<UICalendarPopup>("UICalendarPopup");
     Register<UIBookShelf>("UIBookShelf");
     Register<UIPhoneBG>("UIPhoneBG");
     Register<UIPhoneBook>("UIPhoneBook");
