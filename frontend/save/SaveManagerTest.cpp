@@ -139,6 +139,11 @@ TEST_F(SaveManagerTest, LastSaveFollowsOnlySavesWithACaptureAndTheRecordKeepsIts
     EXPECT_EQ(record->format(), SaveManager::kSaveFormat);
     EXPECT_EQ(record->eventid(), -1);
     EXPECT_EQ(record->calendarsavedata().currentday(), 4);
+    // A save without a capture keeps a 1×1 PNG picture.
+    const std::shared_ptr<const save::GameSaveData> scripted = saves().LoadData("95");
+    ASSERT_TRUE(scripted);
+    ASSERT_GT(scripted->texture().size(), 8u);
+    EXPECT_EQ(scripted->texture().substr(1, 3), "PNG");
 }
 
 TEST_F(SaveManagerTest, AFailedWriteChangesNeitherTheCacheNorTheListNorLastSave) {
