@@ -20,6 +20,7 @@
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
 #include "frontend/save/SaveManager.h"
+#include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
 #include "investigation/relationship/RelationshipManager.h"
 #include "investigation/relationship/UIRelationship.h"
@@ -327,6 +328,11 @@ void RegisterSaveState() {
             return PlayValue::Of(saves.saveDataList.GetValue(*slot));
         },
         slotKey);
+    // A load turns the second content off whatever the save held.
+    PlayConditions::Register("setting.secoundContent", [] {
+        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings");
+        return PlayValue::Of(GameSettingManager::Instance().secoundContent);
+    });
     PlayConditions::Register("save.current", [] {
         if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
         return PlayValue::Of(SaveManager::Instance().currentDataName);
