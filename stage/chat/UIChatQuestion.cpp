@@ -35,6 +35,12 @@ void UIChatQuestion::Init() {
 
 void UIChatQuestion::OpenUIBase() {
     UIBase::OpenUIBase();
+    // Every left click also goes to the chat's general click: the chat waits while the page is open, or a
+    // click on the page would advance the line under it.
+    if (ChatManager::HasInstance() && ChatManager::Instance().moduleState() == ModuleState::Start) {
+        ChatManager::Instance().PauseChat(true, true);
+        m_pausedChat = true;
+    }
     TakeUnlockedQuestions();
     AddQuestoinItem();
     ShowQuestion(lastOne);
@@ -49,6 +55,10 @@ void UIChatQuestion::CloseUIBase() {
     if (UIButtonChoose* post = postBTN.Get()) post->action = nullptr;
     state = false;
     DestroyQuestionButtons();
+    // A post has started the chat at its next line already; a close without one lets the chat go on.
+    if (m_pausedChat && ChatManager::HasInstance() && ChatManager::Instance().moduleState() == ModuleState::Pause)
+        ChatManager::Instance().PauseChat(false, true);
+    m_pausedChat = false;
 }
 
 void UIChatQuestion::ShowPost(int queID, bool, int successJump, int failJump, int) {

@@ -25,6 +25,7 @@ class UINoteBookQuestionItem;
 // with the clues posted into its boxes, pages through them, and its post button checks the answer and
 // continues the chat at a success line or a failure line.
 // - Nothing in the game opens it: the notebook's own question page does this work in play.
+// - A running chat waits while the screen is open; a post continues it, a close without one resumes it.
 // - The questions are the notebook's own items: the screen reads their posted clues and, on a right
 //   answer, marks the question (and its list buttons) solved.
 // - Paging goes by the shown question's place among the unlocked ids; from a question that is not
@@ -87,6 +88,7 @@ private:
     void DestroyQuestionButtons();
 
     engine::OrderedMap<int, engine::Ref<UINoteBookQuestionItem>> m_buttons;
+    bool m_pausedChat = false; // this screen paused the running chat when it opened
 };
 
 } // namespace game

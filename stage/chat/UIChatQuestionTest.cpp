@@ -199,6 +199,19 @@ TEST_F(UIChatQuestionTest, PostingAnotherQuestionThanTheOneAskedDoesNothing) {
         std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("CallChat", 0) == 0; }));
 }
 
+TEST_F(UIChatQuestionTest, TheChatWaitsWhileTheScreenIsOpen) {
+    Unlock(1, {1, 2, 3});
+    Ask();
+    StepSeconds(2); // the asking line has typed out: a click would pass it
+    OpenOn(1);
+    EXPECT_EQ(ChatManager::Instance().moduleState(), ModuleState::Pause);
+    ChatManager::Instance().SkipChat(); // the general left click of a click on the page
+    EXPECT_EQ(ChatLine(), kAsk);
+    Screen().CloseUIBase();
+    EXPECT_EQ(ChatManager::Instance().moduleState(), ModuleState::Start);
+    EXPECT_EQ(ChatLine(), kAsk);
+}
+
 TEST_F(UIChatQuestionTest, PostingWithoutARunningChatLogsAndCloses) {
     Unlock(1, {1, 2, 3}, {{1, {101, 102, 103}}});
     OpenOn(1);
