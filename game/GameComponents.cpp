@@ -49,6 +49,7 @@
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
+#include "stage/chat/UIChatQuestion.h"
 #include "stage/dialog/UIDialog.h"
 #include "stage/dialog/UIDialogCompatible.h"
 #include "stage/dialog/UIDialogFixedItem.h"
@@ -117,6 +118,7 @@ void RegisterGameComponents() {
     Register<UIChatExpression>("UIChatExpression");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
+    Register<UIChatQuestion>("UIChatQuestion");
     Register<UIBBSList>("UIBBSList");
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
