@@ -36,6 +36,7 @@
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
@@ -119,6 +120,7 @@ void RegisterGameComponents() {
     Register<UINoteBookViewerTween>("UINoteBookViewerTween");
     Register<UINoteBookPopup>("UINoteBookPopup");
     Register<UINoteBookPopupItem>("UINoteBookPopupItem");
+    Register<UINoteBookPostResult>("UINoteBookPostResult");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
     RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");

@@ -9,17 +9,30 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/DataManager.h"
+#include "framework/input/InputCenter.h"
+#include "framework/modules/ModuleScreens.h"
+#include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIButtonChooseGroup.h"
+#include "frontend/settings/UIGameSettingPopup.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
+#include "investigation/notebook/UINotebookShowResult.h"
+#include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/chat/UIChat.h"
+#include "stage/dialog/DialogManager.h"
+#include "stage/dialog/UIDialog.h"
+#include "story/choice/GuidanceManager.h"
 #include "story/script/CallManager.h"
 
 namespace game {
@@ -368,6 +381,7 @@ void UINoteBookQuestion::ReadFields(const engine::TemplateFields& f) {
     f.Bind("postBTN", postBTN);
     for (const std::string& path : f.StringList("post_spris"))
         post_spris.push_back(engine::Resources::LoadSprite(path));
+    f.Bind("resultViewer", resultViewer);
     f.Bind("result", result);
     f.Bind("notePopup", notePopup);
     f.Bind("viewerTween", viewerTween);
@@ -393,6 +407,217 @@ void UINoteBookQuestion::OnTemplateReady() {
         engine::Log::Warning("UINoteBookQuestion: " + std::to_string(m_boxRefs.size()) + " answer boxes of " +
                              std::to_string(clueBoxs.size()));
     m_boxRefs.clear();
+}
+
+} // namespace game
+
+namespace game {
+
+namespace {
+
+constexpr int kPostPressSound = 1003;
+constexpr int kDismissSound = 1015;
+constexpr int kBlackoutSound = 1016;
+constexpr int kAutoChapter = 4;       // chapter index whose posts answer themselves
+constexpr int kAutoModeQuestion = 54; // its hint sections play in auto mode
+constexpr float kRightSeconds = 9.0f;
+constexpr float kWrongSeconds = 2.5f;
+constexpr float kLastWrongSeconds = 6.0f;
+constexpr const char* kSuccessJump = "SuccessJump";
+
+UIChat* ChatScreen() {
+    return ChatManager::HasInstance() ? ChatManager::Instance().uichat.Get() : nullptr;
+}
+
+engine::Image* ChatOverMask() {
+    UIChat* chat = ChatScreen();
+    return chat ? chat->overMask.Get() : nullptr;
+}
+
+// The chat's over-mask to black at `alpha` over `seconds`, shown first.
+void DarkenChatOverMask(float alpha, float seconds) {
+    engine::Image* mask = ChatOverMask();
+    if (!mask) return;
+    mask->owner().SetActive(true);
+    engine::Tweens::Kill(*mask);
+    engine::Tweens::ColorTo(*mask, {0, 0, 0, alpha}, seconds);
+}
+
+// The table the paused chat plays: the posting line's.
+std::string ChatTable(const ChatManager& chat) {
+    return chat.chatSaveData ? chat.chatSaveData->currentChatdataName : std::string();
+}
+
+void OpenChatScreen() {
+    if (UIChat* chat = ChatScreen()) chat->OpenUIBase();
+}
+
+} // namespace
+
+std::vector<int> UINoteBookQuestion::FailJumps(const data::NoteQuestion& question, const std::vector<int>& boxed,
+                                               const std::vector<int>& errorJumps) {
+    std::vector<int> jumps;
+    for (int i = 0; i < question.clues_size(); ++i) {
+        if (std::find(boxed.begin(), boxed.end(), question.clues(i)) != boxed.end()) continue;
+        if (static_cast<size_t>(i) < errorJumps.size()) jumps.push_back(errorJumps[static_cast<size_t>(i)]);
+    }
+    return jumps;
+}
+
+void UINoteBookQuestion::HideChatOverMask() {
+    engine::Image* mask = ChatOverMask();
+    if (!mask) return;
+    engine::Tweens::Kill(*mask);
+    engine::Ref<engine::Image> ref(mask);
+    engine::Tweens::ColorTo(*mask, {0, 0, 0, 0}, 0.1f).OnComplete([ref] {
+        if (engine::Image* m = ref.Get()) m->owner().SetActive(false);
+    });
+}
+
+void UINoteBookQuestion::CloseNoticeForPost() {
+    if (!DialogManager::HasInstance()) return;
+    if (UIDialog* dialog = DialogManager::Instance().uidialog.Get()) dialog->CloseFixedDialog();
+}
+
+void UINoteBookQuestion::ShowPost(int queID, int successJump, int forntWord, const std::vector<int>& errorJumps,
+                                  int clueID) {
+    const std::shared_ptr<data::NoteQuestion> record = DataManager<data::NoteQuestion>::GetData(queID);
+    if (!record) {
+        engine::Log::Warning("UINoteBookQuestion: no NoteQuestion " + std::to_string(queID) + "; the post is skipped");
+        return;
+    }
+    // FIXME: the automatic answers of chapter index 4 are not played; its posts wait for the player.
+    SetActive(inputMask, false);
+    CloseNoticeForPost();
+    ChatManager& chat = ChatManager::Instance();
+    chat.lockChat = false;
+    chat.PauseChat(true, true);
+    orichatType = chat.chatSaveData ? chat.chatSaveData->chatType : ChatType::Conversation;
+    NoteBookManager& notebook = NoteBookManager::Instance();
+    if (!isShowingPost) {
+        if (UINoteBookPostResult* lights = resultViewer.Get()) lights->ResetLights(UINoteBookPostResult::kChances);
+        isShowingPost = true;
+        notebook.ActiveViewer(true);
+        UIGameSettingPopup::SetActive(false);
+        UIGameSettingPopup::settingLock = true;
+    }
+    ShowChapterNoteBook(record->part());
+    ShowQuestion(queID);
+    if (UINoteBookViewerTween* slider = viewerTween.Get()) slider->ShowPage(kPostingView);
+    postQueID = queID;
+    SetActive(postBTN, true);
+    if (UIButtonChoose* post = postBTN.Get()) post->canUse = QuestionHas3Clue();
+    if (UINoteBookPopup* popup = notePopup.Get()) popup->owner().SetActive(false);
+    if (!GuidanceManager::Instance().StartGuidance(GuidanceType::NoteBookPop)) {
+        chat.ResetChatLayer(false);
+        chat.lockChat = false;
+        HideChatOverMask();
+    }
+    if (currentChapter == kAutoChapter)
+        if (UINoteBookClue* clues = notebook.notebookClue.Get()) clues->ShowPage(0);
+    if (UIViewer* notebookViewer = notebook.uiviewerBase.Get())
+        if (UIViewer* chatViewer = chat.uiviewerBase.Get()) notebookViewer->SetLayerOrder(chatViewer->currentLayer - 1);
+    if (UIButtonChoose* post = postBTN.Get()) {
+        post->action = [this, queID, successJump, forntWord, errorJumps, clueID] {
+            if (MonoCenter* hub = MonoCenter::Instance.Get())
+                engine::Routines::Start(hub->owner(), CheckResult(queID, successJump, forntWord, errorJumps, clueID));
+        };
+    }
+    SetActive(storyListMask, true);
+}
+
+engine::Routine UINoteBookQuestion::CheckResult(int queID, int successJump, int forntWord, std::vector<int> errorJumps,
+                                                int clueID) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    DarkenChatOverMask(0.3f, 0.3f);
+    const std::shared_ptr<data::NoteQuestion> record = DataManager<data::NoteQuestion>::GetData(queID);
+    NoteQuestionItem* shown = currentQuestion.get();
+    if (!record || !shown || shown->id() != queID || !shown->questionData ||
+        shown->questionData->currentClues.size() != NoteQuestionItem::kBoxCount) {
+        // Nothing is checked: the chat's over-mask goes back as it came.
+        HideChatOverMask();
+        co_return;
+    }
+    const std::shared_ptr<NoteQuestionData> data = shown->questionData;
+    const std::vector<int> failJumps = FailJumps(*record, data->currentClues, errorJumps);
+    ChatManager& chat = ChatManager::Instance();
+    NoteBookManager& notebook = NoteBookManager::Instance();
+    UINoteBookPostResult* lights = resultViewer.Get();
+    if (failJumps.empty()) {
+        successNext = true;
+        UINoteBookClue* clues = notebook.notebookClue.Get();
+        if (clues && !clues->unlockClues.Contains(clueID)) clues->AddClue(clueID);
+        const std::shared_ptr<data::NoteClue> reward = DataManager<data::NoteClue>::GetData(clueID);
+        if (lights) lights->Right(record->content(), reward ? reward->content() : "");
+        isShowingPost = false;
+        SetActive(postBTN, false);
+        co_await engine::WaitSeconds(kRightSeconds);
+        if (!self.Get()) co_return;
+        if (currentChapter != kAutoChapter) {
+            InputCenter::Instance().RegisterClickEvent(kSuccessJump, [self] {
+                CallManager::Instance().PlayMenuSFX(kPostPressSound);
+                UINoteBookQuestion* page = self.Get();
+                if (!page) return;
+                page->successNext = false;
+                CallManager::Instance().PlayMenuSFX(kDismissSound);
+                if (UINotebookShowResult* overlay = NoteBookManager::Instance().notebookShowResult.Get())
+                    overlay->ShowOFF();
+            });
+        }
+        while (self.Get() && successNext)
+            co_await engine::WaitFrames(1);
+        co_await engine::WaitSeconds(0.3f);
+        CallManager::Instance().PlayMenuSFX(kBlackoutSound);
+        CallManager::Instance().CallOverMask(1, 1);
+        co_await engine::WaitSeconds(1.0f);
+        if (!self.Get()) co_return;
+        CloseScreen(notebook.notebookShowResult);
+        UIGameSettingPopup::settingLock = false;
+        notebook.ActiveViewer(false);
+        data->solved = 1;
+        if (UINoteBookQuestionItem* button = shown->questionItem.Get()) button->SetSolved();
+        postQueID = 0;
+        co_await engine::WaitSeconds(0.2f);
+        CallManager::Instance().CallOverMask(0, 1);
+        HideChatOverMask();
+        OpenChatScreen();
+        CallManager::Instance().CallChat(orichatType, ChatTable(chat), successJump, {}, false);
+        co_return;
+    }
+    CameraManager::Instance().CameraMove("Shake", "500-10");
+    SetActive(postBTN, false);
+    if (UIButtonChoose* post = postBTN.Get()) post->SeForgeLayertState(false);
+    const bool lastChance = lights ? lights->Wrong() : true;
+    if (!lastChance) {
+        co_await engine::WaitSeconds(kWrongSeconds);
+        if (!self.Get()) co_return;
+        chat.SetChatOver();
+        std::vector<int> sections{forntWord};
+        sections.insert(sections.end(), failJumps.begin(), failJumps.end());
+        sections.push_back(chat.chatSaveData ? chat.chatSaveData->currentChatNum : 0);
+        OpenChatScreen();
+        CallManager::Instance().CallChat(orichatType, ChatTable(chat), sections);
+        if (queID == kAutoModeQuestion) {
+            co_await engine::WaitFrames(1);
+            CallManager::Instance().CallChatFuncSkipAuto(ChatState::Auto, false);
+        }
+        co_return;
+    }
+    co_await engine::WaitSeconds(kLastWrongSeconds);
+    if (!self.Get()) co_return;
+    notebook.ActiveViewer(false);
+    for (const engine::Ref<UINoteBookClueItem>& ref : clueBoxs)
+        if (UINoteBookClueItem* box = ref.Get()) box->ActiveNoteClue();
+    data->currentClues.clear();
+    postQueID = 0;
+    if (UIViewer* viewer = notebook.uiviewerBase.Get()) viewer->ResetLayerOrder();
+    HideChatOverMask();
+    UIGameSettingPopup::settingLock = false;
+    isShowingPost = false;
+    data->solved = -1;
+    chat.OpenModule();
+    const int failLine = errorJumps.size() > 3 ? errorJumps[3] : 0;
+    CallManager::Instance().CallChat(orichatType, ChatTable(chat), failLine, {}, false);
 }
 
 } // namespace game
