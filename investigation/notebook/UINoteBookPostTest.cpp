@@ -2,8 +2,10 @@
 
 #include "engine/routine/Routine.h"
 #include "framework/input/InputCenter.h"
+#include "framework/modules/GameManager.h"
 #include "investigation/notebook/NoteBookTestSupport.h"
 #include "investigation/notebook/UINoteBookPostResult.h"
+#include "investigation/notebook/UINoteBookQuestion.h"
 #include "investigation/notebook/UINotebookShowResult.h"
 
 namespace game::testing {
@@ -118,6 +120,65 @@ TEST_F(UINoteBookPostTest, LightsShowTheChancesSpent) {
     EXPECT_EQ(Lights().chance, 0);
     EXPECT_TRUE(Lights().Wrong()) << "a wrong answer without chances stays at none";
     EXPECT_EQ(Lights().chance, 0);
+}
+
+// Chapter index 4 answers by itself: expected clues a, b, c = 101, 102, 103.
+class UINoteBookAutoAnswerTest : public NoteBookFixture {
+protected:
+    void SetUp() override {
+        NoteBookFixture::SetUp();
+        Unlock({101, 102, 103, 104}, {51}, 5);
+    }
+    static std::string Boxes() {
+        std::string out;
+        for (const std::shared_ptr<data::NoteClue>& clue : Page().currentQuestion->clueboxData)
+            out += (out.empty() ? "" : ",") + (clue ? std::to_string(clue->id()) : std::string("-"));
+        return out;
+    }
+};
+
+TEST_F(UINoteBookAutoAnswerTest, TheExpectedCluesFlyInThePostIsMadeAndTheResultClosesByItself) {
+    Page().ShowPost(51, 70, 60, {61, 62, 63, 80}, 105);
+    EXPECT_TRUE(Shown(*Page().inputMask.Get()));
+    EXPECT_EQ(List().PositionOf(Token(103)), 0) << "the list's first page reads c, b, a";
+    EXPECT_EQ(List().PositionOf(Token(102)), 1);
+    EXPECT_EQ(List().PositionOf(Token(101)), 2);
+    StepSeconds(2.0);
+    EXPECT_EQ(Boxes(), "-,-,-");
+    EXPECT_TRUE(ClueData(101).used) << "the token greys as its copy starts flying";
+    EXPECT_FALSE(ClueData(101).isNew);
+    StepSeconds(0.2);
+    EXPECT_EQ(Boxes(), "101,-,-");
+    StepSeconds(2.5);
+    EXPECT_EQ(Boxes(), "101,102,-");
+    StepSeconds(2.5);
+    EXPECT_EQ(Boxes(), "101,102,103");
+    StepSeconds(2.2); // 9.4 s
+    EXPECT_FALSE(List().unlockClues.Contains(105)) << "no post yet";
+    StepSeconds(0.2);
+    EXPECT_TRUE(List().unlockClues.Contains(105)) << "posted at 9.5 s";
+    StepSeconds(9.8);
+    EXPECT_TRUE(Page().successNext);
+    StepSeconds(0.4); // 19.9 s
+    EXPECT_FALSE(Page().successNext) << "closed at 19.5 s without a click";
+    EXPECT_FALSE(Shown(*Page().inputMask.Get()));
+    StepSeconds(1.6);
+    EXPECT_EQ(Filed(5, 51)->solved(), 1);
+}
+
+TEST_F(UINoteBookAutoAnswerTest, Question54PicksItsSetByTheChancesBeforeTurningInputOff) {
+    EXPECT_EQ(UINoteBookQuestion::AutoAnswerSet(3), (std::vector<int>{504, 515, 516}));
+    EXPECT_EQ(UINoteBookQuestion::AutoAnswerSet(2), (std::vector<int>{508, 512, 518}));
+    EXPECT_EQ(UINoteBookQuestion::AutoAnswerSet(1), (std::vector<int>{516, 518, 520}));
+    EXPECT_TRUE(UINoteBookQuestion::AutoAnswerSet(0).empty());
+    // A post left with no chance: no set, so input stays on and the mask stays down.
+    Page().AddQuestion(54);
+    Page().isShowingPost = true;
+    Page().resultViewer.Get()->chance = 0;
+    GameManager::Instance().isGameEngineStart = true;
+    Page().ShowPost(54, 70, 60, {61, 62, 63, 80}, 105);
+    EXPECT_TRUE(GameManager::Instance().isGameEngineStart);
+    EXPECT_FALSE(Shown(*Page().inputMask.Get()));
 }
 
 TEST(UINotebookShowResultTimeline, TheOutcomesAndTheSmallWatchTakeTheirSeconds) {

@@ -8,7 +8,10 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/data/DataManager.h"
 #include "framework/input/InputCenter.h"
+#include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleScreens.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIButtonChooseGroup.h"
@@ -486,8 +490,10 @@ void UINoteBookQuestion::ShowPost(int queID, int successJump, int forntWord, con
         engine::Log::Warning("UINoteBookQuestion: no NoteQuestion " + std::to_string(queID) + "; the post is skipped");
         return;
     }
-    // FIXME: the automatic answers of chapter index 4 are not played; its posts wait for the player.
-    SetActive(inputMask, false);
+    if (currentChapter == kAutoChapter)
+        StartAutoAnswer(*record, successJump, forntWord, errorJumps, clueID);
+    else
+        SetActive(inputMask, false);
     CloseNoticeForPost();
     ChatManager& chat = ChatManager::Instance();
     chat.lockChat = false;
@@ -618,6 +624,166 @@ engine::Routine UINoteBookQuestion::CheckResult(int queID, int successJump, int 
     chat.OpenModule();
     const int failLine = errorJumps.size() > 3 ? errorJumps[3] : 0;
     CallManager::Instance().CallChat(orichatType, ChatTable(chat), failLine, {}, false);
+}
+
+} // namespace game
+
+namespace game {
+
+namespace {
+
+constexpr float kAutoStartSeconds = 1.0f;
+constexpr float kFlightSeconds = 1.1f;
+constexpr float kAfterLandingSeconds = 1.4f;
+constexpr float kPostHoverSeconds = 0.2f;
+constexpr float kPostPressSeconds = 0.8f;
+constexpr float kAutoDismissSeconds = 10.0f;
+constexpr int kAutoMoveSound = 1008;
+constexpr int kAutoPressSound = 1001;
+
+} // namespace
+
+std::vector<int> UINoteBookQuestion::AutoAnswerSet(int chances) {
+    switch (chances) {
+    case 3:
+        return {504, 515, 516};
+    case 2:
+        return {508, 512, 518};
+    case 1:
+        return {516, 518, 520};
+    default:
+        return {};
+    }
+}
+
+UINoteBookClueItem* UINoteBookQuestion::AnswerToken(int id) {
+    UINoteBookClue* clues = NoteBookManager::Instance().notebookClue.Get();
+    if (!clues) return nullptr;
+    if (!clues->unlockClues.Contains(id)) {
+        engine::Log::Warning("UINoteBookQuestion: clue " + std::to_string(id) +
+                             " of an automatic answer is not unlocked; it is filed now");
+        clues->AddClue(id);
+    }
+    NoteClueItem* entry = clues->FindClue(id);
+    return entry ? entry->clueItem.Get() : nullptr;
+}
+
+void UINoteBookQuestion::StartAutoAnswer(const data::NoteQuestion& record, int successJump, int forntWord,
+                                         const std::vector<int>& errorJumps, int clueID) {
+    SetActive(inputMask, true);
+    MonoCenter* hub = MonoCenter::Instance.Get();
+    if (!hub) return;
+    if (record.id() == kAutoModeQuestion) {
+        // The set follows the chances as they stand; the first posting line of a post has all three
+        // (its reset to three comes later in ShowPost). Input goes off only once an answer starts.
+        const UINoteBookPostResult* lights = resultViewer.Get();
+        const int chances = !isShowingPost || !lights ? UINoteBookPostResult::kChances : lights->chance;
+        const std::vector<int> set = AutoAnswerSet(chances);
+        if (set.empty()) {
+            SetActive(inputMask, false);
+            return;
+        }
+        if (chances < UINoteBookPostResult::kChances)
+            for (const engine::Ref<UINoteBookClueItem>& ref : clueBoxs)
+                if (UINoteBookClueItem* box = ref.Get(); box && box->clue) box->DoubleClick();
+        for (auto it = set.rbegin(); it != set.rend(); ++it)
+            if (UINoteBookClueItem* token = AnswerToken(*it)) token->owner().SetAsFirstSibling();
+        GameManager::Instance().isGameEngineStart = false;
+        engine::Routines::Start(hub->owner(),
+                                IE_AutoAnswerFailed(set, record.id(), successJump, forntWord, errorJumps, clueID));
+        return;
+    }
+    std::vector<int> expected;
+    for (int id : record.clues()) {
+        if (UINoteBookClueItem* token = AnswerToken(id)) token->owner().SetAsFirstSibling();
+        expected.push_back(id);
+    }
+    engine::Routines::Start(hub->owner(),
+                            IE_AutoAnswer(expected, record.id(), successJump, forntWord, errorJumps, clueID));
+}
+
+engine::Routine UINoteBookQuestion::IE_PlayClues(std::vector<int> clues) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    co_await engine::WaitSeconds(kAutoStartSeconds);
+    for (size_t i = 0; i < clues.size() && i < clueBoxs.size(); ++i) {
+        UINoteBookQuestion* page = self.Get();
+        UINoteBookClue* list = NoteBookManager::Instance().notebookClue.Get();
+        if (!page || !list) co_return;
+        NoteClueItem* entry = list->FindClue(clues[i]);
+        UINoteBookClueItem* token = entry ? entry->clueItem.Get() : nullptr;
+        engine::RectTransform* flying = list->DragItem.Get();
+        UINoteBookClueItem* box = page->clueBoxs[i].Get();
+        if (entry && entry->clueData.isNew) {
+            entry->clueData.isNew = false;
+            if (token) token->ShowNewMark(false);
+        }
+        if (token) token->SetUsed(true);
+        if (flying && token && box) {
+            flying->owner().SetActive(true);
+            if (flying->owner().childCount() > 0) {
+                engine::SceneObject* label = flying->owner().GetChild(0);
+                if (auto* text = label->GetComponent<engine::Text>(); text && entry && entry->clue)
+                    text->text(entry->clue->content());
+                label->name(std::to_string(clues[i]));
+            }
+            flying->position(token->owner().transform().position());
+            engine::Tweens::Move(*flying, box->owner().transform().position(), kFlightSeconds)
+                .SetEase(engine::Ease::Linear);
+            engine::Tweens::Rotate(*flying, box->owner().transform().eulerAngles(), kFlightSeconds)
+                .SetEase(engine::Ease::Linear);
+        }
+        co_await engine::WaitSeconds(kFlightSeconds);
+        if (!self.Get()) co_return;
+        if (engine::RectTransform* copy = list->DragItem.Get()) {
+            copy->owner().SetActive(false);
+            copy->localEulerAngles({0, 0, 0});
+        }
+        const bool state = NoteBookManager::Instance().AddInQuestionClueBox(clues[i]);
+        if (NoteClueItem* now = list->FindClue(clues[i]))
+            if (UINoteBookClueItem* t = now->clueItem.Get()) t->SetUsed(state);
+        CallManager::Instance().PlayMenuSFX(kAutoMoveSound);
+        co_await engine::WaitSeconds(kAfterLandingSeconds);
+    }
+    UINoteBookQuestion* page = self.Get();
+    if (!page) co_return;
+    if (UIButtonChoose* post = page->postBTN.Get()) post->MouseEnter();
+    co_await engine::WaitSeconds(kPostHoverSeconds);
+    page = self.Get();
+    if (!page) co_return;
+    CallManager::Instance().PlayMenuSFX(kAutoPressSound);
+    if (UIButtonChoose* post = page->postBTN.Get()) post->MouseExite();
+    co_await engine::WaitSeconds(kPostPressSeconds);
+}
+
+engine::Routine UINoteBookQuestion::IE_AutoAnswer(std::vector<int> rightClues, int queID, int successJump,
+                                                  int forntWord, std::vector<int> errorJumps, int clueID) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    co_await IE_PlayClues(rightClues);
+    MonoCenter* hub = MonoCenter::Instance.Get();
+    if (!self.Get() || !hub) co_return;
+    engine::Routines::Start(hub->owner(), CheckResult(queID, successJump, forntWord, errorJumps, clueID));
+    co_await engine::WaitSeconds(kAutoDismissSeconds);
+    UINoteBookQuestion* page = self.Get();
+    if (!page) co_return;
+    page->successNext = false;
+    CallManager::Instance().PlayMenuSFX(kDismissSound);
+    if (UINotebookShowResult* overlay = NoteBookManager::Instance().notebookShowResult.Get()) overlay->ShowOFF();
+    SetActive(page->inputMask, false);
+}
+
+engine::Routine UINoteBookQuestion::IE_AutoAnswerFailed(std::vector<int> rightClues, int queID, int successJump,
+                                                        int forntWord, std::vector<int> errorJumps, int clueID) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    co_await IE_PlayClues(rightClues);
+    MonoCenter* hub = MonoCenter::Instance.Get();
+    if (!self.Get() || !hub) co_return;
+    engine::Routines::Start(hub->owner(), CheckResult(queID, successJump, forntWord, errorJumps, clueID));
+    UINoteBookQuestion* page = self.Get();
+    const UINoteBookPostResult* lights = page ? page->resultViewer.Get() : nullptr;
+    if (page && (!lights || lights->chance == 0)) {
+        SetActive(page->inputMask, false);
+        GameManager::Instance().isGameEngineStart = true;
+    }
 }
 
 } // namespace game

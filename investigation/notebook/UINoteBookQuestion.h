@@ -121,6 +121,16 @@ public:
     // missing from `boxed`. Empty for a right answer, whatever the boxes' order.
     static std::vector<int> FailJumps(const data::NoteQuestion& question, const std::vector<int>& boxed,
                                       const std::vector<int>& errorJumps);
+    // Chapter index 4 answers by itself: the expected clues fly into the boxes and the post is made;
+    // the right result closes 10 s later without a click.
+    engine::Routine IE_AutoAnswer(std::vector<int> rightClues, int queID, int successJump, int forntWord,
+                                  std::vector<int> errorJumps, int clueID);
+    // Question 54's attempts: a wrong set of clues per attempt, with every input off until the last
+    // chance is lost.
+    engine::Routine IE_AutoAnswerFailed(std::vector<int> rightClues, int queID, int successJump, int forntWord,
+                                        std::vector<int> errorJumps, int clueID);
+    // Question 54's set for the chances left (empty: no automatic answer).
+    static std::vector<int> AutoAnswerSet(int chances);
 
     void ReadFields(const engine::TemplateFields& fields) override;
     void OnTemplateReady() override;
@@ -133,6 +143,11 @@ private:
     std::shared_ptr<data::NoteClue> ClueRecord(int id) const;
 
     void HideChatOverMask();
+    void StartAutoAnswer(const data::NoteQuestion& record, int successJump, int forntWord,
+                         const std::vector<int>& errorJumps, int clueID);
+    engine::Routine IE_PlayClues(std::vector<int> clues);
+    // The list token of an unlocked clue; a clue the answer needs that is not unlocked is filed first.
+    UINoteBookClueItem* AnswerToken(int id);
     void CloseNoticeForPost();
 
     bool m_pausedChat = false; // this page paused and locked the chat when it opened
