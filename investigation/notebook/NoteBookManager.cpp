@@ -321,7 +321,11 @@ void NoteBookManager::LoadNoteBook(const NoteBookSaveData& saveDatas) {
         question->AddQuestoinItem(data, false);
     }
     clues->ShowPage(std::max(saveDatas.lastPageClue, 1));
-    question->ShowQuestion(saveDatas.lastOneQuestion);
+    // A pending post shows the posted question (armed again by the chat's reload of the posting line),
+    // not the opening one: in chapter 1 that is always question 1, whose page would hide the post button
+    // and refuse paging on the posting view.
+    const bool postArmed = saveDatas.isPostQuestion && question->postQueID > 0;
+    question->ShowQuestion(postArmed ? question->postQueID : saveDatas.lastOneQuestion);
     question->unlockedQuestionList = saveDatas.unlockedQuestionList;
     if (!saveDatas.isPostQuestion) return;
     // A post in progress comes back with its chances; the chat's reload re-runs the posting line.
