@@ -42,6 +42,7 @@
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
@@ -132,6 +133,7 @@ void RegisterGameComponents() {
     Register<UINoteBookViewerTween>("UINoteBookViewerTween");
     Register<UINoteBookPopup>("UINoteBookPopup");
     Register<UINoteBookPopupItem>("UINoteBookPopupItem");
+    Register<UINoteBookPostResult>("UINoteBookPostResult");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
     RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
