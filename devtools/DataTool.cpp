@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/Paths.h"
 #include "engine/storage/FileLayer.h"
@@ -30,11 +28,8 @@ namespace {
 constexpr std::string_view kPackage = "game.data.";
 
 std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::string reason;
+    return engine::FileLayer::ReadRegularFile(path, reason);
 }
 
 void AppendVarint(std::string& out, uint64_t value) {
@@ -77,9 +72,10 @@ bool DataTool::BuildFile(std::string_view jsonText, std::string_view file, const
                          std::string& bytes, std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();
     bytes.clear();
-    json records = json::parse(jsonText, nullptr, false);
+    std::string why;
+    json records = engine::ParseJson(jsonText, &why);
     if (records.is_discarded()) {
-        errors.push_back(std::string(file) + ": " + engine::DescribeJsonSyntaxError(jsonText));
+        errors.push_back(std::string(file) + ": " + why);
         return false;
     }
     if (!records.is_array()) {
@@ -100,7 +96,7 @@ bool DataTool::BuildFile(std::string_view jsonText, std::string_view file, const
             continue;
         }
         std::unique_ptr<Message> record = NewRecord(recordType);
-        const std::string text = element.dump(-1, ' ', false, json::error_handler_t::replace);
+        const std::string text = engine::DumpJson(element);
         auto status = google::protobuf::util::JsonStringToMessage(text, record.get(), options);
         if (!status.ok()) {
             errors.push_back(Where(file, i) + ": " + std::string(status.message()));
@@ -139,14 +135,14 @@ bool DataTool::DumpFile(std::string_view bytes, std::string_view file, const Des
         }
         std::string text;
         auto status = google::protobuf::util::MessageToJsonString(*record, &text, options);
-        json element = status.ok() ? json::parse(text, nullptr, false) : json();
+        json element = status.ok() ? engine::ParseJson(text) : json();
         if (!status.ok() || element.is_discarded()) {
             errors.push_back(Where(file, i) + ": cannot be written as JSON");
             return false;
         }
         array.push_back(std::move(element));
     }
-    out = array.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    out = engine::DumpJson(array, 2) + "\n";
     return true;
 }
 
@@ -252,9 +248,10 @@ bool DataTool::ReadCueSheet(const std::string& path, std::map<std::string, Cue>&
         errors.push_back(path + ": cannot be read");
         return false;
     }
-    json sheet = json::parse(*text, nullptr, false);
+    std::string why;
+    json sheet = engine::ParseJson(*text, &why);
     if (sheet.is_discarded()) {
-        errors.push_back(path + ": " + engine::DescribeJsonSyntaxError(*text));
+        errors.push_back(path + ": " + why);
         return false;
     }
     if (!sheet.is_object()) {

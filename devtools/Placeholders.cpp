@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/assets/Paths.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLayer.h"
 #include "proto/DataRecords.pb.h"
@@ -152,20 +153,25 @@ void ScanTemplate(const json& node, std::vector<Placeholders::Picture>& out) {
             height = std::clamp(static_cast<int>((*it)[1].get<double>()), 8, 4096);
         }
     }
+    const auto addPicture = [&](const std::string& s) {
+        if (s.rfind("UITexture/", 0) != 0) return;
+        Placeholders::Picture p;
+        p.path = s.ends_with(".png") ? s : s + ".png";
+        p.width = width;
+        p.height = height;
+        p.label = fs::path(s).stem().string();
+        out.push_back(std::move(p));
+    };
     for (const auto& [key, value] : node.items()) {
         if (value.is_string()) {
-            const std::string s = value.get<std::string>();
-            if (s.rfind("UITexture/", 0) == 0) {
-                Placeholders::Picture p;
-                p.path = s.ends_with(".png") ? s : s + ".png";
-                p.width = width;
-                p.height = height;
-                p.label = fs::path(s).stem().string();
-                out.push_back(std::move(p));
-            }
-        } else {
-            ScanTemplate(value, out);
+            addPicture(value.get<std::string>());
+            continue;
         }
+        // A list of picture paths (a component's sprite list) takes the size of its object too.
+        if (value.is_array())
+            for (const json& item : value)
+                if (item.is_string()) addPicture(item.get<std::string>());
+        ScanTemplate(value, out);
     }
 }
 
@@ -196,7 +202,7 @@ std::vector<Placeholders::Picture> Placeholders::CollectPictures(const std::stri
         std::ifstream in(it->path());
         std::stringstream text;
         text << in.rdbuf();
-        json doc = json::parse(text.str(), nullptr, false);
+        json doc = engine::ParseJson(text.str());
         if (!doc.is_discarded()) ScanTemplate(doc, pictures);
     }
     // One picture per path: the first reference decides its size.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "story/script/ScriptCommands.h"
 #include "story/script/TextInstruction.h"
@@ -57,7 +58,7 @@ int ScriptLineTool::Line(const std::vector<std::string>& args) {
     }
     out["errors"] = parse.errors;
     out["dropped"] = parse.dropped;
-    const std::string text = out.dump(2) + "\n";
+    const std::string text = engine::DumpJson(out, 2) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }

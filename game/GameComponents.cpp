@@ -32,9 +32,14 @@
 #include "frontend/save/UISaveLoad.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
+#include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/UINoteBookClue.h"
+#include "investigation/notebook/UINoteBookClueItem.h"
+#include "investigation/notebook/UINoteBookPopup.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
+#include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
+#include "investigation/relationship/RelationshipComponents.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
@@ -109,6 +114,13 @@ void RegisterGameComponents() {
     Register<UINoteBookQuestion>("UINoteBookQuestion");
     Register<UINoteBookClue>("UINoteBookClue");
     Register<UINotebookShowResult>("UINotebookShowResult");
+    Register<UINoteBookClueItem>("UINoteBookClueItem");
+    Register<UINoteBookQuestionItem>("UINoteBookQuestionItem");
+    Register<UINoteBookViewerTween>("UINoteBookViewerTween");
+    Register<UINoteBookPopup>("UINoteBookPopup");
+    Register<UINoteBookPopupItem>("UINoteBookPopupItem");
+    Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
+    RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UIGameSetting>("UIGameSetting");

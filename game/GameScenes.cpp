@@ -1,6 +1,8 @@
 #include "game/GameScenes.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
@@ -17,11 +19,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/data/DataCopy.h"
+#include "framework/data/DataManagerControl.h"
 #include "framework/data/LoadGameData.h"
 #include "framework/data/ResourceManager.h"
 #include "framework/input/InputCursor.h"
 #include "framework/modules/EngineManager.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/save/CopySaveDATA.h"
 #include "game/GameComponents.h"
 #include "game/PlayScript.h"
 
@@ -106,7 +110,10 @@ bool CopyGameData() {
 void RegisterGameScenes(const CommandLine& options) {
     // FIXME: the splash and the lobby load the game until the front end builds them.
     engine::SceneManager::Register(0, "Splash", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
-    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
+    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) {
+        MyExtension::Init();
+        engine::SceneManager::LoadScene(2);
+    });
     engine::SceneManager::Register(2, "Game", [options](engine::Scene&) { BuildGameScene(options); });
 }
 
@@ -124,6 +131,12 @@ int RunGame(const CommandLine& options) {
     config.width = options.width;
     config.height = options.height;
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
+    // Without the install's folder every screen fails to load: one line instead of one per screen.
+    if (std::error_code ec; !std::filesystem::is_directory(engine::Paths::installDir(), ec)) {
+        std::fprintf(stderr, "mistlight: no game data folder at '%s' (see --assets)\n",
+                     engine::Paths::installDir().c_str());
+        return 1;
+    }
     engine::Paths::SetWritableDir(options.dataDir.empty() ? engine::Paths::DefaultWritableDir(config.name)
                                                           : options.dataDir);
     if (!engine::Paths::EnsureDirectory(engine::Paths::writableDir())) {
@@ -138,6 +151,7 @@ int RunGame(const CommandLine& options) {
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
+    CopySaveDATA(); // FIXME: the splash runs it once the front end has one
     // A script's `start` step is the developer start of the run, as --debug-start would be.
     CommandLine run = options;
     if (play && play->start) {
@@ -147,6 +161,7 @@ int RunGame(const CommandLine& options) {
         run.debugLine = play->start->line;
     }
     RegisterGameScenes(run);
+    MyExtension::Init(); // the lobby's start-up, which a run straight into the game skips
     engine::SceneManager::LoadScene(2);
     int status = 0;
     if (play)

@@ -6,8 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -17,8 +15,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/FileLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/modules/GameManager.h"
+#include "frontend/save/SaveManager.h"
 #include "game/CommandLine.h"
 
 namespace game {
@@ -192,6 +193,11 @@ bool ParseStart(const std::vector<Token>& tokens, PlayStart& out, std::string& w
 }
 
 // One non-empty line into `step`; false with the reason in `why`.
+// Whether a point lies on the 1920×1080 reference screen.
+bool OnReference(engine::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= kReference.x && p.y <= kReference.y;
+}
+
 bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& why) {
     const std::string& word = tokens[0].text;
     const size_t args = tokens.size() - 1;
@@ -231,9 +237,51 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
+    if (word == "save" || word == "load") {
+        step.kind = word == "save" ? PlayStepKind::Save : PlayStepKind::Load;
+        if (args == 1 && SaveManager::SlotNumber(tokens[1].text)) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = word + " takes a slot number 0 ... 999";
+        return false;
+    }
+    if (word == "wheel") {
+        step.kind = PlayStepKind::Wheel;
+        int64_t count = 0;
+        const bool negative = args >= 1 && !tokens[1].text.empty() && tokens[1].text[0] == '-';
+        if ((args != 1 && args != 3) || !ParseCount(negative ? tokens[1].text.substr(1) : tokens[1].text, count) ||
+            count == 0 || count > 100) {
+            why = "wheel takes a number of notches (1 to 100, negative toward the user) and an optional X Y";
+            return false;
+        }
+        step.notches = static_cast<int>(negative ? -count : count);
+        if (args == 1) return true;
+        step.hasPoint = ParseCoordinate(tokens[2].text, step.point.x) && ParseCoordinate(tokens[3].text, step.point.y);
+        if (step.hasPoint && OnReference(step.point)) return true;
+        why = "wheel X Y lies on the 1920x1080 reference screen";
+        return false;
+    }
+    if (word == "drag") {
+        step.kind = PlayStepKind::Drag;
+        if (args == 5 && ParseCoordinate(tokens[1].text, step.point.x) &&
+            ParseCoordinate(tokens[2].text, step.point.y) && ParseCoordinate(tokens[3].text, step.end.x) &&
+            ParseCoordinate(tokens[4].text, step.end.y) && ParseSeconds(tokens[5].text, step.seconds) &&
+            OnReference(step.point) && OnReference(step.end))
+            return true;
+        why = "drag takes X1 Y1 X2 Y2 on the 1920x1080 reference screen and a number of seconds";
+        return false;
+    }
+    // key NAME [SECONDS] and pad BUTTON [SECONDS]: the optional time holds it down that long.
+    auto holdTime = [&](const char* what) {
+        if (args == 2 && ParseSeconds(tokens[2].text, step.seconds)) return true;
+        if (args == 1) return true;
+        why = word + " takes " + what + " and an optional number of seconds to hold it";
+        return false;
+    };
     if (word == "key") {
         step.kind = PlayStepKind::Key;
-        if (!one("a key name")) return false;
+        if (!holdTime("a key name")) return false;
         step.text = tokens[1].text;
         step.key = KeyByName(step.text);
         if (step.key != SDLK_UNKNOWN) return true;
@@ -242,10 +290,21 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
     }
     if (word == "pad") {
         step.kind = PlayStepKind::Pad;
-        if (!one("a button name")) return false;
+        if (!holdTime("a button name")) return false;
         step.text = tokens[1].text;
         if (ButtonByName(step.text, step.button)) return true;
         why = "no pad button named '" + step.text + "' (Action1 ... Action4, LB, RB, LT, RT, Menu, View, DPadUp, ...)";
+        return false;
+    }
+    if (word == "stick") {
+        step.kind = PlayStepKind::Stick;
+        if (args == 4 && (tokens[1].text == "left" || tokens[1].text == "right") &&
+            ParseCoordinate(tokens[2].text, step.point.x) && ParseCoordinate(tokens[3].text, step.point.y) &&
+            ParseSeconds(tokens[4].text, step.seconds) && std::abs(step.point.x) <= 1 && std::abs(step.point.y) <= 1) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = "stick takes left or right, X Y from -1 to 1 (up is +Y) and a number of seconds";
         return false;
     }
     if (word == "until") {
@@ -393,16 +452,16 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
 }
 
 std::optional<PlayScript> LoadPlayScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the play script\n", file.c_str());
+    std::string reason;
+    const std::optional<std::string> text = engine::FileLayer::ReadRegularFile(file, reason);
+    if (!text) {
+        std::fprintf(stderr, "%s: cannot read the play script%s%s\n", file.c_str(), reason.empty() ? "" : ": ",
+                     reason.c_str());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     PlayScript script;
     std::vector<PlayParseError> errors;
-    if (ParsePlayScript(text.str(), script, errors)) return script;
+    if (ParsePlayScript(*text, script, errors)) return script;
     for (const PlayParseError& e : errors)
         std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), e.line, e.message.c_str());
     return std::nullopt;
@@ -455,10 +514,14 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         const std::optional<engine::Vec2> at = ClickPoint(step.text, why);
         return at ? Click(step, *at) : Fail(step, why);
     }
-    case PlayStepKind::ClickAt: {
-        const engine::Vec2 screen = engine::Application::screenSize();
-        return Click(step, {step.point.x * screen.x / kReference.x, step.point.y * screen.y / kReference.y});
-    }
+    case PlayStepKind::ClickAt:
+        return Click(step, ToScreen(step.point));
+    case PlayStepKind::Wheel:
+        return Wheel(step);
+    case PlayStepKind::Drag:
+        return Drag(step);
+    case PlayStepKind::Stick:
+        return Stick(step);
     case PlayStepKind::Key:
         return Key(step);
     case PlayStepKind::Pad:
@@ -472,6 +535,14 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Save:
+        if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
+        return Frame(step);
+    case PlayStepKind::Load:
+        // As the save panel does: the game scene starts again and loads the slot.
+        SaveManager::Instance().currentDataName = step.text;
+        GameManager::Instance().GameOver(2);
+        return Frame(step);
     }
     return Fail(step, "unknown step");
 }
@@ -546,23 +617,61 @@ bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
     return Frame(step);
 }
 
+engine::Vec2 PlayRunner::ToScreen(engine::Vec2 reference) const {
+    const engine::Vec2 screen = engine::Application::screenSize();
+    return {reference.x * screen.x / kReference.x, reference.y * screen.y / kReference.y};
+}
+
+bool PlayRunner::Wheel(const PlayStep& step) {
+    InstallPointer();
+    if (step.hasPoint) {
+        const engine::Vec2 at = ToScreen(step.point);
+        m_pointer->Move(0, at);
+        engine::Input::InjectMouseMove(at);
+    }
+    const engine::Vec2 delta{0.0f, static_cast<float>(step.notches)};
+    m_pointer->Scroll(0, delta);
+    engine::Input::InjectWheel(delta);
+    engine::Application::KeepAwake();
+    return Frame(step);
+}
+
+// Presses at the start, moves in a straight line one step a frame, releases at the end.
+bool PlayRunner::Drag(const PlayStep& step) {
+    InstallPointer();
+    const engine::Vec2 from = ToScreen(step.point);
+    const engine::Vec2 to = ToScreen(step.end);
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t moves = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
+    m_pointer->Move(0, from);
+    m_pointer->Press(0);
+    engine::Input::InjectMouseMove(from);
+    engine::Input::InjectMouseButton(0, true);
+    engine::Application::KeepAwake();
+    if (!Frame(step)) return false;
+    for (int64_t i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        const engine::Vec2 at = from + (to - from) * t;
+        m_pointer->Move(0, at);
+        engine::Input::InjectMouseMove(at);
+        engine::Application::KeepAwake();
+        if (!Frame(step)) return false;
+    }
+    m_pointer->Release(0);
+    engine::Input::InjectMouseButton(0, false);
+    return Frame(step);
+}
+
 bool PlayRunner::Key(const PlayStep& step) {
     engine::Input::InjectKey(step.key, true);
     engine::Application::KeepAwake();
-    if (!Frame(step)) return false;
+    if (!Frame(step) || !Hold(step)) return false;
     engine::Input::InjectKey(step.key, false);
     return Frame(step);
 }
 
 bool PlayRunner::Pad(const PlayStep& step) {
-    if (!m_pad) {
-        m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
-        if (!m_pad->ok()) {
-            m_pad.reset();
-            return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
-        }
-        if (!Frame(step)) return false; // the pad attaches with this frame's events
-    }
+    if (!AttachPad(step)) return false;
     auto set = [&](bool down) {
         if (step.button == engine::ControllerButton::LT || step.button == engine::ControllerButton::RT)
             m_pad->Trigger(step.button == engine::ControllerButton::LT ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
@@ -574,8 +683,42 @@ bool PlayRunner::Pad(const PlayStep& step) {
     };
     set(true);
     engine::Application::KeepAwake();
-    if (!Frame(step)) return false;
+    if (!Frame(step) || !Hold(step)) return false;
     set(false);
+    return Frame(step);
+}
+
+// The frames after the first that a held key, button or stick stays as it is.
+bool PlayRunner::Hold(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t frames = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    return Frames(step, std::max<int64_t>(0, frames - 1));
+}
+
+bool PlayRunner::AttachPad(const PlayStep& step) {
+    if (m_pad) return true;
+    m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
+    if (!m_pad->ok()) {
+        m_pad.reset();
+        return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
+    }
+    return Frame(step); // the pad attaches with this frame's events
+}
+
+// Up is +Y here as on the reference screen; the pad's own y axis points down.
+bool PlayRunner::Stick(const PlayStep& step) {
+    if (!AttachPad(step)) return false;
+    const bool left = step.text == "left";
+    const auto set = [&](engine::Vec2 v) {
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_RIGHTX, v.x);
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY, -v.y);
+        engine::VirtualPad::Sync();
+    };
+    set(step.point);
+    engine::Application::KeepAwake();
+    if (!Frame(step) || !Hold(step)) return false;
+    set({0.0f, 0.0f});
+    engine::Application::KeepAwake();
     return Frame(step);
 }
 

@@ -1,6 +1,7 @@
 #include "apps/hub/BackGroundManager.h"
 
 #include "framework/modules/ModuleScreens.h"
+#include "framework/ui/PopupManager.h"
 
 namespace game {
 
@@ -8,6 +9,9 @@ void BackGroundManager::Init(ModuleType type) {
     ModuleBase::Init(type);
     uiviewerBase = Ref<UIViewer>(RegisterUIViewer(-10, "BackGround", 2, true));
     uiBackGround = AddScreen<UIBackGround>(uiviewerBase.Get(), "BackGround/UIBackGround", 1);
+    if (UIBackGround* hub = uiBackGround.Get())
+        if (UIRelationshipPopup* badge = hub->floor2relationshipPopup.Get())
+            PopupManager::Instance().RegisterPopup(PopupType::relationship, badge);
     CloseModule();
 }
 

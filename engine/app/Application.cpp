@@ -29,6 +29,37 @@ bool Application::initialized() {
     return s_initialized;
 }
 
+namespace {
+
+// Offscreen video and dummy audio; a hidden offscreen window never has focus, so pads (virtual ones in
+// tests and play scripts) must reach the game in the background.
+void SetHeadlessHints() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint("SDL_AUDIODRIVER", "dummy");
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+bool StartSdl(bool video) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER;
+    if (video) flags |= SDL_INIT_VIDEO;
+    if (SDL_Init(flags) == 0) return true;
+    Log::Error(std::string("Application: SDL could not start: ") + SDL_GetError());
+    return false;
+}
+
+void SetGlAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+} // namespace
+
 bool Application::Init(const AppConfig& config) {
     s_config = config;
     s_quitRequested = false;
@@ -39,65 +70,56 @@ bool Application::Init(const AppConfig& config) {
     s_presentedVersion = s_laidOutVersion = 0;
     s_framesPresented = 0;
     Time::Reset();
-    if (config.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // A hidden offscreen window never has focus; pads (virtual ones in tests and play scripts) must
-        // still reach the game.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        SDL_SetHint("SDL_AUDIODRIVER", "dummy");
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
+    if (config.headless) SetHeadlessHints();
     RegisterEngineComponents(); // templates can name every engine widget from the start
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER;
-    if (config.video) flags |= SDL_INIT_VIDEO;
-    if (SDL_Init(flags) != 0) {
-        Log::Error(std::string("Application: SDL could not start: ") + SDL_GetError());
+    if (!StartSdl(config.video)) return false;
+    if (config.video && !OpenWindow(config)) {
+        ReleaseSdl();
         return false;
-    }
-    if (config.video) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        Uint32 windowFlags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-        s_window = SDL_CreateWindow(config.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                    config.height, windowFlags);
-        if (!s_window) {
-            Log::Error(std::string("Application: no window: ") + SDL_GetError());
-            SDL_Quit();
-            return false;
-        }
-        s_glContext = SDL_GL_CreateContext(s_window);
-        if (!s_glContext) {
-            Log::Error(std::string("Application: no OpenGL ES 3 context: ") + SDL_GetError());
-            SDL_DestroyWindow(s_window);
-            s_window = nullptr;
-            SDL_Quit();
-            return false;
-        }
-        // Vsync where the driver honours it; the frame limiter paces where it does not.
-        SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
-        if (s_screenSleep) SDL_EnableScreenSaver();
-        SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
-        if (!Renderer::Init(s_width, s_height)) {
-            Shutdown();
-            return false;
-        }
-        // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
-        if (!config.headless) {
-            Renderer::SetPartialRedraw(Renderer::SwapKeepsFrame([] { SDL_GL_SwapWindow(s_window); }));
-            Log::Info(Renderer::partialRedraw()
-                          ? "Application: the swap keeps the frame; redrawing only what changed"
-                          : "Application: the swap does not keep the frame; drawing frames whole");
-        }
     }
     if (config.audio) AudioEngine::Init(); // runs mute (with a warning) when no device opens
     s_frameStart = Now();
     s_initialized = true;
     return true;
+}
+
+bool Application::OpenWindow(const AppConfig& config) {
+    SetGlAttributes();
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    s_window = SDL_CreateWindow(config.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, windowFlags);
+    if (!s_window) {
+        Log::Error(std::string("Application: no window: ") + SDL_GetError());
+        return false;
+    }
+    s_glContext = SDL_GL_CreateContext(s_window);
+    if (!s_glContext) {
+        Log::Error(std::string("Application: no OpenGL ES 3 context: ") + SDL_GetError());
+        return false;
+    }
+    // Vsync where the driver honours it; the frame limiter paces where it does not.
+    SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
+    if (s_screenSleep) SDL_EnableScreenSaver();
+    SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
+    if (!Renderer::Init(s_width, s_height)) return false;
+    // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
+    if (!config.headless) {
+        Renderer::SetPartialRedraw(Renderer::SwapKeepsFrame([] { SDL_GL_SwapWindow(s_window); }));
+        Log::Info(Renderer::partialRedraw() ? "Application: the swap keeps the frame; redrawing only what changed"
+                                            : "Application: the swap does not keep the frame; drawing frames whole");
+    }
+    return true;
+}
+
+// The one way out of SDL: the renderer, the GL context, the window, then SDL itself. Each part that
+// was never made is skipped.
+void Application::ReleaseSdl() {
+    if (s_window) Renderer::Shutdown();
+    if (s_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(s_glContext));
+    if (s_window) SDL_DestroyWindow(s_window);
+    s_glContext = nullptr;
+    s_window = nullptr;
+    SDL_Quit();
 }
 
 void Application::Shutdown() {
@@ -110,12 +132,7 @@ void Application::Shutdown() {
     EventSystem::Reset();
     AudioEngine::Shutdown();
     Input::Shutdown();
-    if (s_window) Renderer::Shutdown();
-    if (s_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(s_glContext));
-    if (s_window) SDL_DestroyWindow(s_window);
-    s_glContext = nullptr;
-    s_window = nullptr;
-    SDL_Quit();
+    ReleaseSdl();
     s_initialized = false;
 }
 

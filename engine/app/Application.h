@@ -92,6 +92,8 @@ private:
     static void PresentFrame();
     static bool WantsDraw();
     static double Now();
+    static bool OpenWindow(const AppConfig& config); // window, GL context and renderer; false (logged)
+    static void ReleaseSdl();
     static inline AppConfig s_config;
     static inline SDL_Window* s_window = nullptr;
     static inline void* s_glContext = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,7 @@ std::optional<Vec4> ValueOf(const TemplateFields& key, AnimProperty property) {
         if (raw->is_array() && raw->size() >= 2 && raw->size() <= 3) return Vec4{key.Vec3("value", {}), 0};
         break;
     }
-    key.Warn("key value " + raw->dump() + " does not fit the curve's property; skipped");
+    key.Warn("key value " + ShortJson(*raw) + " does not fit the curve's property; skipped");
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/JsonText.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -50,12 +51,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string Describe(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
-
 std::string NameList(std::span<const std::string_view> names) {
     std::string out;
     for (std::string_view name : names) {
@@ -72,7 +67,7 @@ template <typename Apply> void ReadParameters(const TemplateFields& material, st
     if (!raw) return;
     if (!raw->is_object()) {
         material.Warn("material key '" + std::string(group) + "' expects an object of parameters, got " +
-                      Describe(*raw) + "; ignored");
+                      ShortJson(*raw) + "; ignored");
         return;
     }
     const TemplateFields params = material.Fields(group);
@@ -128,7 +123,7 @@ int ReadEnumIndex(const TemplateFields& fields, std::string_view key, int fallba
         if (n >= 0 && n < static_cast<int64_t>(names.size())) return static_cast<int>(n);
     }
     fields.Warn("key '" + std::string(key) + "' expects one of " + NameList(names) + " (or 0 to " +
-                std::to_string(names.size() - 1) + "), got " + Describe(*value) + "; using the default");
+                std::to_string(names.size() - 1) + "), got " + ShortJson(*value) + "; using the default");
     return fallback;
 }
 
@@ -157,8 +152,8 @@ std::shared_ptr<Material> ReadMaterial(const TemplateFields& fields, std::string
         return shader.empty() ? nullptr : Material::Create(shader);
     }
     if (!raw->is_object()) {
-        fields.Warn("key '" + std::string(key) + "' expects a shader name or a material object, got " + Describe(*raw) +
-                    "; using the default");
+        fields.Warn("key '" + std::string(key) + "' expects a shader name or a material object, got " +
+                    ShortJson(*raw) + "; using the default");
         return fallback;
     }
     const TemplateFields m = fields.Fields(key);

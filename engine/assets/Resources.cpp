@@ -5,8 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 
@@ -18,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/FileLayer.h"
 
 namespace engine {
 namespace {
@@ -62,21 +61,13 @@ bool FileExists(const std::string& full) {
 }
 
 bool ReadFile(const std::string& full, std::string& out, std::string& reason) {
-    if (!FileExists(full)) {
-        reason = "no file " + full;
-        return false;
-    }
     ++g_diskAccesses;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        reason = "cannot open " + full;
+    std::optional<std::string> bytes = FileLayer::ReadRegularFile(full, reason);
+    if (!bytes) {
+        if (reason.empty()) reason = "no file " + full;
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        reason = "cannot read " + full;
-        return false;
-    }
+    out = std::move(*bytes);
     return true;
 }
 
@@ -105,9 +96,10 @@ std::shared_ptr<const json> ReadJson(const std::string& path, bool mustBeObject,
     std::string text;
     const std::string full = FullPath(path, ".json");
     if (!ReadFile(full, text, reason)) return nullptr;
-    json value = json::parse(text, nullptr, false);
+    std::string why;
+    json value = ParseJson(text, &why);
     if (value.is_discarded()) {
-        reason = full + ": " + DescribeJsonSyntaxError(text);
+        reason = full + ": " + why;
         return nullptr;
     }
     if (mustBeObject && !value.is_object()) {
@@ -169,11 +161,11 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path, std::string
             std::string text;
             const std::string full = FullPath(p, ".sprite.json");
             if (!ReadFile(full, text, reason)) return sprite;
-            const json sidecar = json::parse(text, nullptr, false);
+            std::string why;
+            const json sidecar = ParseJson(text, &why);
             if (sidecar.is_discarded() || !sidecar.is_object()) {
-                reason = full + ": " +
-                         (sidecar.is_discarded() ? DescribeJsonSyntaxError(text)
-                                                 : std::string("the document is not a JSON object"));
+                reason =
+                    full + ": " + (sidecar.is_discarded() ? why : std::string("the document is not a JSON object"));
                 return sprite;
             }
             sprite = SpriteFromSidecar(p, sidecar, reason);

@@ -10,11 +10,8 @@ Template::Template(nlohmann::json root, std::string path)
     : m_root(std::move(root)), m_path(std::move(path)), m_name(Paths::LastSegment(m_path)) {}
 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string path, std::string* error) {
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        if (error) *error = DescribeJsonSyntaxError(text);
-        return nullptr;
-    }
+    json root = ParseJson(text, error);
+    if (root.is_discarded()) return nullptr;
     return FromJson(std::move(root), std::move(path), error);
 }
 

@@ -10,18 +10,13 @@
 #include "engine/assets/AnimationClipReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-std::string Shorten(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
 
 // A number past the float range (1e300) is refused rather than turned into an infinity.
 bool ReadNumber(const json& value, float& out) {
@@ -102,7 +97,7 @@ void TemplateFields::Warn(const std::string& message) const {
 }
 
 void TemplateFields::WrongType(std::string_view key, const char* expected, const nlohmann::json& got) const {
-    Warn("key '" + m_prefix + std::string(key) + "' expects " + expected + ", got " + Shorten(got) +
+    Warn("key '" + m_prefix + std::string(key) + "' expects " + expected + ", got " + ShortJson(got) +
          "; using the default");
 }
 
@@ -262,7 +257,7 @@ std::vector<TemplateFields> TemplateFields::FieldsList(std::string_view key) con
         const json& item = (*value)[i];
         const std::string prefix = m_prefix + std::string(key) + "[" + std::to_string(i) + "].";
         if (!item.is_object()) {
-            Warn("key '" + prefix.substr(0, prefix.size() - 1) + "' expects an object, got " + Shorten(item) +
+            Warn("key '" + prefix.substr(0, prefix.size() - 1) + "' expects an object, got " + ShortJson(item) +
                  "; entry skipped");
             continue;
         }

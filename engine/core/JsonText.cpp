@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -39,6 +40,34 @@ public:
 };
 
 } // namespace
+
+json ParseJson(std::string_view text, std::string* error) {
+    bool tooDeep = false;
+    // The parser itself keeps no call stack per level; the callback refuses a level past the limit, so
+    // nothing deeper is ever built.
+    const json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    json value = json::parse(text.begin(), text.end(), limitDepth, false);
+    if (tooDeep) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return json(json::value_t::discarded);
+    }
+    if (value.is_discarded() && error) *error = DescribeJsonSyntaxError(text);
+    return value;
+}
+
+std::string DumpJson(const json& value, int indent) {
+    return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+std::string ShortJson(const json& value, size_t limit) {
+    std::string text = DumpJson(value);
+    if (text.size() > limit) text = text.substr(0, limit > 3 ? limit - 3 : 0) + "...";
+    return text;
+}
 
 std::string DescribeJsonSyntaxError(std::string_view text) {
     ErrorLocator locator;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Paths.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ void Preferences::Load() {
         Log::Error("Preferences: could not read '" + m_path + "'; starting empty");
         return;
     }
-    const json root = json::parse(*text, nullptr, false);
+    const json root = ParseJson(*text);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("Preferences: '" + m_path + "' is not a preference file; moved aside, starting empty");
         if (!m_files.Rename(m_path, m_path + ".corrupt"))
@@ -79,8 +80,7 @@ void Preferences::Load() {
         if (std::optional<Value> kept = FromJson<Value>(value))
             m_values.emplace(key, std::move(*kept));
         else
-            Log::Warning("Preferences: dropped key '" + key + "' of unsupported value " +
-                         value.dump(-1, ' ', false, json::error_handler_t::replace));
+            Log::Warning("Preferences: dropped key '" + key + "' of unsupported value " + ShortJson(value, 200));
     }
 }
 
@@ -89,7 +89,7 @@ bool Preferences::Save() {
     json root = json::object();
     for (const auto& [key, value] : m_values)
         std::visit([&root, &key = key](const auto& v) { root[key] = v; }, value);
-    const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = DumpJson(root, 2) + "\n";
     const size_t slash = m_path.rfind('/');
     if (slash != std::string::npos && slash > 0 && !m_files.MakeDirectory(m_path.substr(0, slash))) return false;
     if (!m_files.WriteAtomically(m_path, text)) {

@@ -86,7 +86,8 @@ TEST_F(PreferencesTest, SaveWritesOnlyChangesAndAtomically) {
     EXPECT_TRUE(files.journal.empty()) << "nothing changed, nothing written";
     prefs.SetInt("a", 1);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(files.journal, (std::vector<std::string>{"write preferences.json.tmp", "sync preferences.json.tmp",
+    EXPECT_EQ(files.journal, (std::vector<std::string>{"remove preferences.json.tmp", "write preferences.json.tmp",
+                                                       "sync preferences.json.tmp",
                                                        "rename preferences.json.tmp -> preferences.json", "sync ."}));
     files.journal.clear();
     prefs.SetInt("a", 1);
@@ -113,14 +114,16 @@ TEST_F(PreferencesTest, FailedSaveKeepsOldFileAndRetriesLater) {
 }
 
 TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndReadAsEmpty) {
-    const char* bad[] = {"{\"TextSpeed\": 1.0", "[1, 2]", "\"text\"", "", "\xff\xfe"};
-    for (const char* text : bad) {
+    // The last is valid JSON nested 100,000 deep: a printer of its warning would overflow the stack.
+    const std::string deep = "{\"TextSpeed\": 1.0, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string bad[] = {"{\"TextSpeed\": 1.0", "[1, 2]", "\"text\"", "", "\xff\xfe", deep};
+    for (const std::string& text : bad) {
         WriteFile(text);
         Log::ResetCounts();
         Preferences prefs = Open();
-        EXPECT_FALSE(prefs.HasKey("TextSpeed")) << text;
-        EXPECT_EQ(Log::ErrorCount(), 1) << text;
-        EXPECT_FALSE(FileLayer::Posix().Exists(path)) << text;
+        EXPECT_FALSE(prefs.HasKey("TextSpeed")) << text.substr(0, 20);
+        EXPECT_EQ(Log::ErrorCount(), 1) << text.substr(0, 20);
+        EXPECT_FALSE(FileLayer::Posix().Exists(path)) << text.substr(0, 20);
         EXPECT_EQ(FileLayer::Posix().Read(path + ".corrupt").value_or("<none>"), text);
     }
 }

@@ -2,6 +2,11 @@
 
 #include <google/protobuf/stubs/common.h>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/Image.h"
+#include "framework/util/Extensions.h"
+
 namespace game {
 
 bool DataManagerControl::isInited = false;
@@ -13,7 +18,17 @@ void DataManagerControl::Serialize() {
 }
 
 void MyExtension::Init() {
+    GameExtension::Init();
     DataManagerControl::Serialize();
+}
+
+engine::Tween& MyExtension::DOFade(engine::Image& image, float endValue, float duration, bool disActive) {
+    engine::Tween& tween = engine::Tweens::Fade(image, endValue, duration);
+    if (disActive)
+        tween.OnComplete([ref = engine::Ref<engine::Image>(image)] {
+            if (engine::Image* live = ref.Get()) live->owner().SetActive(false);
+        });
+    return tween;
 }
 
 } // namespace game

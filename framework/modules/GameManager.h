@@ -23,6 +23,8 @@ class ModuleBase;
 // reached through its own Instance().
 class GameManager : public Singleton<GameManager> {
 public:
+    static constexpr double kShutDownDelay = 2.0; // seconds between the game-over cover and the shut-down
+
     engine::OrderedMap<ModuleType, std::shared_ptr<ModuleData>> moduleDatas;
     bool gameState = false;         // play is enabled
     bool isGameEngineStart = false; // the game scene is running; input is polled only while set

@@ -34,6 +34,13 @@ float IntExternsion::Except(int ori, int value, bool ignoreTextSpeed) {
 }
 
 std::string GameExtension::TranslateToDateTime(float seconds) {
+    // A play time beyond a hundred million hours is no play time; NaN and the infinities are none either.
+    constexpr float kLimit = 3.6e11f;
+    if (!(std::fabs(seconds) <= kLimit)) {
+        engine::Log::Warning("GameExtension: play time " + std::to_string(seconds) +
+                             " s is out of range; 00:00:00 shown");
+        seconds = 0;
+    }
     const long long t = static_cast<long long>(seconds); // toward zero
     char buf[48];
     std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", t / 3600, (t / 60) % 60, t % 60);

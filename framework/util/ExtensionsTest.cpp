@@ -9,13 +9,23 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/data/DataManagerControl.h"
 #include "frontend/settings/GameSettingManager.h"
 
 namespace game {
 namespace {
+
+TEST(ExtensionsTest, TranslateToDateTimeRefusesTimesThatAreNone) {
+    for (const float seconds : {NAN, INFINITY, -INFINITY, 3e38f}) {
+        engine::testing::LogCapture log(engine::testing::LogCapture::Warnings);
+        EXPECT_EQ(GameExtension::TranslateToDateTime(seconds), "00:00:00") << seconds;
+        EXPECT_EQ(log.Count("out of range"), 1) << seconds;
+    }
+}
 
 TEST(ExtensionsTest, TranslateToDateTime) {
     const std::pair<float, const char*> cases[] = {{0, "00:00:00"},    {60, "00:01:00"},      {3599, "00:59:59"},
@@ -159,6 +169,27 @@ TEST_F(SceneExtensionsTest, GetSpriteMakesOnePictureOfTheWholeTexturePerTexture)
     EXPECT_EQ(sprite->pivot(), (engine::Vec2{0.5f, 0.5f}));
     EXPECT_EQ(GameExtension::GetSprite(tex), sprite);
     EXPECT_EQ(GameExtension::GetSprite(nullptr), nullptr);
+}
+
+TEST_F(SceneExtensionsTest, LobbyStartUpEmptiesTheCaches) {
+    std::shared_ptr<engine::Texture> tex = engine::Texture::FromPixels(8, 4, nullptr);
+    std::shared_ptr<engine::Sprite> sprite = GameExtension::GetSprite(tex);
+    MyExtension::Init();
+    EXPECT_NE(GameExtension::GetSprite(tex), sprite);
+    EXPECT_TRUE(DataManagerControl::isInited);
+}
+
+TEST_F(SceneExtensionsTest, DOFadeFadesTheImageAndDeactivatesItOnRequest) {
+    for (const bool disActive : {false, true}) {
+        SCOPED_TRACE(disActive ? "deactivates" : "stays active");
+        engine::Image& image = engine::SceneObject::CreateUI("Cover", nullptr).AddComponent<engine::Image>();
+        MyExtension::DOFade(image, 0.25f, 0.5f, disActive);
+        StepSeconds(0.25);
+        EXPECT_TRUE(image.owner().activeSelf());
+        StepSeconds(0.3);
+        EXPECT_FLOAT_EQ(image.color().a, 0.25f);
+        EXPECT_EQ(image.owner().activeSelf(), !disActive);
+    }
 }
 
 TEST_F(SceneExtensionsTest, ClearAllChildrenRemovesFadesOrHides) {

@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::SceneObject> gameSetting;
 
     void ReadFields(const engine::TemplateFields& f) override {
+        UIBase::ReadFields(f);
         f.Bind("saveload", saveload);
         f.Bind("gameSetting", gameSetting);
     }

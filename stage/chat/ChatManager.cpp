@@ -176,7 +176,7 @@ void ChatManager::ShowChat(const std::string& dataName, int num) {
     if (screen) SetBadge(screen->uinotebookPopup, badgeOpen);
 
     if (chatSaveData->chatType == ChatType::RelationshipMember) {
-        RelationshipManager::Instance().PauseModule();
+        RelationshipManager::Instance().PauseMoudle(true);
         if (screen) {
             if (engine::SceneObject* button = screen->back.Get()) button->SetActive(true);
             SetBadge(screen->uinotebookPopup, false);
@@ -384,6 +384,7 @@ void ChatManager::EndChat() {
 
     ClearExpression(false);
     if (endedType == ChatType::RelationshipMember) {
+        RelationshipManager::Instance().PauseMoudle(false);
         RelationshipManager::Instance().OpenModule();
         call.PlayBGM(2);
     }
@@ -522,13 +523,20 @@ void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calend
 // Routines run before tweens in a frame, so the line that the click sped up completes in the tween
 // phase after the first wait: the repeat advances once the line reads finished (or the chat moved on).
 engine::Routine ChatManager::IE_SkipRepeat() {
+    const std::weak_ptr<ChatManager> watched = Watch();
     co_await engine::WaitFrames(1);
-    co_await engine::WaitUntil([this] {
-        const UIChat* screen = uichat.Get();
-        return !screen || screen->isFinishedCurrentChat || moduleState() != ModuleState::Start;
+    // The predicate refers to the frame's `watched` instead of copying it: g++ 12 destroys a temporary's
+    // captures twice in a co_await expression, which would release the manager's control block early.
+    co_await engine::WaitUntil([w = &watched] {
+        const std::shared_ptr<ChatManager> chat = w->lock();
+        if (!chat) return true;
+        const UIChat* screen = chat->uichat.Get();
+        return !screen || screen->isFinishedCurrentChat || chat->moduleState() != ModuleState::Start;
     });
-    SkipChat();
-    ielock = false;
+    const std::shared_ptr<ChatManager> chat = watched.lock();
+    if (!chat) co_return; // game over cleared the manager while the repeat waited
+    chat->SkipChat();
+    chat->ielock = false;
 }
 
 } // namespace game

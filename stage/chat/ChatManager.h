@@ -101,7 +101,7 @@ private:
     void AbortChat(const std::string& why);
     // The stage-advance half of EndChat; true when the next stage was loaded.
     bool AdvanceStage();
-    engine::Routine IE_SkipRepeat();
+    static engine::Routine IE_SkipRepeat(); // ends with the manager that started it
 
     engine::Event<>::Token m_clickToken = 0;
     bool m_ending = false; // inside EndChat: a nested end (a callback ending the chat again) is ignored

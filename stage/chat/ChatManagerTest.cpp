@@ -42,6 +42,38 @@ TEST_F(ChatManagerTest, InSkipModeTheCompletingClickRepeatsOneFrameLater) {
     EXPECT_FALSE(Chat().ielock);
 }
 
+// Game over shuts the managers down and empties their slots while routines on the hub are still waiting:
+// each must end with the chat it served, touching neither the freed manager nor a fresh one.
+TEST_F(ChatManagerTest, RoutinesPendingAtGameOverEndWithTheChatManager) {
+    struct Case {
+        const char* name;
+        std::string content;
+        bool skipRepeat;
+    };
+    const Case cases[] = {
+        {"skip repeat waiting for a typing line", kThirty, true},
+        {"line's channel 0 waiting out its time", "%0,Z,Wait,3000%", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonoCenter::CreatMonoCenter(); // the game scene's start, as the last game over shut the hub down
+        GameManager::Instance().gameState = true;
+        ChoiseManager::Instance().Init(ModuleType::Choise);
+        ChatManager::Instance().Init(ModuleType::Chat);
+        WriteTable("T", {{1, "周砚", 2, c.content, 2}, {2, "周砚", 2, kThirty, -1}});
+        Chat().StartChat(ChatType::Conversation, "T", 1);
+        StepFrames(2);
+        if (c.skipRepeat) {
+            Chat().skipState = true;
+            Chat().SkipChat();
+            ASSERT_TRUE(Chat().ielock);
+        }
+        GameManager::Instance().GameOver(-1); // kills the typing tween: the line never finishes
+        StepSeconds(GameManager::kShutDownDelay + 1.5);
+        EXPECT_FALSE(ChatManager::HasInstance()) << "a stale routine built a fresh chat manager";
+    }
+}
+
 TEST_F(ChatManagerTest, ChatWhoseFirstLineIsTheLastEndsOnTheFirstAdvance) {
     WriteTable("T", {{1, "", -1, "只有一行。", -1}});
     std::vector<std::string> ended;

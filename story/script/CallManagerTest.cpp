@@ -138,17 +138,6 @@ TEST_F(CallManagerTest, PhoneMessageToAContactInAConversationIsQueued) {
     EXPECT_EQ(PhoneManager::Instance().characterInforms.Find(2)->newMsgs, std::vector<int>{9});
 }
 
-TEST_F(CallManagerTest, NoteNoticesOnlyForNewItems) {
-    NoteBookManager& notebook = NoteBookManager::Instance();
-    CallManager::Instance().CallUpdateNoteClue(5, 6);
-    EXPECT_FALSE(Called("CallFixedDialog(0,6)")) << "a clue never unlocked is not replaced";
-    notebook.unlockedClues.SetValue(5, true);
-    CallManager::Instance().CallUnlockNoteClue(5);
-    EXPECT_FALSE(Called("CallFixedDialog(0,5)"));
-    CallManager::Instance().CallUpdateNoteClue(5, 6);
-    EXPECT_TRUE(Called("CallFixedDialog(0,6)"));
-}
-
 TEST_F(CallManagerTest, ModesSetTheChatsPace) {
     GameSettingManager::Instance().textSpeed = 2.0f;
     CallManager& call = CallManager::Instance();

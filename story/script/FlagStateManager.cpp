@@ -1,5 +1,9 @@
 #include "story/script/FlagStateManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "framework/data/DataManager.h"
 
@@ -41,11 +45,20 @@ data::FlagState* FlagStateManager::Flag(int id, const char* operation) const {
 void FlagStateManager::FlagStateSet(int id, int state) {
     if (data::FlagState* f = Flag(id, "set")) f->set_state(state);
 }
-void FlagStateManager::FlagStateAdd(int id, int value) {
-    if (data::FlagState* f = Flag(id, "add")) f->set_state(f->state() + value);
+// A flag holds a 32-bit value: a result beyond it is logged and held at the nearest end.
+void FlagStateManager::StoreClamped(data::FlagState& flag, int64_t value, const char* operation) {
+    const int64_t clamped = std::clamp<int64_t>(value, INT32_MIN, INT32_MAX);
+    if (clamped != value)
+        engine::Log::Warning(std::string("FlagStateManager: ") + operation + " of flag " + std::to_string(flag.id()) +
+                             " gives " + std::to_string(value) + ", beyond a flag's range; " + std::to_string(clamped) +
+                             " kept");
+    flag.set_state(static_cast<int32_t>(clamped));
+}
+void FlagStateManager::FlagStateAdd(int id, int64_t value) {
+    if (data::FlagState* f = Flag(id, "add")) StoreClamped(*f, int64_t{f->state()} + value, "add");
 }
 void FlagStateManager::FlagStateInverse(int id) {
-    if (data::FlagState* f = Flag(id, "inverse")) f->set_state(-f->state());
+    if (data::FlagState* f = Flag(id, "inverse")) StoreClamped(*f, -int64_t{f->state()}, "inverse");
 }
 int FlagStateManager::CheckFlagState(int id) const {
     const data::FlagState* f = Flag(id, "check");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/OrderedMap.h"
@@ -22,13 +23,14 @@ public:
     void LoadFlagState();
     void SaveFlagState() {}
     void FlagStateSet(int id, int state);
-    void FlagStateAdd(int id, int value);
+    void FlagStateAdd(int id, int64_t value); // the sum is held within a flag's 32-bit range (logged)
     void FlagStateInverse(int id);
     int CheckFlagState(int id) const;
     void ChangeFlagState(int id);
 
 private:
     data::FlagState* Flag(int id, const char* operation) const;
+    static void StoreClamped(data::FlagState& flag, int64_t value, const char* operation);
 };
 
 } // namespace game

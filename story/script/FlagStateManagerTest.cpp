@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/LogCapture.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataTestSupport.h"
 #include "framework/modules/GameManager.h"
@@ -50,6 +51,32 @@ TEST_F(FlagStateManagerTest, OperationsOnTheLiveTable) {
         flags.FlagStateSet(1, c.from);
         flags.ChangeFlagState(1);
         EXPECT_EQ(flags.CheckFlagState(1), c.to) << c.from;
+    }
+}
+
+TEST_F(FlagStateManagerTest, ResultsBeyondAFlagsRangeAreHeldAtItsEnds) {
+    struct Case {
+        int start;
+        int64_t add; // 0: inverse instead
+        int expected;
+    };
+    const Case cases[] = {
+        {0, -int64_t{INT32_MIN}, INT32_MAX}, // FlagSub of INT_MIN
+        {INT32_MAX, 1, INT32_MAX},
+        {INT32_MIN, -1, INT32_MIN},
+        {INT32_MIN, 0, INT32_MAX},
+    };
+    FlagStateManager& flags = FlagStateManager::Instance();
+    flags.LoadFlagState();
+    for (const Case& c : cases) {
+        flags.FlagStateSet(2, c.start);
+        engine::testing::LogCapture log(engine::testing::LogCapture::Warnings);
+        if (c.add != 0)
+            flags.FlagStateAdd(2, c.add);
+        else
+            flags.FlagStateInverse(2);
+        EXPECT_EQ(flags.CheckFlagState(2), c.expected) << c.start << " + " << c.add;
+        EXPECT_EQ(log.Count("beyond a flag's range"), 1);
     }
 }
 

@@ -2,6 +2,8 @@
 // flags, phone messages and the hub apps. Each record reads its arguments, names its wait and calls
 // one operation of the façade when it runs.
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "framework/modules/ModuleTypes.h"
 #include "story/script/CallManager.h"
@@ -136,7 +138,11 @@ struct BGEventListener {
     static constexpr char kLetter = 'A';
     static constexpr std::string_view kWord = "BGEventListener";
     int32_t eventid = 0;
-    bool Read(ScriptArgs& a, ScriptParseContext&) { return a.Int("eventid", eventid); }
+    bool Read(ScriptArgs& a, ScriptParseContext&) {
+        if (!a.Int("eventid", eventid)) return false;
+        if (eventid == INT32_MIN) return a.Reject("eventid", "is out of range", std::to_string(eventid));
+        return true;
+    }
     // A negative wait names the background event whose duration is waited.
     int32_t Wait(const ScriptParseContext&) const { return -eventid; }
     void Run() const { Call().BGChangeEventListener(eventid); }

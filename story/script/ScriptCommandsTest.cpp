@@ -144,6 +144,7 @@ TEST_F(ScriptCommandsTest, MalformedArgumentsAreLoggedAndDropped) {
     constexpr const char* kMalformed[] = {
         "A,BGFade,red,300",                   // not a colour
         "A,BGFade,ff0000ff",                  // missing time
+        "A,BGEventListener,-2147483648",      // its wait, the negated id, has no int
         "A,BGScroll,in,left,300",             // angle not a number
         "A,BGScroll,in,nan,300",              // read as a number, yet not one
         "D,FreeDialogIn,a,inf,0",             // an endless position
