@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "devtools/DebugAutoLoad.h"
+#include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
+#include "engine/app/Time.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -143,10 +145,14 @@ int RunGame(const CommandLine& options) {
         std::fprintf(stderr, "mistlight: cannot use the data folder '%s'\n", engine::Paths::writableDir().c_str());
         return 1;
     }
+    // The error log a player can send in, from before the first screen to quit.
+    DebugLogOutPut::Install(engine::Paths::writableDir(), [] { return engine::Time::timeAsDouble(); });
     if (!engine::Application::Init(config)) {
         std::fprintf(stderr, "mistlight: could not start the engine (see the log above)\n");
+        DebugLogOutPut::Uninstall();
         return 1;
     }
+    engine::Application::onQuitting.Subscribe([] { DebugLogOutPut::Uninstall(); });
     if (options.headless) engine::Log::Info("mistlight: running headless");
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
@@ -176,6 +182,7 @@ int RunGame(const CommandLine& options) {
         screenshotFailed = !engine::Renderer::SaveScreenshot(options.screenshot);
     }
     engine::Application::Shutdown();
+    DebugLogOutPut::Uninstall(); // when the run ended without a quit (a frame limit)
     if (screenshotFailed) return 1;
     return status;
 }

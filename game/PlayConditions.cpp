@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
@@ -483,6 +484,8 @@ void PlayConditions::RegisterGameConditions() {
     Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
+    Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
+    Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
         ModuleType type = ModuleType::NULL_;
         if (ModuleTypeByName(key, type)) return true;
