@@ -11,6 +11,7 @@
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "devtools/DebugAutoLoad.h"
+#include "devtools/Test_DebugManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -130,6 +131,7 @@ void RegisterGameComponents() {
     Register<UINextStage>("UINextStage");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
+    Register<Test_DebugManager>("Test_DebugManager");
     Register<EngineManager>("EngineManager");
     Register<UIViewer>("UIViewer");
     Register<UIBase>("UIBase");

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "devtools/DebugAutoLoad.h"
 #include "devtools/DebugLogOutPut.h"
+#include "devtools/Test_DebugManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/assets/Paths.h"
@@ -127,6 +130,22 @@ int RunGame(const CommandLine& options) {
         play = LoadPlayScript(options.play);
         if (!play) return 2;
     }
+    bool dev = options.dev;
+    if (play && !play->args.empty()) {
+        std::vector<std::string> words = {"mistlight"};
+        words.insert(words.end(), play->args.begin(), play->args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        CommandLine fromScript;
+        std::string error;
+        if (!ParseCommandLine(static_cast<int>(argv.size()), argv.data(), fromScript, error)) {
+            std::fprintf(stderr, "mistlight: %s: args: %s\n", options.play.c_str(), error.c_str());
+            return 2;
+        }
+        // FIXME: of a script's options only --dev is read; the others are parsed and checked only.
+        dev = dev || fromScript.dev;
+    }
     engine::AppConfig config;
     config.name = "Mistlight";
     config.headless = options.headless;
@@ -168,6 +187,7 @@ int RunGame(const CommandLine& options) {
     }
     RegisterGameScenes(run);
     MyExtension::Init(); // the lobby's start-up, which a run straight into the game skips
+    if (dev) Test_DebugManager::Create();
     engine::SceneManager::LoadScene(2);
     int status = 0;
     if (play)

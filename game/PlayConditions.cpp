@@ -21,6 +21,7 @@
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
 #include "frontend/save/SaveManager.h"
+#include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
 #include "investigation/relationship/RelationshipManager.h"
 #include "investigation/relationship/UIRelationship.h"
@@ -138,6 +139,14 @@ PlayValue ScreenOpen(std::string_view path) {
     if (!obj || obj->IsDestroying() || !obj->activeInHierarchy()) return PlayValue::Of(false);
     if (const UIBase* screen = obj->GetComponent<UIBase>()) return PlayValue::Of(screen->isactive);
     return PlayValue::Of(true);
+}
+
+PlayValue TextOf(std::string_view path) {
+    const engine::SceneObject* obj = FindScenePath(path);
+    if (!obj || obj->IsDestroying()) return PlayValue::Unavailable("no object " + std::string(path));
+    const engine::Text* text = obj->GetComponent<engine::Text>();
+    if (!text) return PlayValue::Unavailable("no text on " + std::string(path));
+    return PlayValue::Of(text->text());
 }
 
 PlayValue FlagOf(std::string_view key) {
@@ -484,6 +493,7 @@ void PlayConditions::RegisterGameConditions() {
     Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
+    Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
     Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
     Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
@@ -493,6 +503,11 @@ void PlayConditions::RegisterGameConditions() {
         return false;
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
+    RegisterFamily("text.", "", TextOf);
+    Register("setting.secoundContent", [] {
+        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings");
+        return PlayValue::Of(GameSettingManager::Instance().secoundContent);
+    });
     RegisterGameState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
