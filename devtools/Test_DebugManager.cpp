@@ -89,7 +89,7 @@ void Test_DebugManager::Update() {
     }
     if (engine::Input::GetKeyDown(SDLK_q)) {
         secondestate = !secondestate;
-        if (GameSettingManager::HasInstance()) GameSettingManager::Instance().secoundContent = secondestate;
+        if (GameSettingManager::HasInstance()) GameSettingManager::Instance().secoundContent(secondestate);
         secondestateStr = secondestate ? "超游开启" : "超游关闭";
     }
     if (engine::Input::GetKeyDown(SDLK_f)) {

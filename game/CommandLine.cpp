@@ -109,6 +109,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = "--size takes WIDTHxHEIGHT, such as 1280x720, not '" + std::string(v) + "'";
                 return false;
             }
+            out.sizeGiven = true;
         } else if (arg == "--window") {
             out.window = true;
         } else if (arg == "--dev") {

@@ -3,13 +3,16 @@
 #include "apps/bookshelf/UIBookShelf.h"
 #include "apps/forum/UIBBSDetial.h"
 #include "apps/forum/UIBBSList.h"
+#include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGround.h"
+#include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UINextStage.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
+#include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
 #include "devtools/Test_DebugManager.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -31,8 +34,11 @@
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/save/UISaveLoad.h"
+#include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
+#include "frontend/settings/UIGameSettingPopup.h"
+#include "frontend/settings/UIGameSettingPreviews.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
@@ -126,9 +132,20 @@ void RegisterGameComponents() {
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UIGameSetting>("UIGameSetting");
     Register<UIGameSettingDialog>("UIGameSettingDialog");
+    Register<UIGameSettingPopup>("UIGameSettingPopup");
+    Register<UIGameSettingPopupItem>("UIGameSettingPopupItem");
+    Register<UIGameSettingShowSFXVolume>("UIGameSettingShowSFXVolume");
+    Register<UIGameSettingShowTextTween>("UIGameSettingShowTextTween");
+    Register<ButtonsManagerGameSetting>("ButtonsManagerGameSetting");
+    Register<ButtonsManagerGameSettingLobby>("ButtonsManagerGameSettingLobby");
     Register<UISaveLoad>("UISaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
+    Register<UIBackGroundItem>("UIBackGroundItem");
+    Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
+    Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
+    Register<UITVPopup>("UITVPopup");
+    Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
     Register<Test_DebugManager>("Test_DebugManager");

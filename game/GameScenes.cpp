@@ -10,6 +10,7 @@
 #include "devtools/DebugLogOutPut.h"
 #include "devtools/Test_DebugManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/app/Time.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
@@ -173,6 +174,7 @@ int RunGame(const CommandLine& options) {
     }
     engine::Application::onQuitting.Subscribe([] { DebugLogOutPut::Uninstall(); });
     if (options.headless) engine::Log::Info("mistlight: running headless");
+    engine::Screen::keepWindowed(options.sizeGiven);
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "apps/hub/HubPlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameManager.h"
@@ -183,24 +185,28 @@ void AppendUtf8(char32_t c, std::string& out) {
     }
 }
 
-// What the chat screen's line shows a player: the characters typed so far, without rich-text tags;
-// empty while the line's text is not on the screen.
-PlayValue ChatText() {
-    const ChatManager* chat = Chat();
-    const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
-    const engine::Text* label = screen ? screen->contentText.Get() : nullptr;
-    if (!label) return PlayValue::Unavailable("no chat screen");
-    if (!label->owner().activeInHierarchy()) return PlayValue::Of("");
+// What a label shows a player: the characters typed so far, without rich-text tags; empty while the
+// label is not on the screen.
+PlayValue ShownText(const engine::Text& label) {
+    if (!label.owner().activeInHierarchy()) return PlayValue::Of("");
     std::vector<engine::StyledChar> chars;
-    engine::RichText::Parse(label->text(), label->supportRichText(), label->fontSize(), engine::FontStyle::Normal,
-                            chars);
-    const int visible = label->visibleCharacters();
+    engine::RichText::Parse(label.text(), label.supportRichText(), label.fontSize(), engine::FontStyle::Normal, chars);
+    const int visible = label.visibleCharacters();
     const size_t shown = visible < 0 ? chars.size() : std::min(chars.size(), static_cast<size_t>(visible));
     std::string text;
     for (size_t i = 0; i < shown; ++i)
         AppendUtf8(chars[i].codePoint, text);
     return PlayValue::Of(std::move(text));
 }
+
+PlayValue ChatText() {
+    const ChatManager* chat = Chat();
+    const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
+    const engine::Text* label = screen ? screen->contentText.Get() : nullptr;
+    if (!label) return PlayValue::Unavailable("no chat screen");
+    return ShownText(*label);
+}
+
 const CalendarManager* Calendar() {
     return CalendarManager::HasInstance() ? &CalendarManager::Instance() : nullptr;
 }
@@ -386,6 +392,58 @@ void RegisterGameState() {
     });
 }
 
+// A float as the decimal it was written as (0.8f reads 0.8, not 0.800000011920929).
+PlayValue FloatValue(float value) {
+    return PlayValue::Of(std::round(static_cast<double>(value) * 1e6) / 1e6);
+}
+
+// The player's settings by property name, and the preference store by key.
+PlayValue SettingOf(std::string_view name) {
+    if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings manager");
+    const GameSettingManager& s = GameSettingManager::Instance();
+    if (name == "resolution") return FloatValue(s.resolution());
+    if (name == "fullScreen") return PlayValue::Of(s.fullScreen());
+    if (name == "textSpeed") return FloatValue(s.textSpeed());
+    if (name == "secoundContent") return PlayValue::Of(s.secoundContent());
+    if (name == "sfxVolume") return FloatValue(s.sfxVolume());
+    if (name == "bgmVolume") return FloatValue(s.bgmVolume());
+    return PlayValue::Of(s.textSFX());
+}
+constexpr std::string_view kSettingNames[] = {"resolution", "fullScreen", "textSpeed", "secoundContent",
+                                              "sfxVolume",  "bgmVolume",  "textSFX"};
+
+PlayValue PrefOf(std::string_view key) {
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    if (!prefs.HasKey(key)) return PlayValue::Unavailable("no preference " + std::string(key));
+    constexpr const char* kNone = "\x01";
+    if (std::string text = prefs.GetString(key, kNone); text != kNone) return PlayValue::Of(std::move(text));
+    const float f = prefs.GetFloat(key, std::nanf(""));
+    if (!std::isnan(f)) return FloatValue(f);
+    return PlayValue::Of(prefs.GetInt(key));
+}
+
+void RegisterSettingsState() {
+    PlayConditions::RegisterFamily("setting.", "", SettingOf, [](std::string_view name, std::string& why) {
+        if (std::find(std::begin(kSettingNames), std::end(kSettingNames), name) != std::end(kSettingNames)) return true;
+        why = "settings are resolution, fullScreen, textSpeed, secoundContent, sfxVolume, bgmVolume, textSFX";
+        return false;
+    });
+    PlayConditions::RegisterFamily("pref.", "", PrefOf);
+    PlayConditions::Register("scene", [] { return PlayValue::Of(engine::SceneManager::ActiveBuildIndex()); });
+    PlayConditions::Register("screen.width", [] { return PlayValue::Of(double(engine::Application::screenSize().x)); });
+    PlayConditions::Register("screen.height",
+                             [] { return PlayValue::Of(double(engine::Application::screenSize().y)); });
+    PlayConditions::Register("app.targetFps", [] { return PlayValue::Of(engine::Application::targetFrameRate()); });
+    // What the confirm dialog asks: empty while it is closed.
+    PlayConditions::Register("dialog.text", [] {
+        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings manager");
+        const UIGameSettingDialog* dialog = GameSettingManager::Instance().uiSettingDialog.Get();
+        const engine::Text* label = dialog ? dialog->content.Get() : nullptr;
+        if (!label) return PlayValue::Unavailable("no dialog");
+        return dialog->isactive ? ShownText(*label) : PlayValue::Of("");
+    });
+}
+
 } // namespace
 
 std::string PlayValue::ToString() const {
@@ -504,14 +562,12 @@ void PlayConditions::RegisterGameConditions() {
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
     RegisterFamily("text.", "", TextOf);
-    Register("setting.secoundContent", [] {
-        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings");
-        return PlayValue::Of(GameSettingManager::Instance().secoundContent);
-    });
     RegisterGameState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterSaveState();
+    RegisterSettingsState();
+    RegisterHubPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

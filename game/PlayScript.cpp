@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -337,13 +338,22 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "screenshot takes a file name";
         return false;
     }
+    if (word == "quits") {
+        step.kind = PlayStepKind::Quits;
+        step.seconds = kDefaultUntilTimeout;
+        if (args > 1 || (args == 1 && !ParseSeconds(tokens[1].text, step.seconds))) {
+            why = "quits takes an optional timeout in seconds";
+            return false;
+        }
+        return true;
+    }
     if (word == "log") {
         step.kind = PlayStepKind::Log;
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
     why = "unknown step '" + word + "' (args, start, wait, frames, click, key, keydown, keyup, pad, until, expect, " +
-          "screenshot, log)";
+          "screenshot, log, quits)";
     return false;
 }
 
@@ -505,8 +515,10 @@ bool PlayRunner::Run(int64_t maxFrames) {
     m_failure.clear();
     InstallPointer();
     bool ok = true;
-    for (const PlayStep& step : m_script.steps)
+    for (const PlayStep& step : m_script.steps) {
         if (!(ok = RunStep(step))) break;
+        if (step.kind == PlayStepKind::Quits) break; // the game has quit: nothing more can run
+    }
     Finish();
     return ok;
 }
@@ -572,6 +584,8 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         SaveManager::Instance().currentDataName = step.text;
         GameManager::Instance().GameOver(2);
         return Frame(step);
+    case PlayStepKind::Quits:
+        return Quits(step);
     }
     return Fail(step, "unknown step");
 }
@@ -689,6 +703,19 @@ bool PlayRunner::Drag(const PlayStep& step) {
     m_pointer->Release(0);
     engine::Input::InjectMouseButton(0, false);
     return Frame(step);
+}
+
+bool PlayRunner::Quits(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    for (int64_t n = 0; !engine::Application::quitRequested(); ++n) {
+        if (n >= limit) return Fail(step, "the game did not quit within " + Seconds(step.seconds));
+        if (m_maxFrames >= 0 && m_frames >= m_maxFrames)
+            return Fail(step, "the run reached its limit of " + std::to_string(m_maxFrames) + " frames");
+        engine::Application::RunFrame();
+        ++m_frames;
+    }
+    return true;
 }
 
 bool PlayRunner::Key(const PlayStep& step) {

@@ -88,6 +88,8 @@ void CalendarManager::LoadDayStage(int stage, bool autoLoad) {
         return;
     }
     const int id = currentCalendar->calendareventids(stage);
+    // The hub floor of the stage: stages 0 to 2 on floor 1, stage 3 on floor 2, the night on floor 3.
+    CallManager::Instance().CallLoadFloorPopup(stage <= 2 ? 1 : stage == 3 ? 2 : 3);
     const CalendarEventSaveData* today = calendarData->calendarEventSaveDatas.Find(calendarData->currentDay);
     const bool scripted = id == 87 || id == 88;
     if (stage <= 3 && !scripted && autoLoad && !(today && today->isRegister[static_cast<size_t>(stage)])) {
