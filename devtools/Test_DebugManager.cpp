@@ -3,11 +3,18 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
+#include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -99,7 +106,27 @@ void Test_DebugManager::Update() {
         else
             engine::Log::Warning("Test_DebugManager: no chat stage screen to open");
     }
+    if (engine::Input::GetKeyDown(SDLK_p)) WriteScreenShot(); // once per press, not each frame held
     ShowLabels();
+}
+
+bool Test_DebugManager::WriteScreenShot() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !engine::Renderer::ready()) {
+        engine::Log::Warning("Test_DebugManager: no main camera or no renderer; no screenshot");
+        return false;
+    }
+    std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::Create(kShotWidth, kShotHeight);
+    if (!target) return false; // logged
+    const std::shared_ptr<engine::RenderTexture> previous = camera->targetTexture();
+    camera->targetTexture(target);
+    engine::Renderer::RenderCamera(*camera);
+    camera->targetTexture(previous);
+    const std::vector<uint8_t> pixels = target->ReadPixels();
+    const std::string path = (std::filesystem::path(engine::Paths::writableDir()) / "ScreenShot.png").string();
+    const bool ok = engine::Renderer::SavePNG(path, pixels, kShotWidth, kShotHeight);
+    if (ok) engine::Log::Info("Test_DebugManager: screenshot written to " + path);
+    return ok;
 }
 
 void Test_DebugManager::ShowLabels() {

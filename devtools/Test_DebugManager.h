@@ -11,7 +11,8 @@ class Text;
 namespace game {
 
 // The developer overlay (`--dev`): one object kept across scenes. Left Control held runs the game
-// twenty times as fast; Q switches second content; F opens the chat stage screen. Two orange labels
+// twenty times as fast; Q switches second content; F opens the chat stage screen; P writes
+// ScreenShot.png, the main camera at 3840 × 2160, into the writable data folder. Two orange labels
 // on a canvas above every screen show the frame rate (over windows of fpsMeasuringDelta seconds) and
 // the second-content state once switched. The labels change only when their text does, so a still
 // frame stays an unchanged frame.
@@ -36,6 +37,10 @@ public:
 
     // The labels' texts, as drawn.
     std::string fpsLabel() const;
+    // Renders the main camera at 3840 × 2160 into ScreenShot.png in the writable data folder; false
+    // (logged) without a main camera or a renderer.
+    static bool WriteScreenShot();
+    static constexpr int kShotWidth = 3840, kShotHeight = 2160;
 
 private:
     void ShowLabels();
