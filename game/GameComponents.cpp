@@ -14,6 +14,7 @@
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
+#include "devtools/Test_DebugManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -156,6 +157,7 @@ void RegisterGameComponents() {
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
+    Register<Test_DebugManager>("Test_DebugManager");
     Register<EngineManager>("EngineManager");
     Register<UIViewer>("UIViewer");
     Register<UIBase>("UIBase");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/hub/HubPlayConditions.h"
+#include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
@@ -142,6 +143,14 @@ PlayValue ScreenOpen(std::string_view path) {
     if (!obj || obj->IsDestroying() || !obj->activeInHierarchy()) return PlayValue::Of(false);
     if (const UIBase* screen = obj->GetComponent<UIBase>()) return PlayValue::Of(screen->isactive);
     return PlayValue::Of(true);
+}
+
+PlayValue TextOf(std::string_view path) {
+    const engine::SceneObject* obj = FindScenePath(path);
+    if (!obj || obj->IsDestroying()) return PlayValue::Unavailable("no object " + std::string(path));
+    const engine::Text* text = obj->GetComponent<engine::Text>();
+    if (!text) return PlayValue::Unavailable("no text on " + std::string(path));
+    return PlayValue::Of(text->text());
 }
 
 PlayValue FlagOf(std::string_view key) {
@@ -619,6 +628,9 @@ void PlayConditions::RegisterGameConditions() {
     Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
+    Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
+    Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
+    Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
         ModuleType type = ModuleType::NULL_;
         if (ModuleTypeByName(key, type)) return true;
@@ -626,6 +638,7 @@ void PlayConditions::RegisterGameConditions() {
         return false;
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
+    RegisterFamily("text.", "", TextOf);
     RegisterGameState();
     RegisterCalendarState();
     RegisterNoteBookPlayConditions();
