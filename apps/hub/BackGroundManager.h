@@ -16,7 +16,7 @@ public:
     void Init(ModuleType type) override;
     void OpenModule() override;
     void CloseModule() override;
-    // FIXME: least forms: the floor layout and the button states come with the hub work.
+    // FIXME: no floor layout and no button states yet.
     void LoadFloorPopup(int num);
     void HideBtn(int state, const std::string& btnName);
 };

@@ -7,7 +7,7 @@
 namespace game {
 
 // The hub screen: its two floors, the stage advance and the app buttons.
-// FIXME: least form: the floors, badges and masks come with the hub.
+// FIXME: shows no floors, badges or masks yet.
 class UIBackGround : public UIBase {
 public:
     engine::Ref<UINextStage> floor1nextStage;
@@ -17,7 +17,7 @@ public:
         f.Bind("floor1nextStage", floor1nextStage);
     }
 
-    // FIXME: least form the script façade calls; the hub work completes it.
+    // FIXME: the mask does not fade yet.
     void SetBackGroundMask(float alpha, float duration) { (void)alpha, (void)duration; }
 };
 

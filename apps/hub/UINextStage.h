@@ -4,7 +4,7 @@
 namespace game {
 
 // The hub's next-stage button and its picture states.
-// FIXME: least form: remembers the state; the button's pictures come with the hub.
+// FIXME: remembers the state; the button shows no pictures yet.
 class UINextStage : public engine::Behaviour {
 public:
     int changeState = 0;

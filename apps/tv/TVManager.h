@@ -4,7 +4,7 @@
 namespace game {
 
 // The television: the day's content, shown once per visit.
-// FIXME: least form: no content is shown yet; the television's screen is part of the hub.
+// FIXME: shows no content yet (the television's screen is part of the hub).
 class TVManager : public ModuleManagerBase<TVManager> {
 public:
     bool isShowed = false;

@@ -7,7 +7,7 @@ namespace game {
 
 // Save slots. `currentDataName` names the slot the game scene loads when it starts (empty: a new game).
 // Its singleton outlives the game scene.
-// FIXME: least form: Load and Save do nothing but log; the save record comes with the save work.
+// FIXME: Load and Save only log; no save record is written or read yet.
 class SaveManager : public Singleton<SaveManager> {
 public:
     std::string currentDataName;

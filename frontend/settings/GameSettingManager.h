@@ -14,7 +14,7 @@ class UIViewer;
 // The player's settings that other modules read, and the settings module (layer 190) with the
 // settings and save/load screens. Its singleton outlives the game scene; its ShutDown forgets every
 // registered viewer. State Start while the settings screen is open.
-// FIXME: least form: Init, open and close; the preference keys and the controls come with the settings work.
+// FIXME: opens and closes; reads and writes no preferences and has no controls yet.
 class GameSettingManager : public ModuleManagerBase<GameSettingManager> {
 public:
     float textSpeed = 1.0f;

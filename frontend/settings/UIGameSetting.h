@@ -7,7 +7,7 @@
 namespace game {
 
 // The settings module's screen: the save/load screen and the settings screen.
-// FIXME: least form: the settings controls come with the settings work.
+// FIXME: has no settings controls yet.
 class UIGameSetting : public UIBase {
 public:
     engine::Ref<UISaveLoad> saveload;

@@ -5,7 +5,7 @@
 namespace game {
 
 // The settings confirm dialog.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIGameSettingDialog : public UIBase {};
 
 } // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 // The settings button badges. One shared state for all of them: while `settingLock` is set, SetActive
 // changes nothing.
-// FIXME: least form: the badge and its button come with the badges work; these are its statics.
+// FIXME: only its statics: no badge and no button are shown yet.
 class UIGameSettingPopup {
 public:
     static inline std::vector<engine::Ref<engine::SceneObject>> items;

@@ -11,7 +11,7 @@ namespace game {
 
 // The notebook: collected clues, questions and the answer check, on layer 119.
 // Closed with its three screens hidden after Init.
-// FIXME: least form: Init, open and close; clues and questions come with the notebook work.
+// FIXME: opens and closes; shows no clues or questions yet.
 class NoteBookManager : public ModuleManagerBase<NoteBookManager> {
 public:
     Ref<UINoteBookQuestion> notebookQuestion;
@@ -27,7 +27,7 @@ public:
     void UnlockQuestion(int id);
     void UnlockClue(int id);
 
-    // FIXME: least forms the script façade asks; the notebook work keeps the unlocked sets.
+    // FIXME: the unlocked sets are not saved yet.
     bool IsClueUnlocked(int id) const { return unlockedClues.Contains(id); }
     bool IsQuestionUnlocked(int chapter, int id) const {
         const engine::OrderedMap<int, bool>* set = unlockedQuestions.Find(chapter);

@@ -7,10 +7,10 @@
 namespace game {
 
 // The notebook's questions and answer posts.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UINoteBookQuestion : public UIBase {
 public:
-    // FIXME: least form the script façade calls; the notebook work completes it.
+    // FIXME: shows no question yet; the jumps are not taken.
     void ShowPost(int queID, int successJump, int forntWord, const std::vector<int>& errorJumps, int clueID) {
         (void)queID, (void)successJump, (void)forntWord, (void)clueID;
         lastErrorJumps = errorJumps;

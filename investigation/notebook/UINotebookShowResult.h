@@ -5,7 +5,7 @@
 namespace game {
 
 // The result of an answer check.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UINotebookShowResult : public UIBase {};
 
 } // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 // The relationship map of characters, events and their links. It uses a screen and a camera of its
 // own, outside the viewer system, so its Init registers no viewer.
-// FIXME: least form: the map's screen and its unlocks come with the relationship work.
+// FIXME: has no map screen yet and keeps no unlocked characters or events.
 class RelationshipManager : public ModuleManagerBase<RelationshipManager> {
 public:
     // Unlocked map items by id, per item kind (Character 0, Event 1, LinkP2P 2, LinkE2P 3).
@@ -19,7 +19,7 @@ public:
     void CloseModule() override { ModuleBase::CloseModule(); }
     void ShutDown() override { ModuleBase::ShutDown(); }
 
-    // FIXME: least forms the script façade calls; the relationship map work completes them.
+    // FIXME: the script's unlocks are accepted and forgotten: nothing is unlocked yet.
     void UnlockCharacter(int id) { (void)id; }
     void UnlockEvent(int id) { (void)id; }
     void UnlockLinkP2P(int id, const std::string& relationshipState) { (void)id, (void)relationshipState; }

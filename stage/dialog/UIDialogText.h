@@ -8,10 +8,10 @@
 namespace game {
 
 // The text dialog box.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIDialogText : public UIBase {
 public:
-    // FIXME: least form the script façade calls; the dialog work completes it.
+    // FIXME: shows nothing yet.
     void ShowDialogText(const std::string&, int, std::function<void()>) {}
 };
 

@@ -74,12 +74,12 @@ void CalendarManager::LoadDay(int day, bool autoLoad, bool iscrushing, int stage
     currentCalendar = record;
     calendarData->currentDay = day;
     calendarData->currentStageNum = stageNum < 0 ? 0 : stageNum;
-    // FIXME: least form: no day-change screen and no empty-day skipping; a load enters the stage at once.
+    // FIXME: no day-change screen and no empty-day skipping yet; a load enters the stage at once.
     if (autoLoad || iscrushing) LoadDayStage(calendarData->currentStageNum, true);
 }
 
-// FIXME: least form of the stage entry: the next registered stage, the event and its chat. The board,
-// the hub's date, the thinking popup and the hub chat popup come with the calendar work.
+// FIXME: enters the next registered stage, its event and its chat only. The board, the hub's date, the
+// thinking popup and the hub chat popup are not updated yet.
 void CalendarManager::LoadDayStage(int stage, bool autoLoad) {
     if (stage > 4 || stage < 0 || !currentCalendar) return;
     if (stage >= currentCalendar->calendareventids_size()) {

@@ -30,7 +30,7 @@ struct CalendarSaveData {
 // The calendar of days, stages and registered events. Script day d is day key d + 3; script stages
 // 1 … 4 are event slots 0 … 3. A day or stage outside the table is logged and skipped.
 // Closed after Init with a fresh state in which day 1, stage 4 is registered.
-// FIXME: least form: the state and the registrations; loading days and stages comes with the calendar work.
+// FIXME: keeps the state and the registrations; loads no day from its table yet.
 class CalendarManager : public ModuleManagerBase<CalendarManager> {
 public:
     Ref<UICalendarList> uicalendarList;

@@ -4,7 +4,7 @@
 namespace game {
 
 // The event board beside the calendar list, on the same object.
-// FIXME: least form: the board's columns come with the calendar screen.
+// FIXME: the board shows no columns yet.
 class UICalendarBoard : public engine::Behaviour {};
 
 } // namespace game

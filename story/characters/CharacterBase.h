@@ -8,7 +8,7 @@
 namespace game {
 
 // One character of the story with its levelled attributes.
-// FIXME: least form: the record and its name; attributes and levels come with the characters work.
+// FIXME: holds the record and its name only; no attributes or levels yet.
 class CharacterBase {
 public:
     explicit CharacterBase(std::shared_ptr<data::Characters> chara) : characterData(std::move(chara)) {
@@ -25,7 +25,7 @@ public:
     engine::OrderedMap<int, std::string> attribute;
     int currentLevel = 1;
 
-    // FIXME: least form the script façade calls; the characters work applies the level's attributes.
+    // FIXME: remembers the level but does not apply its attributes yet.
     void LoadVersion(int levelID) { currentLevel = levelID; }
 };
 

@@ -373,7 +373,7 @@ void CallManager::CallUpdateNoteClue(int oldid, int updateID) {
 void CallManager::CallPostNoteQuestion(int queID, int successJump, int forntWord, int wrong, int e1, int e2, int e3,
                                        int clueID) {
     Record("CallPostNoteQuestion", queID, successJump, forntWord, wrong, e1, e2, e3, clueID);
-    // FIXME: the fixed-dialog item's canvas and pointer caster are disabled here once UIDialog offers it.
+    // FIXME: the fixed-dialog item's canvas and pointer caster stay enabled.
     const std::vector<int> errorJumps = {e1, e2, e3, wrong};
     if (UINoteBookQuestion* question = NoteBookManager::Instance().notebookQuestion.Get())
         question->ShowPost(queID, successJump, forntWord, errorJumps, clueID);
