@@ -84,7 +84,7 @@ private:
     }
 
     // Instructions sit between percent signs: channel, letter, command word, arguments.
-    // FIXME: check the tables and characters named by each command's arguments once scripts use them.
+    // FIXME: the tables and characters named by each command's arguments are not checked.
     void CheckInstructions(const std::string& where, const std::string& content) {
         size_t open = std::string::npos;
         for (size_t i = 0; i < content.size(); ++i) {
