@@ -1,6 +1,8 @@
 #include "game/GameScenes.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
@@ -129,6 +131,12 @@ int RunGame(const CommandLine& options) {
     config.width = options.width;
     config.height = options.height;
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
+    // Without the install's folder every screen fails to load: one line instead of one per screen.
+    if (std::error_code ec; !std::filesystem::is_directory(engine::Paths::installDir(), ec)) {
+        std::fprintf(stderr, "mistlight: no game data folder at '%s' (see --assets)\n",
+                     engine::Paths::installDir().c_str());
+        return 1;
+    }
     engine::Paths::SetWritableDir(options.dataDir.empty() ? engine::Paths::DefaultWritableDir(config.name)
                                                           : options.dataDir);
     if (!engine::Paths::EnsureDirectory(engine::Paths::writableDir())) {

@@ -7,8 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -18,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/FileLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/CommandLine.h"
@@ -446,16 +445,16 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
 }
 
 std::optional<PlayScript> LoadPlayScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the play script\n", file.c_str());
+    std::string reason;
+    const std::optional<std::string> text = engine::FileLayer::ReadRegularFile(file, reason);
+    if (!text) {
+        std::fprintf(stderr, "%s: cannot read the play script%s%s\n", file.c_str(), reason.empty() ? "" : ": ",
+                     reason.c_str());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     PlayScript script;
     std::vector<PlayParseError> errors;
-    if (ParsePlayScript(text.str(), script, errors)) return script;
+    if (ParsePlayScript(*text, script, errors)) return script;
     for (const PlayParseError& e : errors)
         std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), e.line, e.message.c_str());
     return std::nullopt;

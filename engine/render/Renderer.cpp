@@ -167,9 +167,13 @@ bool Renderer::SavePNG(const std::string& path, const std::vector<uint8_t>& rgba
         Log::Error(std::string("Renderer: cannot wrap pixels: ") + SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    // Written through a stream whose close is checked: a full disk often shows only when the last
+    // buffered bytes are flushed.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    const bool encoded = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+    const bool ok = file && SDL_RWclose(file) == 0 && encoded;
     SDL_FreeSurface(surface);
-    if (!ok) Log::Error("Renderer: cannot write '" + path + "': " + IMG_GetError());
+    if (!ok) Log::Error("Renderer: cannot write '" + path + "': " + SDL_GetError());
     return ok;
 }
 

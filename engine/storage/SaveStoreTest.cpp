@@ -72,8 +72,9 @@ TEST_F(SaveStoreTest, PutGetExistsDeleteRoundTrip) {
 
 TEST_F(SaveStoreTest, PutWritesTemporaryFileSyncsAndRenames) {
     ASSERT_TRUE(store.Put("0", Text("auto")));
-    EXPECT_EQ(files.journal, (std::vector<std::string>{"write GameSaves/0.tmp", "sync GameSaves/0.tmp",
-                                                       "rename GameSaves/0.tmp -> GameSaves/0", "sync GameSaves"}));
+    EXPECT_EQ(files.journal,
+              (std::vector<std::string>{"remove GameSaves/0.tmp", "write GameSaves/0.tmp", "sync GameSaves/0.tmp",
+                                        "rename GameSaves/0.tmp -> GameSaves/0", "sync GameSaves"}));
     EXPECT_FALSE(FileLayer::Posix().Exists(dir / "GameSaves/0.tmp"));
 }
 

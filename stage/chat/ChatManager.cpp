@@ -525,8 +525,10 @@ void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calend
 engine::Routine ChatManager::IE_SkipRepeat() {
     const std::weak_ptr<ChatManager> watched = Watch();
     co_await engine::WaitFrames(1);
-    co_await engine::WaitUntil([watched] {
-        const std::shared_ptr<ChatManager> chat = watched.lock();
+    // The predicate refers to the frame's `watched` instead of copying it: g++ 12 destroys a temporary's
+    // captures twice in a co_await expression, which would release the manager's control block early.
+    co_await engine::WaitUntil([w = &watched] {
+        const std::shared_ptr<ChatManager> chat = w->lock();
         if (!chat) return true;
         const UIChat* screen = chat->uichat.Get();
         return !screen || screen->isFinishedCurrentChat || chat->moduleState() != ModuleState::Start;
