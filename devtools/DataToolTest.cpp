@@ -80,7 +80,8 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "data/ChatBase/Talk.json",
         R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"}])");
     write("data/Calendars/Calendars.json",
-          R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]}])");
+          R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]},)"
+          R"({"ID":6,"CalendarEventIDs":[0],"TVDialogName":"Talk","TVDialogNum":1}])");
     write("data/CalendarsEvents/CalendarsEvents.json",
           R"([{"ID":1,"ChatName":"Talk","ChatStartNum":[1,5]},{"ID":2,"ChatName":"Nowhere","ChatStartNum":[1]}])");
     write("data/Characters/Characters.json", R"([{"ID":1,"ExpressionDataName":"CharExp_None"}])");
@@ -99,6 +100,7 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "Talk.json: record 2 (ID 3): field Content: an instruction is not closed",
         "Calendars.json: record 0 (ID 4): field CalendarEventIDs: no CalendarsEvents record 3",
         "Calendars.json: record 1 (ID 5): field CalendarEventIDs: a day lists five event IDs",
+        "Calendars.json: record 2 (ID 6): field TVDialogNum: line 1 means no programme",
         "CalendarsEvents.json: record 0 (ID 1): field ChatStartNum: table 'Talk' has no line 5",
         "CalendarsEvents.json: record 1 (ID 2): field ChatName: no ChatBase table 'Nowhere'",
         "Characters.json: record 0 (ID 1): field ExpressionDataName: no CharactersExpression table",
