@@ -19,11 +19,16 @@ class RenderTexture;
 //   3. Overlay canvases draw on the screen, in ascending sorting order, over everything.
 //   With no camera at all the screen is cleared to black first.
 // Readback: ReadScreen after DrawFrame (Application::onFrameDrawn) returns the frame just drawn.
+// Render size: the screen is drawn at screenSize(). When the window's drawable differs (a lower
+// resolution setting), the frame is drawn into an offscreen target of that size and scaled to the
+// whole window at its end; ReadScreen returns the frame at the render size.
 class Renderer {
 public:
     static bool Init(int width, int height);
     static void DrawFrame();
     static void Resize(int width, int height);
+    // The window's drawable size, which the frame is scaled to (0: the render size).
+    static void SetWindowSize(int width, int height);
     static void Shutdown();
 
     // Whether a GL context is current and the renderer is initialised.
