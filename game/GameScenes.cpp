@@ -26,6 +26,7 @@
 #include "framework/input/InputCursor.h"
 #include "framework/modules/EngineManager.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/save/CopySaveDATA.h"
 #include "game/GameComponents.h"
 #include "game/PlayScript.h"
 
@@ -152,6 +153,7 @@ int RunGame(const CommandLine& options) {
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
+    CopySaveDATA(); // FIXME: the splash runs it once the front end has one
     // A script's `start` step is the developer start of the run, as --debug-start would be.
     CommandLine run = options;
     if (play && play->start) {

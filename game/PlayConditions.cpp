@@ -11,6 +11,7 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -20,6 +21,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/save/SaveManager.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
 #include "investigation/relationship/RelationshipManager.h"
@@ -249,12 +251,92 @@ void RegisterRelationshipState() {
         if (!board) return PlayValue::Unavailable("no relationship board");
         return PlayValue::Of(board->camAnimState);
     });
+    // The node the pad points at ("character.2", "event.1"), or "" for none.
+    PlayConditions::Register("relationship.target", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        const UIButtonChoose* node = board->targetItem.Get();
+        if (!node) return PlayValue::Of("");
+        const bool character = dynamic_cast<const UIRelationshipCharItem*>(node) != nullptr;
+        return PlayValue::Of(std::string(character ? "character." : "event.") + node->owner().name());
+    });
+    // The pad's virtual pointer shows (the cursor is hidden).
+    PlayConditions::Register("relationship.pointer", [] {
+        const UIRelationship* board = RelationshipBoard();
+        const engine::RectTransform* pointer = board ? board->virMouse.Get() : nullptr;
+        if (!pointer) return PlayValue::Unavailable("no virtual pointer");
+        return PlayValue::Of(pointer->owner().activeSelf());
+    });
     // The character whose form is open, or -1.
     PlayConditions::Register("relationship.form", [] {
         const UIRelationship* board = RelationshipBoard();
         if (!board) return PlayValue::Unavailable("no relationship board");
         const UIRelationshipCharItem* item = board->characterItem.Get();
         return PlayValue::Of(item ? item->charID : -1);
+    });
+}
+
+// slot.<n>, slot.<n>.day, slot.<n>.stage and save.current: what the save slots hold.
+void RegisterSaveState() {
+    const auto slotKey = [](std::string_view key, std::string& why) {
+        if (SaveManager::SlotNumber(key)) return true;
+        why = "a slot is named by its number 0 ... 999";
+        return false;
+    };
+    // The record a filled slot names, or why there is none.
+    const auto record = [](std::string_view key, std::string& why) -> std::shared_ptr<const save::GameSaveData> {
+        const std::optional<int> slot = SaveManager::SlotNumber(key);
+        if (!slot || !SaveManager::HasInstance()) {
+            why = "no save manager";
+            return nullptr;
+        }
+        SaveManager& saves = SaveManager::Instance();
+        if (saves.StateOf(*slot) != SaveManager::SlotState::Filled) {
+            why = "slot " + std::string(key) + " holds no readable save";
+            return nullptr;
+        }
+        return saves.LoadData(saves.saveDataList.GetValue(*slot));
+    };
+    PlayConditions::RegisterFamily(
+        "slot.", ".day",
+        [record](std::string_view key) {
+            std::string why;
+            const auto r = record(key, why);
+            return r ? PlayValue::Of(r->calendarsavedata().currentday()) : PlayValue::Unavailable(why);
+        },
+        slotKey);
+    PlayConditions::RegisterFamily(
+        "slot.", ".stage",
+        [record](std::string_view key) {
+            std::string why;
+            const auto r = record(key, why);
+            return r ? PlayValue::Of(r->calendarsavedata().currentstagenum()) : PlayValue::Unavailable(why);
+        },
+        slotKey);
+    // The list's entry: "" for an empty slot, the name, or "damaged" / "missing" when the named record
+    // does not read or is not there.
+    PlayConditions::RegisterFamily(
+        "slot.", "",
+        [](std::string_view key) {
+            const std::optional<int> slot = SaveManager::SlotNumber(key);
+            if (!slot || !SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
+            SaveManager& saves = SaveManager::Instance();
+            switch (saves.StateOf(*slot)) {
+            case SaveManager::SlotState::Empty:
+                return PlayValue::Of("");
+            case SaveManager::SlotState::Damaged:
+                return PlayValue::Of("damaged");
+            case SaveManager::SlotState::Missing:
+                return PlayValue::Of("missing");
+            case SaveManager::SlotState::Filled:
+                break;
+            }
+            return PlayValue::Of(saves.saveDataList.GetValue(*slot));
+        },
+        slotKey);
+    PlayConditions::Register("save.current", [] {
+        if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
+        return PlayValue::Of(SaveManager::Instance().currentDataName);
     });
 }
 
@@ -470,6 +552,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterGameState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
+    RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
 }

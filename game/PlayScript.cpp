@@ -19,6 +19,8 @@
 #include "engine/storage/FileLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/modules/GameManager.h"
+#include "frontend/save/SaveManager.h"
 #include "game/CommandLine.h"
 
 namespace game {
@@ -236,6 +238,15 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
+    if (word == "save" || word == "load") {
+        step.kind = word == "save" ? PlayStepKind::Save : PlayStepKind::Load;
+        if (args == 1 && SaveManager::SlotNumber(tokens[1].text)) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = word + " takes a slot number 0 ... 999";
+        return false;
+    }
     if (word == "wheel") {
         step.kind = PlayStepKind::Wheel;
         int64_t count = 0;
@@ -262,17 +273,12 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "drag takes X1 Y1 X2 Y2 on the 1920x1080 reference screen and a number of seconds";
         return false;
     }
-    // key and pad take an optional hold time: the key stays down that long before it goes up.
+    // key NAME [SECONDS] and pad BUTTON [SECONDS]: the optional time holds it down that long.
     auto holdTime = [&](const char* what) {
-        if (args < 1 || args > 2) {
-            why = word + " takes " + what + " and an optional hold time in seconds";
-            return false;
-        }
-        if (args == 2 && !ParseSeconds(tokens[2].text, step.seconds)) {
-            why = "the hold time of " + word + " is a number of seconds, not '" + tokens[2].text + "'";
-            return false;
-        }
-        return true;
+        if (args == 2 && ParseSeconds(tokens[2].text, step.seconds)) return true;
+        if (args == 1) return true;
+        why = word + " takes " + what + " and an optional number of seconds to hold it";
+        return false;
     };
     if (word == "key") {
         step.kind = PlayStepKind::Key;
@@ -289,6 +295,17 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = tokens[1].text;
         if (ButtonByName(step.text, step.button)) return true;
         why = "no pad button named '" + step.text + "' (Action1 ... Action4, LB, RB, LT, RT, Menu, View, DPadUp, ...)";
+        return false;
+    }
+    if (word == "stick") {
+        step.kind = PlayStepKind::Stick;
+        if (args == 4 && (tokens[1].text == "left" || tokens[1].text == "right") &&
+            ParseCoordinate(tokens[2].text, step.point.x) && ParseCoordinate(tokens[3].text, step.point.y) &&
+            ParseSeconds(tokens[4].text, step.seconds) && std::abs(step.point.x) <= 1 && std::abs(step.point.y) <= 1) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = "stick takes left or right, X Y from -1 to 1 (up is +Y) and a number of seconds";
         return false;
     }
     if (word == "until") {
@@ -515,6 +532,8 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         return Wheel(step);
     case PlayStepKind::Drag:
         return Drag(step);
+    case PlayStepKind::Stick:
+        return Stick(step);
     case PlayStepKind::Key:
         return Key(step);
     case PlayStepKind::Pad:
@@ -528,6 +547,14 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Save:
+        if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
+        return Frame(step);
+    case PlayStepKind::Load:
+        // As the save panel does: the game scene starts again and loads the slot.
+        SaveManager::Instance().currentDataName = step.text;
+        GameManager::Instance().GameOver(2);
+        return Frame(step);
     case PlayStepKind::Quits:
         return Quits(step);
     }
@@ -619,6 +646,7 @@ bool PlayRunner::Wheel(const PlayStep& step) {
     const engine::Vec2 delta{0.0f, static_cast<float>(step.notches)};
     m_pointer->Scroll(0, delta);
     engine::Input::InjectWheel(delta);
+    engine::Application::KeepAwake();
     return Frame(step);
 }
 
@@ -633,23 +661,19 @@ bool PlayRunner::Drag(const PlayStep& step) {
     m_pointer->Press(0);
     engine::Input::InjectMouseMove(from);
     engine::Input::InjectMouseButton(0, true);
+    engine::Application::KeepAwake();
     if (!Frame(step)) return false;
     for (int64_t i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         const engine::Vec2 at = from + (to - from) * t;
         m_pointer->Move(0, at);
         engine::Input::InjectMouseMove(at);
+        engine::Application::KeepAwake();
         if (!Frame(step)) return false;
     }
     m_pointer->Release(0);
     engine::Input::InjectMouseButton(0, false);
     return Frame(step);
-}
-
-bool PlayRunner::Hold(const PlayStep& step) {
-    const double frame = engine::Application::config().fixedStep;
-    const int64_t frames = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
-    return Frames(step, frames);
 }
 
 bool PlayRunner::Quits(const PlayStep& step) {
@@ -668,20 +692,13 @@ bool PlayRunner::Quits(const PlayStep& step) {
 bool PlayRunner::Key(const PlayStep& step) {
     engine::Input::InjectKey(step.key, true);
     engine::Application::KeepAwake();
-    if (!Hold(step)) return false;
+    if (!Frame(step) || !Hold(step)) return false;
     engine::Input::InjectKey(step.key, false);
     return Frame(step);
 }
 
 bool PlayRunner::Pad(const PlayStep& step) {
-    if (!m_pad) {
-        m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
-        if (!m_pad->ok()) {
-            m_pad.reset();
-            return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
-        }
-        if (!Frame(step)) return false; // the pad attaches with this frame's events
-    }
+    if (!AttachPad(step)) return false;
     auto set = [&](bool down) {
         if (step.button == engine::ControllerButton::LT || step.button == engine::ControllerButton::RT)
             m_pad->Trigger(step.button == engine::ControllerButton::LT ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
@@ -693,8 +710,42 @@ bool PlayRunner::Pad(const PlayStep& step) {
     };
     set(true);
     engine::Application::KeepAwake();
-    if (!Hold(step)) return false;
+    if (!Frame(step) || !Hold(step)) return false;
     set(false);
+    return Frame(step);
+}
+
+// The frames after the first that a held key, button or stick stays as it is.
+bool PlayRunner::Hold(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t frames = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    return Frames(step, std::max<int64_t>(0, frames - 1));
+}
+
+bool PlayRunner::AttachPad(const PlayStep& step) {
+    if (m_pad) return true;
+    m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
+    if (!m_pad->ok()) {
+        m_pad.reset();
+        return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
+    }
+    return Frame(step); // the pad attaches with this frame's events
+}
+
+// Up is +Y here as on the reference screen; the pad's own y axis points down.
+bool PlayRunner::Stick(const PlayStep& step) {
+    if (!AttachPad(step)) return false;
+    const bool left = step.text == "left";
+    const auto set = [&](engine::Vec2 v) {
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_RIGHTX, v.x);
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY, -v.y);
+        engine::VirtualPad::Sync();
+    };
+    set(step.point);
+    engine::Application::KeepAwake();
+    if (!Frame(step) || !Hold(step)) return false;
+    set({0.0f, 0.0f});
+    engine::Application::KeepAwake();
     return Frame(step);
 }
 

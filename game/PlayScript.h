@@ -21,12 +21,31 @@ namespace game {
 // A play script drives the real game the way a player does and checks what it shows, one step a line:
 //   start DAY STAGE [LINE]   (first step only: a new game at that day and stage, as --debug-start;
 //                             it confirms the new-game note itself)
-//   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME [SECONDS] | pad BUTTON [SECONDS]
-//   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS
+//   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
+//   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
+//   (key and pad take an optional number of seconds to hold)
+//   save SLOT | load SLOT
 //   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT | quits [TIMEOUT]
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
 
-enum class PlayStepKind { Wait, Frames, Click, ClickAt, Key, Pad, Until, Expect, Screenshot, Log, Wheel, Drag, Quits };
+enum class PlayStepKind {
+    Wait,
+    Frames,
+    Click,
+    ClickAt,
+    Key,
+    Pad,
+    Until,
+    Expect,
+    Screenshot,
+    Log,
+    Wheel,
+    Drag,
+    Stick,
+    Save,
+    Load,
+    Quits
+};
 
 struct PlayCondition {
     std::string name;
@@ -38,7 +57,7 @@ struct PlayStep {
     PlayStepKind kind = PlayStepKind::Log;
     int line = 0;       // 1-based line of the script
     std::string source; // the line as written, for messages
-    double seconds = 0; // Wait; Until's and Quits' timeout; Key's and Pad's hold time (0: one frame)
+    double seconds = 0; // Wait; Until's and Quits' timeout; Drag; how long Key, Pad and Stick hold
     int64_t frames = 0; // Frames
     std::string text;   // Click: the object path; Key, Pad: the name; Screenshot: the file; Log: the text
     engine::Vec2 point; // ClickAt, Drag's start, Wheel's place: 1920×1080 reference coordinates from the bottom-left
@@ -116,11 +135,13 @@ private:
     bool Fail(const PlayStep& step, const std::string& what);
     bool Click(const PlayStep& step, engine::Vec2 screenPoint);
     bool Key(const PlayStep& step);
-    bool Hold(const PlayStep& step);
     bool Quits(const PlayStep& step);
     bool Pad(const PlayStep& step);
     bool Wheel(const PlayStep& step);
     bool Drag(const PlayStep& step);
+    bool Stick(const PlayStep& step);
+    bool Hold(const PlayStep& step);
+    bool AttachPad(const PlayStep& step);
     engine::Vec2 ToScreen(engine::Vec2 reference) const;
     bool Until(const PlayStep& step);
     bool Expect(const PlayStep& step);

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameDamage.h"
 
 namespace engine {
 
@@ -22,10 +24,24 @@ class RenderTexture;
 // Render size: the screen is drawn at screenSize(). When the window's drawable differs (a lower
 // resolution setting), the frame is drawn into an offscreen target of that size and scaled to the
 // whole window at its end; ReadScreen returns the frame at the render size.
+//
+// Partial redraw (windowed, where the swap keeps the back buffer): DrawFrame first builds the frame's
+// draws without submitting them and compares them with the last drawn frame's (FrameDamage), then draws
+// only the rect that differs, scissored; when nothing differs it draws nothing and returns false. On a
+// software rasterizer a typed character then costs its own few pixels instead of the whole screen.
 class Renderer {
 public:
     static bool Init(int width, int height);
-    static void DrawFrame();
+    // Draws the frame; false when partial redraw found nothing changed (the screen already shows it).
+    static bool DrawFrame();
+    // Partial redraw on or off (off by default; the screen is drawn whole on the next frame either way).
+    static void SetPartialRedraw(bool on);
+    static bool partialRedraw();
+    // The screen's contents are unknown (exposed, resized): the next frame draws all of it.
+    static void InvalidateScreen();
+    // Whether `swap` leaves the back buffer holding the frame just presented (tried with two swaps);
+    // partial redraw is correct only then.
+    static bool SwapKeepsFrame(const std::function<void()>& swap);
     static void Resize(int width, int height);
     // The window's drawable size, which the frame is scaled to (0: the render size).
     static void SetWindowSize(int width, int height);
@@ -53,6 +69,7 @@ public:
         int batches = 0;
         int vertices = 0;
         int graphics = 0;
+        ScreenRect redrawn; // the screen rect DrawFrame drew (empty when it drew nothing)
     };
     static const Stats& lastFrameStats();
 };

@@ -80,7 +80,11 @@ void EngineManager::UnlockAllEvents() {
 void EngineManager::StartNewData() {
     SaveManager& save = SaveManager::Instance();
     if (!save.currentDataName.empty()) {
-        save.Load();
+        if (!save.Load()) {
+            // FIXME: the confirm dialog tells the player (存档无法读取) once the settings' dialog exists.
+            GameManager::Instance().GameOver(1);
+            return;
+        }
         UIGameSettingPopup::SetActive(true);
         if (UIBase* film = DialogManager::Instance().uiFileMask.Get()) film->CloseUIBase();
         if (GameModeChoise* select = ogSelect.Get())

@@ -129,4 +129,16 @@ void CalendarManager::LoadNextState() {
     LoadDayStage(calendarData->currentStageNum, true);
 }
 
+void CalendarManager::LoadCalendarData(std::shared_ptr<CalendarSaveData> data) {
+    if (!data) return;
+    calendarData = std::move(data);
+    currentCalendar = DataManager<data::Calendars>::GetData(calendarData->currentDay);
+    if (!currentCalendar) {
+        engine::Log::Warning("CalendarManager: saved day " + std::to_string(calendarData->currentDay) +
+                             " is not in the calendar; no day is loaded");
+        return;
+    }
+    LoadDayStage(calendarData->currentStageNum, false);
+}
+
 } // namespace game
