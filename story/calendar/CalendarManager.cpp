@@ -1,5 +1,7 @@
 #include "story/calendar/CalendarManager.h"
 
+#include "stage/chat/ChatManager.h"
+
 #include "framework/data/DataManager.h"
 #include "framework/modules/ModuleScreens.h"
 #include "story/script/CallManager.h"
@@ -87,6 +89,7 @@ void CalendarManager::LoadDayStage(int stage, bool autoLoad) {
                              std::to_string(stage) + "; the stage is not loaded");
         return;
     }
+    if (autoLoad) chatpopupsData = nullptr; // a fresh stage deals every card of its event
     const int id = currentCalendar->calendareventids(stage);
     // The hub floor of the stage: stages 0 to 2 on floor 1, stage 3 on floor 2, the night on floor 3.
     CallManager::Instance().CallLoadFloorPopup(stage <= 2 ? 1 : stage == 3 ? 2 : 3);
@@ -108,16 +111,18 @@ void CalendarManager::LoadDayStage(int stage, bool autoLoad) {
     currentEvent = DataManager<data::CalendarsEvents>::GetData(id);
     if (!currentEvent) return;
     calendarData->currentStageNum = stage;
-    if (!autoLoad) return;
-    CallManager& call = CallManager::Instance();
-    if (!currentEvent->prechatname().empty()) {
-        call.CallChat(ChatType::PreConversation, currentEvent->prechatname(), currentEvent->prechatnum(), nullptr,
-                      false);
-        return;
+    if (autoLoad) {
+        CallManager& call = CallManager::Instance();
+        if (!currentEvent->prechatname().empty())
+            call.CallChat(ChatType::PreConversation, currentEvent->prechatname(), currentEvent->prechatnum(), nullptr,
+                          false);
+        else if (!currentEvent->trigger() && !currentEvent->chatname().empty() &&
+                 currentEvent->chatstartnum_size() > 0 && currentEvent->chatstartnum(0) != 0)
+            call.CallChat(ChatType::Conversation, currentEvent->chatname(), currentEvent->chatstartnum(0), nullptr,
+                          false);
     }
-    if (!currentEvent->trigger() && !currentEvent->chatname().empty() && currentEvent->chatstartnum_size() > 0 &&
-        currentEvent->chatstartnum(0) != 0)
-        call.CallChat(ChatType::Conversation, currentEvent->chatname(), currentEvent->chatstartnum(0), nullptr, false);
+    // The hub's conversation cards of the event (a restored stage deals the cards the save kept).
+    ChatManager::Instance().CallPopup(currentEvent);
 }
 
 void CalendarManager::LoadNextState() {
