@@ -53,8 +53,8 @@ void UIBackGround::Init() {
 
 void UIBackGround::RegisterUIPopup() {
     PopupManager& popups = PopupManager::Instance();
-    // FIXME: the bookshelf, calendar, phone and forum badges are not built, so only the conversation,
-    // notebook and relationship badges are registered.
+    // FIXME: the bookshelf, phone and forum badges are not built, so only the conversation, notebook,
+    // calendar and relationship badges are registered.
     if (UIChatPopup* cards = floor1chatPopup.Get()) popups.RegisterPopup(PopupType::chat, cards);
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
@@ -62,6 +62,14 @@ void UIBackGround::RegisterUIPopup() {
     if (UITVPopup* tv = floor2tvPopup.Get()) tv->Init(); // no badge: only its button's set-up
     if (UIRelationshipPopup* badge = floor2relationshipPopup.Get())
         popups.RegisterPopup(PopupType::relationship, badge);
+    for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
+        if (UICalendarPopup* badge = ref.Get()) popups.RegisterPopup(PopupType::calendar, badge);
+}
+
+void UIBackGround::SetCalendarDate(const std::string& mounth, const std::string& day, const std::string& week,
+                                   int stage) {
+    for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
+        if (UICalendarPopup* popup = ref.Get()) popup->SetDate(mounth, day, week, stage);
 }
 
 void UIBackGround::OpenUIBase() {
@@ -158,6 +166,7 @@ void UIBackGround::ReadFields(const engine::TemplateFields& f) {
     f.Bind("floor2notebookPopup", floor2notebookPopup);
     f.Bind("floor2relationshipPopup", floor2relationshipPopup);
     f.Bind("floor2tvPopup", floor2tvPopup);
+    f.BindList("calendarPopups", calendarPopups);
     f.Bind("floor1phonePopup", floor1phonePopup);
     f.Bind("floor1chatPopup", floor1chatPopup);
     f.Bind("floor1buttonsmgr", floor1buttonsmgr);

@@ -335,6 +335,32 @@ bool Renderer::SavePNG(const std::string& path, const std::vector<uint8_t>& rgba
     return ok;
 }
 
+std::optional<std::string> Renderer::EncodePNG(const std::vector<uint8_t>& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+        Log::Error("Renderer: no pixels to encode");
+        return std::nullopt;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        Log::Error(std::string("Renderer: cannot wrap pixels: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    // Stored PNG blocks never grow the pixels by more than a few bytes a row and the headers.
+    std::string bytes(static_cast<size_t>(width) * height * 4 + static_cast<size_t>(height) * 16 + 4096, '\0');
+    SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool encoded = memory && IMG_SavePNG_RW(surface, memory, 0) == 0;
+    const Sint64 size = memory ? SDL_RWtell(memory) : -1;
+    if (memory) SDL_RWclose(memory);
+    SDL_FreeSurface(surface);
+    if (!encoded || size <= 0) {
+        Log::Error(std::string("Renderer: cannot encode a PNG: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<size_t>(size));
+    return bytes;
+}
+
 bool Renderer::SaveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     const std::vector<uint8_t> pixels = ReadScreen(w, h);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     [[nodiscard]] static std::vector<uint8_t> ReadScreen(int& width, int& height);
     // Writes RGBA8 pixels (top row first) to a PNG file. Returns false (logged) on failure.
     [[nodiscard]] static bool SavePNG(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
+    // The same picture as PNG bytes in memory; nullopt (logged) when it cannot be encoded.
+    [[nodiscard]] static std::optional<std::string> EncodePNG(const std::vector<uint8_t>& rgba, int width, int height);
     // ReadScreen + SavePNG.
     [[nodiscard]] static bool SaveScreenshot(const std::string& path);
 

@@ -69,14 +69,16 @@ void RegisterChatComponents() {
 void ChatManager::Init(ModuleType type) {
     ModuleBase::Init(type);
     RegisterChatComponents();
-    // FIXME: the stage is a world-space canvas that the camera rig moves; until the rig frames it, the
-    // stage viewer draws as a screen-space camera canvas.
+    // FIXME: the stage should be a world-space canvas that the camera rig moves; as the rig does not frame
+    // it, the stage viewer draws as a screen-space camera canvas.
     uiviewerChatExpression = Ref<UIViewer>(RegisterUIViewer(20, "ChatExpression", 1, true));
     SetObjectLayer(uiviewerChatExpression.Get(), "UIBackGround");
     uichatExpression = AddScreen<UIChatExpression>(uiviewerChatExpression.Get(), "Chat/UIChatExpression", 1);
     uiviewerBase = Ref<UIViewer>(RegisterUIViewer(80, "Chat", 1, true));
     uichat = AddScreen<UIChat>(uiviewerBase.Get(), "Chat/UIChat", 1);
     uichatlog = AddScreen<UIChatLogView>(uiviewerBase.Get(), "Chat/UIChatLogView", 2);
+    uichatQuestion = AddScreen<UIChatQuestion>(uiviewerBase.Get(), "Chat/UIChatQuestion", 3);
+    CloseScreen(uichatQuestion);
     SetPlaneDistance(uiviewerBase.Get(), 40);
     moduleState(ModuleState::Start);
     CloseModule();
