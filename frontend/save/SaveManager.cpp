@@ -8,6 +8,7 @@
 #include "apps/tv/TVManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Preferences.h"
 #include "framework/modules/GameManager.h"
@@ -153,8 +154,11 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
     r.set_title(name);
     r.set_time(LocalTimeText());
     if (GameManager::HasInstance()) r.set_gametime(GameManager::Instance().gameTime);
-    // FIXME: the thumbnail needs the settings' screen capture; a save with a capture stores none yet.
+    // FIXME: a save with a capture takes the settings' 192×108 screen capture once it exists; until
+    // then every save keeps the 1×1 picture of a save without one.
     (void)saveCapture;
+    static const std::optional<std::string> kNoThumbnail = engine::Renderer::EncodePNG({0, 0, 0, 0}, 1, 1);
+    if (kNoThumbnail) r.set_texture(*kNoThumbnail);
     if (CalendarManager::HasInstance() && CalendarManager::Instance().calendarData) {
         const CalendarSaveData& calendar = *CalendarManager::Instance().calendarData;
         r.set_daystage(saveparts::DayStage(calendar.currentDay, calendar.currentStageNum));
@@ -170,7 +174,7 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
         r.set_cammovefunc(camera.saveFunc);
         r.set_cammoveparam(camera.saveParam);
     }
-    if (GameSettingManager::HasInstance()) r.set_issecondparton(GameSettingManager::Instance().secoundContent);
+    if (GameSettingManager::HasInstance()) r.set_issecondparton(GameSettingManager::Instance().secoundContent());
 
     // 1. The forum. FIXME: the forum keeps no history yet; its part stays empty.
     // 2. Guidance.
@@ -191,7 +195,7 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
         }
     if (SoundManager::HasInstance())
         saveparts::Encode(SoundManager::Instance().SoundSaveData(), *r.mutable_soundsavedata());
-    if (TVManager::HasInstance()) r.set_tvstate(TVManager::Instance().isShowed);
+    if (TVManager::HasInstance()) r.set_tvstate(TVManager::Instance().showed);
     if (PopupManager::HasInstance())
         if (const std::shared_ptr<PopupManager::Counts> counts = PopupManager::Instance().savePopupsdata())
             for (const auto& [type, count] : *counts) {
@@ -364,7 +368,7 @@ void SaveManager::Restore(const save::GameSaveData& r) {
             CallManager::Instance().CameraMove(r.cammovefunc(), r.cammoveparam());
     }
     if (GameManager::HasInstance()) GameManager::Instance().gameTime = r.gametime();
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     // 6. The bookshelf.
     if (BookShelfManager::HasInstance())
         for (int book : r.unlockedbooks())
@@ -438,7 +442,7 @@ void SaveManager::Restore(const save::GameSaveData& r) {
             flags->SetValue(f.key(), std::make_shared<data::FlagState>(f.data()));
         FlagStateManager::Instance().flagstates = flags;
     }
-    if (TVManager::HasInstance()) TVManager::Instance().isShowed = r.tvstate();
+    if (TVManager::HasInstance()) TVManager::Instance().showed = r.tvstate();
     if (PopupManager::HasInstance()) {
         auto counts = std::make_shared<PopupManager::Counts>();
         for (const save::PopupCount& p : r.popupcountssavedata())

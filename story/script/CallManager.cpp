@@ -44,7 +44,7 @@ namespace game {
 namespace {
 
 bool SecoundContent() {
-    return GameSettingManager::Instance().secoundContent;
+    return GameSettingManager::Instance().secoundContent();
 }
 UIChatExpression* Stage() {
     return ChatManager::Instance().uichatExpression.Get();
@@ -234,25 +234,25 @@ void CallManager::CallCrushingDay(int num) {
     CallLoadFloorPopup(1);
 }
 
-// FIXME: the day-change screens (DialogManager.ShowDayChange, ShowCrushingDayChange) are not built yet;
-// their actions are dropped.
 void CallManager::PlayDayChange(int changeID, std::function<void()> action) {
     Record("PlayDayChange", changeID);
-    (void)action;
+    DialogManager::Instance().ShowDayChange(changeID, std::move(action));
 }
 void CallManager::PlayDayChange(int month, int day, int week, std::function<void()> action) {
     Record("PlayDayChange", month, day, week);
-    (void)action;
+    DialogManager::Instance().ShowDayChange(month, day, week, std::move(action));
 }
 void CallManager::PlayCrushingDayChange(std::function<void()> action) {
     Record("PlayCrushingDayChange");
-    (void)action;
+    DialogManager::Instance().ShowCrushingDayChange(std::move(action));
 }
 
 void CallManager::PlayTimeZoom(int startStage, int endStage) {
     Record("PlayTimeZoom", startStage, endStage);
-    // FIXME: the time-lapse dial (DialogManager.ShowTimeZoom) is not built yet; the hook records the call.
-    auto open = [this, startStage, endStage] { Record("ShowTimeZoom", startStage, endStage); };
+    auto open = [this, startStage, endStage] {
+        Record("ShowTimeZoom", startStage, endStage);
+        DialogManager::Instance().ShowTimeZoom(startStage, endStage);
+    };
     const std::shared_ptr<data::ChatBase>& line = ChatManager::Instance().currentchat;
     if (line && line->nextid() == -1)
         InstallEndCallback("PlayTimeZoom", open);
