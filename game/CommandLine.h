@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Options of the game executable. Later work adds more; keep the existing ones working.
+// Options of the game executable.
 struct CommandLine {
     bool help = false;
     bool headless = false;

@@ -114,7 +114,7 @@ bool CopyGameData() {
 }
 
 void RegisterGameScenes(const CommandLine& options) {
-    // FIXME: the splash and the lobby load the game until the front end builds them.
+    // FIXME: the splash and the lobby show nothing and load the game at once.
     engine::SceneManager::Register(0, "Splash", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
     engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) {
         MyExtension::Init();

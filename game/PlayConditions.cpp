@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/RichText.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
@@ -29,6 +30,7 @@
 #include "investigation/relationship/UIRelationship.h"
 #include "investigation/relationship/UIRelationshipCharItem.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/dialog/DialogManager.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
 
@@ -343,6 +345,11 @@ void RegisterSaveState() {
             return PlayValue::Of(saves.saveDataList.GetValue(*slot));
         },
         slotKey);
+    // A load turns the second content off whatever the save held.
+    PlayConditions::Register("setting.secoundContent", [] {
+        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings");
+        return PlayValue::Of(GameSettingManager::Instance().secoundContent);
+    });
     PlayConditions::Register("save.current", [] {
         if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
         return PlayValue::Of(SaveManager::Instance().currentDataName);
@@ -442,6 +449,76 @@ void RegisterSettingsState() {
         if (!label) return PlayValue::Unavailable("no dialog");
         return dialog->isactive ? ShownText(*label) : PlayValue::Of("");
     });
+}
+
+// Two whole numbers joined by a dot ("5.2"), for the calendar's families.
+bool ParsePair(std::string_view key, int& first, int& second) {
+    const size_t dot = key.find('.');
+    return dot != std::string_view::npos && ParseId(key.substr(0, dot), first) && ParseId(key.substr(dot + 1), second);
+}
+bool CheckPair(std::string_view key, std::string& why) {
+    int a = 0, b = 0;
+    if (ParsePair(key, a, b) && b >= 0 && b <= 3) return true;
+    why = "expected two whole numbers, the second a slot 0 to 3 (event.5.2)";
+    return false;
+}
+const DialogManager* Dialogs() {
+    return DialogManager::HasInstance() ? &DialogManager::Instance() : nullptr;
+}
+
+void RegisterCalendarState() {
+    PlayConditions::Register("chapter", [] {
+        const CalendarManager* calendar = Calendar();
+        return calendar ? PlayValue::Of(calendar->currentChapter) : PlayValue::Unavailable("no calendar");
+    });
+    PlayConditions::Register("nextstage", [] {
+        const CalendarManager* calendar = Calendar();
+        return calendar ? PlayValue::Of(calendar->NextStageNum) : PlayValue::Unavailable("no calendar");
+    });
+    // The saved state of a day's slot: 0 nothing, 1 complete, 2 registered.
+    PlayConditions::RegisterFamily(
+        "event.", "",
+        [](std::string_view key) {
+            int day = 0, slot = 0;
+            const CalendarManager* calendar = Calendar();
+            if (!ParsePair(key, day, slot) || !calendar || !calendar->calendarData)
+                return PlayValue::Unavailable("no calendar");
+            const CalendarEventSaveData* data = calendar->calendarData->calendarEventSaveDatas.Find(day);
+            if (!data || slot < 0 || slot > 3) return PlayValue::Unavailable("no such day");
+            return PlayValue::Of(data->eventState[static_cast<size_t>(slot)]);
+        },
+        CheckPair);
+    // The text a board slot shows: column 0 … 6 (3 is today), slot 0 … 3.
+    PlayConditions::RegisterFamily(
+        "calendar.slot.", "",
+        [](std::string_view key) {
+            int column = 0, slot = 0;
+            const CalendarManager* calendar = Calendar();
+            const UICalendarBoard* board = calendar ? calendar->uicalendarBoard.Get() : nullptr;
+            const UICalendarBoardItem* item = board && ParsePair(key, column, slot) ? board->Column(column) : nullptr;
+            const UICalendarEvent* card = item ? item->Event(slot) : nullptr;
+            return card ? PlayValue::Of(card->Content()) : PlayValue::Unavailable("no such board slot");
+        },
+        CheckPair);
+    // The date the day-change screen showed last, as month/day/weekday number.
+    PlayConditions::Register("daychange.date", [] {
+        const DialogManager* dialogs = Dialogs();
+        const UIDialogDayChange* screen = dialogs ? dialogs->uiDayChange.Get() : nullptr;
+        if (!screen) return PlayValue::Unavailable("no day-change screen");
+        return PlayValue::Of(std::to_string(screen->lastMonth) + "/" + std::to_string(screen->lastDay) + "/" +
+                             std::to_string(screen->lastWeek));
+    });
+    // The dial pointer's angle in whole degrees.
+    PlayConditions::Register("dial.pointer", [] {
+        const DialogManager* dialogs = Dialogs();
+        const UIDialogTimeZoom* dial = dialogs ? dialogs->uiTimeZoom.Get() : nullptr;
+        const engine::RectTransform* pointer = dial ? dial->pointer.Get() : nullptr;
+        if (!pointer) return PlayValue::Unavailable("no dial pointer");
+        return PlayValue::Of(std::round(pointer->localEulerAngles().z));
+    });
+    PlayConditions::Register("timescale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
+    PlayConditions::Register("tweenscale",
+                             [] { return PlayValue::Of(static_cast<double>(engine::Tweens::globalTimeScale())); });
 }
 
 } // namespace
@@ -563,6 +640,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterFamily("screen.", ".open", ScreenOpen);
     RegisterFamily("text.", "", TextOf);
     RegisterGameState();
+    RegisterCalendarState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterSaveState();

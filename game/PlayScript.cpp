@@ -22,6 +22,7 @@
 #include "framework/modules/GameManager.h"
 #include "frontend/save/SaveManager.h"
 #include "game/CommandLine.h"
+#include "story/script/TextInstruction.h"
 
 namespace game {
 namespace {
@@ -238,6 +239,15 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.kind = PlayStepKind::Click;
         step.text = Join(tokens, 1, tokens.size());
         return true;
+    }
+    if (word == "script") {
+        step.kind = PlayStepKind::Script;
+        if (args == 1 && !tokens[1].text.empty()) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = "script takes one quoted line of script instructions";
+        return false;
     }
     if (word == "save" || word == "load") {
         step.kind = word == "save" ? PlayStepKind::Save : PlayStepKind::Load;
@@ -576,6 +586,16 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Script: {
+        // As a chat line with every instruction run at once, in line order.
+        data::ChatBase line;
+        line.set_content(step.text);
+        line.set_nextid(-1);
+        const int errors = engine::Log::ErrorCount();
+        TextInstruction::ContentAnalysis(line, true, ModuleType::NULL_);
+        if (engine::Log::ErrorCount() != errors) return Fail(step, "the script line logged an error");
+        return Frame(step);
+    }
     case PlayStepKind::Save:
         if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
         return Frame(step);

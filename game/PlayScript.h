@@ -25,7 +25,7 @@ namespace game {
 //   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
 //   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
 //   (key and pad take an optional number of seconds to hold) | keydown NAME | keyup NAME
-//   save SLOT | load SLOT
+//   save SLOT | load SLOT | script "INSTRUCTIONS"
 //   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT | quits [TIMEOUT]
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
 
@@ -47,7 +47,8 @@ enum class PlayStepKind {
     Stick,
     Save,
     Load,
-    Quits
+    Quits,
+    Script
 };
 
 struct PlayCondition {
