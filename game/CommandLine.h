@@ -4,18 +4,20 @@
 
 namespace game {
 
-// Options of the game executable. Later work adds more; keep the existing ones working.
+// Options of the game executable.
 struct CommandLine {
     bool help = false;
     bool headless = false;
     int64_t frames = -1;       // quit after this many frames; negative: run until quit
     int width = 0, height = 0; // 0: 1920x1080 windowed, 1280x720 headless
+    bool sizeGiven = false;    // --size: the window keeps that size and never goes full screen
     std::string dataDir;       // the writable data folder; empty: the platform's per-user folder
     std::string assetsDir;     // the install's data folder; empty: "data" next to the executable
     std::string screenshot;    // write the last frame here as PNG
     std::string font;          // a font file that overrides the CJK font found on the system
     std::string play;          // a play script to run; implies headless unless `window` is set
     bool window = false;       // --window: a play run shows its window
+    bool dev = false;          // --dev: the developer overlay
     // --debug-start DAY STAGE [LINE]: a new game starts at day key DAY, stage STAGE, and its first
     // pre-conversation at line LINE (−1: the calendar's own line).
     bool debugStart = false;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "apps/hub/HubPlayConditions.h"
+#include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
@@ -14,7 +16,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/RichText.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
@@ -26,6 +30,7 @@
 #include "investigation/relationship/UIRelationship.h"
 #include "investigation/relationship/UIRelationshipCharItem.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/dialog/DialogManager.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
 
@@ -140,6 +145,14 @@ PlayValue ScreenOpen(std::string_view path) {
     return PlayValue::Of(true);
 }
 
+PlayValue TextOf(std::string_view path) {
+    const engine::SceneObject* obj = FindScenePath(path);
+    if (!obj || obj->IsDestroying()) return PlayValue::Unavailable("no object " + std::string(path));
+    const engine::Text* text = obj->GetComponent<engine::Text>();
+    if (!text) return PlayValue::Unavailable("no text on " + std::string(path));
+    return PlayValue::Of(text->text());
+}
+
 PlayValue FlagOf(std::string_view key) {
     int id = 0;
     if (!ParseId(key, id)) return PlayValue::Unavailable("not a flag id");
@@ -174,24 +187,28 @@ void AppendUtf8(char32_t c, std::string& out) {
     }
 }
 
-// What the chat screen's line shows a player: the characters typed so far, without rich-text tags;
-// empty while the line's text is not on the screen.
-PlayValue ChatText() {
-    const ChatManager* chat = Chat();
-    const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
-    const engine::Text* label = screen ? screen->contentText.Get() : nullptr;
-    if (!label) return PlayValue::Unavailable("no chat screen");
-    if (!label->owner().activeInHierarchy()) return PlayValue::Of("");
+// What a label shows a player: the characters typed so far, without rich-text tags; empty while the
+// label is not on the screen.
+PlayValue ShownText(const engine::Text& label) {
+    if (!label.owner().activeInHierarchy()) return PlayValue::Of("");
     std::vector<engine::StyledChar> chars;
-    engine::RichText::Parse(label->text(), label->supportRichText(), label->fontSize(), engine::FontStyle::Normal,
-                            chars);
-    const int visible = label->visibleCharacters();
+    engine::RichText::Parse(label.text(), label.supportRichText(), label.fontSize(), engine::FontStyle::Normal, chars);
+    const int visible = label.visibleCharacters();
     const size_t shown = visible < 0 ? chars.size() : std::min(chars.size(), static_cast<size_t>(visible));
     std::string text;
     for (size_t i = 0; i < shown; ++i)
         AppendUtf8(chars[i].codePoint, text);
     return PlayValue::Of(std::move(text));
 }
+
+PlayValue ChatText() {
+    const ChatManager* chat = Chat();
+    const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
+    const engine::Text* label = screen ? screen->contentText.Get() : nullptr;
+    if (!label) return PlayValue::Unavailable("no chat screen");
+    return ShownText(*label);
+}
+
 const CalendarManager* Calendar() {
     return CalendarManager::HasInstance() ? &CalendarManager::Instance() : nullptr;
 }
@@ -382,6 +399,128 @@ void RegisterGameState() {
     });
 }
 
+// A float as the decimal it was written as (0.8f reads 0.8, not 0.800000011920929).
+PlayValue FloatValue(float value) {
+    return PlayValue::Of(std::round(static_cast<double>(value) * 1e6) / 1e6);
+}
+
+// The player's settings by property name, and the preference store by key.
+PlayValue SettingOf(std::string_view name) {
+    if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings manager");
+    const GameSettingManager& s = GameSettingManager::Instance();
+    if (name == "resolution") return FloatValue(s.resolution());
+    if (name == "fullScreen") return PlayValue::Of(s.fullScreen());
+    if (name == "textSpeed") return FloatValue(s.textSpeed());
+    if (name == "secoundContent") return PlayValue::Of(s.secoundContent());
+    if (name == "sfxVolume") return FloatValue(s.sfxVolume());
+    if (name == "bgmVolume") return FloatValue(s.bgmVolume());
+    return PlayValue::Of(s.textSFX());
+}
+constexpr std::string_view kSettingNames[] = {"resolution", "fullScreen", "textSpeed", "secoundContent",
+                                              "sfxVolume",  "bgmVolume",  "textSFX"};
+
+PlayValue PrefOf(std::string_view key) {
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    if (!prefs.HasKey(key)) return PlayValue::Unavailable("no preference " + std::string(key));
+    constexpr const char* kNone = "\x01";
+    if (std::string text = prefs.GetString(key, kNone); text != kNone) return PlayValue::Of(std::move(text));
+    const float f = prefs.GetFloat(key, std::nanf(""));
+    if (!std::isnan(f)) return FloatValue(f);
+    return PlayValue::Of(prefs.GetInt(key));
+}
+
+void RegisterSettingsState() {
+    PlayConditions::RegisterFamily("setting.", "", SettingOf, [](std::string_view name, std::string& why) {
+        if (std::find(std::begin(kSettingNames), std::end(kSettingNames), name) != std::end(kSettingNames)) return true;
+        why = "settings are resolution, fullScreen, textSpeed, secoundContent, sfxVolume, bgmVolume, textSFX";
+        return false;
+    });
+    PlayConditions::RegisterFamily("pref.", "", PrefOf);
+    PlayConditions::Register("scene", [] { return PlayValue::Of(engine::SceneManager::ActiveBuildIndex()); });
+    PlayConditions::Register("screen.width", [] { return PlayValue::Of(double(engine::Application::screenSize().x)); });
+    PlayConditions::Register("screen.height",
+                             [] { return PlayValue::Of(double(engine::Application::screenSize().y)); });
+    PlayConditions::Register("app.targetFps", [] { return PlayValue::Of(engine::Application::targetFrameRate()); });
+    // What the confirm dialog asks: empty while it is closed.
+    PlayConditions::Register("dialog.text", [] {
+        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings manager");
+        const UIGameSettingDialog* dialog = GameSettingManager::Instance().uiSettingDialog.Get();
+        const engine::Text* label = dialog ? dialog->content.Get() : nullptr;
+        if (!label) return PlayValue::Unavailable("no dialog");
+        return dialog->isactive ? ShownText(*label) : PlayValue::Of("");
+    });
+}
+
+// Two whole numbers joined by a dot ("5.2"), for the calendar's families.
+bool ParsePair(std::string_view key, int& first, int& second) {
+    const size_t dot = key.find('.');
+    return dot != std::string_view::npos && ParseId(key.substr(0, dot), first) && ParseId(key.substr(dot + 1), second);
+}
+bool CheckPair(std::string_view key, std::string& why) {
+    int a = 0, b = 0;
+    if (ParsePair(key, a, b) && b >= 0 && b <= 3) return true;
+    why = "expected two whole numbers, the second a slot 0 to 3 (event.5.2)";
+    return false;
+}
+const DialogManager* Dialogs() {
+    return DialogManager::HasInstance() ? &DialogManager::Instance() : nullptr;
+}
+
+void RegisterCalendarState() {
+    PlayConditions::Register("chapter", [] {
+        const CalendarManager* calendar = Calendar();
+        return calendar ? PlayValue::Of(calendar->currentChapter) : PlayValue::Unavailable("no calendar");
+    });
+    PlayConditions::Register("nextstage", [] {
+        const CalendarManager* calendar = Calendar();
+        return calendar ? PlayValue::Of(calendar->NextStageNum) : PlayValue::Unavailable("no calendar");
+    });
+    // The saved state of a day's slot: 0 nothing, 1 complete, 2 registered.
+    PlayConditions::RegisterFamily(
+        "event.", "",
+        [](std::string_view key) {
+            int day = 0, slot = 0;
+            const CalendarManager* calendar = Calendar();
+            if (!ParsePair(key, day, slot) || !calendar || !calendar->calendarData)
+                return PlayValue::Unavailable("no calendar");
+            const CalendarEventSaveData* data = calendar->calendarData->calendarEventSaveDatas.Find(day);
+            if (!data || slot < 0 || slot > 3) return PlayValue::Unavailable("no such day");
+            return PlayValue::Of(data->eventState[static_cast<size_t>(slot)]);
+        },
+        CheckPair);
+    // The text a board slot shows: column 0 … 6 (3 is today), slot 0 … 3.
+    PlayConditions::RegisterFamily(
+        "calendar.slot.", "",
+        [](std::string_view key) {
+            int column = 0, slot = 0;
+            const CalendarManager* calendar = Calendar();
+            const UICalendarBoard* board = calendar ? calendar->uicalendarBoard.Get() : nullptr;
+            const UICalendarBoardItem* item = board && ParsePair(key, column, slot) ? board->Column(column) : nullptr;
+            const UICalendarEvent* card = item ? item->Event(slot) : nullptr;
+            return card ? PlayValue::Of(card->Content()) : PlayValue::Unavailable("no such board slot");
+        },
+        CheckPair);
+    // The date the day-change screen showed last, as month/day/weekday number.
+    PlayConditions::Register("daychange.date", [] {
+        const DialogManager* dialogs = Dialogs();
+        const UIDialogDayChange* screen = dialogs ? dialogs->uiDayChange.Get() : nullptr;
+        if (!screen) return PlayValue::Unavailable("no day-change screen");
+        return PlayValue::Of(std::to_string(screen->lastMonth) + "/" + std::to_string(screen->lastDay) + "/" +
+                             std::to_string(screen->lastWeek));
+    });
+    // The dial pointer's angle in whole degrees.
+    PlayConditions::Register("dial.pointer", [] {
+        const DialogManager* dialogs = Dialogs();
+        const UIDialogTimeZoom* dial = dialogs ? dialogs->uiTimeZoom.Get() : nullptr;
+        const engine::RectTransform* pointer = dial ? dial->pointer.Get() : nullptr;
+        if (!pointer) return PlayValue::Unavailable("no dial pointer");
+        return PlayValue::Of(std::round(pointer->localEulerAngles().z));
+    });
+    PlayConditions::Register("timescale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
+    PlayConditions::Register("tweenscale",
+                             [] { return PlayValue::Of(static_cast<double>(engine::Tweens::globalTimeScale())); });
+}
+
 } // namespace
 
 std::string PlayValue::ToString() const {
@@ -489,6 +628,9 @@ void PlayConditions::RegisterGameConditions() {
     Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
+    Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
+    Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
+    Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
         ModuleType type = ModuleType::NULL_;
         if (ModuleTypeByName(key, type)) return true;
@@ -496,10 +638,14 @@ void PlayConditions::RegisterGameConditions() {
         return false;
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
+    RegisterFamily("text.", "", TextOf);
     RegisterGameState();
+    RegisterCalendarState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterSaveState();
+    RegisterSettingsState();
+    RegisterHubPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

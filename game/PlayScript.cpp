@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -101,6 +102,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 int32_t KeyByName(std::string_view name) {
     if (SameLetters(name, "Enter")) return SDLK_RETURN;
     if (SameLetters(name, "Esc")) return SDLK_ESCAPE;
+    if (SameLetters(name, "LeftCtrl")) return SDLK_LCTRL;
     return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
@@ -298,6 +300,18 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "no key named '" + step.text + "' (Space, Return, Escape, A, F1, Up, ...)";
         return false;
     }
+    if (word == "keydown" || word == "keyup") {
+        step.kind = word == "keydown" ? PlayStepKind::KeyDown : PlayStepKind::KeyUp;
+        if (args != 1) {
+            why = word + " takes a key name";
+            return false;
+        }
+        step.text = tokens[1].text;
+        step.key = KeyByName(step.text);
+        if (step.key != SDLK_UNKNOWN) return true;
+        why = "no key named '" + step.text + "' (Space, Return, Escape, A, F1, LeftCtrl, ...)";
+        return false;
+    }
     if (word == "pad") {
         step.kind = PlayStepKind::Pad;
         if (!holdTime("a button name")) return false;
@@ -334,12 +348,22 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "screenshot takes a file name";
         return false;
     }
+    if (word == "quits") {
+        step.kind = PlayStepKind::Quits;
+        step.seconds = kDefaultUntilTimeout;
+        if (args > 1 || (args == 1 && !ParseSeconds(tokens[1].text, step.seconds))) {
+            why = "quits takes an optional timeout in seconds";
+            return false;
+        }
+        return true;
+    }
     if (word == "log") {
         step.kind = PlayStepKind::Log;
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
-    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log)";
+    why = "unknown step '" + word + "' (args, start, wait, frames, click, key, keydown, keyup, pad, until, expect, " +
+          "screenshot, log, quits)";
     return false;
 }
 
@@ -434,6 +458,16 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
             continue;
         }
         if (tokens.empty()) continue;
+        if (tokens[0].text == "args") {
+            // Options change how the game starts, so they come before anything else.
+            if (!out.steps.empty() || out.start || !out.args.empty() || tokens.size() < 2) {
+                errors.push_back({lineNumber, "args must be the first step, once, with at least one option"});
+                continue;
+            }
+            for (size_t i = 1; i < tokens.size(); ++i)
+                out.args.push_back(tokens[i].text);
+            continue;
+        }
         if (tokens[0].text == "start") {
             // The start is read before the game scene exists, so it can only come first.
             if (!out.steps.empty() || out.start) {
@@ -491,8 +525,10 @@ bool PlayRunner::Run(int64_t maxFrames) {
     m_failure.clear();
     InstallPointer();
     bool ok = true;
-    for (const PlayStep& step : m_script.steps)
+    for (const PlayStep& step : m_script.steps) {
         if (!(ok = RunStep(step))) break;
+        if (step.kind == PlayStepKind::Quits) break; // the game has quit: nothing more can run
+    }
     Finish();
     return ok;
 }
@@ -534,6 +570,11 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         return Stick(step);
     case PlayStepKind::Key:
         return Key(step);
+    case PlayStepKind::KeyDown:
+    case PlayStepKind::KeyUp:
+        engine::Input::InjectKey(step.key, step.kind == PlayStepKind::KeyDown);
+        engine::Application::KeepAwake();
+        return Frame(step);
     case PlayStepKind::Pad:
         return Pad(step);
     case PlayStepKind::Until:
@@ -563,6 +604,8 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         SaveManager::Instance().currentDataName = step.text;
         GameManager::Instance().GameOver(2);
         return Frame(step);
+    case PlayStepKind::Quits:
+        return Quits(step);
     }
     return Fail(step, "unknown step");
 }
@@ -680,6 +723,19 @@ bool PlayRunner::Drag(const PlayStep& step) {
     m_pointer->Release(0);
     engine::Input::InjectMouseButton(0, false);
     return Frame(step);
+}
+
+bool PlayRunner::Quits(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    for (int64_t n = 0; !engine::Application::quitRequested(); ++n) {
+        if (n >= limit) return Fail(step, "the game did not quit within " + Seconds(step.seconds));
+        if (m_maxFrames >= 0 && m_frames >= m_maxFrames)
+            return Fail(step, "the run reached its limit of " + std::to_string(m_maxFrames) + " frames");
+        engine::Application::RunFrame();
+        ++m_frames;
+    }
+    return true;
 }
 
 bool PlayRunner::Key(const PlayStep& step) {

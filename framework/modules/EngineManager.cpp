@@ -119,7 +119,8 @@ void EngineManager::GameStart() {
         preChatStartNum = debug->startNum;
         if (UIBackGround* hub = BackGroundManager::Instance().uiBackGround.Get())
             if (UINextStage* next = hub->floor1nextStage.Get()) next->SetChange(0);
-        call.CallLoadFloorPopup(1);
+        // The developer start stands on the floor of its stage (the night upstairs).
+        call.CallLoadFloorPopup(debug->stage <= 2 ? 1 : debug->stage == 3 ? 2 : 3);
     } else {
         call.CallDay(4);
     }

@@ -174,7 +174,7 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
         r.set_cammovefunc(camera.saveFunc);
         r.set_cammoveparam(camera.saveParam);
     }
-    if (GameSettingManager::HasInstance()) r.set_issecondparton(GameSettingManager::Instance().secoundContent);
+    if (GameSettingManager::HasInstance()) r.set_issecondparton(GameSettingManager::Instance().secoundContent());
 
     // 1. The forum. FIXME: the forum keeps no history yet; its part stays empty.
     // 2. Guidance.
@@ -195,7 +195,7 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
         }
     if (SoundManager::HasInstance())
         saveparts::Encode(SoundManager::Instance().SoundSaveData(), *r.mutable_soundsavedata());
-    if (TVManager::HasInstance()) r.set_tvstate(TVManager::Instance().isShowed);
+    if (TVManager::HasInstance()) r.set_tvstate(TVManager::Instance().showed);
     if (PopupManager::HasInstance())
         if (const std::shared_ptr<PopupManager::Counts> counts = PopupManager::Instance().savePopupsdata())
             for (const auto& [type, count] : *counts) {
@@ -368,7 +368,7 @@ void SaveManager::Restore(const save::GameSaveData& r) {
             CallManager::Instance().CameraMove(r.cammovefunc(), r.cammoveparam());
     }
     if (GameManager::HasInstance()) GameManager::Instance().gameTime = r.gametime();
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     // 6. The bookshelf.
     if (BookShelfManager::HasInstance())
         for (int book : r.unlockedbooks())
@@ -442,7 +442,7 @@ void SaveManager::Restore(const save::GameSaveData& r) {
             flags->SetValue(f.key(), std::make_shared<data::FlagState>(f.data()));
         FlagStateManager::Instance().flagstates = flags;
     }
-    if (TVManager::HasInstance()) TVManager::Instance().isShowed = r.tvstate();
+    if (TVManager::HasInstance()) TVManager::Instance().showed = r.tvstate();
     if (PopupManager::HasInstance()) {
         auto counts = std::make_shared<PopupManager::Counts>();
         for (const save::PopupCount& p : r.popupcountssavedata())

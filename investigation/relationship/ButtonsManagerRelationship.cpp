@@ -170,7 +170,7 @@ void ButtonsManagerRelationship::Buttons(UIRelationship& board, const engine::Co
         UIRelationshipCharacterInform* form = board.charInfoForm.Get();
         UIRelationshipCharacterIntroduce* tab = form ? form->characterIntroduce.Get() : nullptr;
         if (open && tab && form->owner().activeSelf() && board.showCharInfoForm &&
-            !UIRelationshipCharItem::IsSpecial(open->charID) && GameSettingManager::Instance().secoundContent) {
+            !UIRelationshipCharItem::IsSpecial(open->charID) && GameSettingManager::Instance().secoundContent()) {
             if (tab->state)
                 tab->ViewExit();
             else

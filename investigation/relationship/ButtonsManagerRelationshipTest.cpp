@@ -180,7 +180,7 @@ TEST_F(ButtonsManagerRelationshipTest, TheClickButtonFollowsThePadStyleAndAction
         uint16_t vendor, product;
         SDL_GameControllerButton ignored, click;
     };
-    GameSettingManager::Instance().secoundContent = true;
+    GameSettingManager::Instance().secoundContent(true);
     for (const Case& c :
          {Case{0x1234, 0x5678, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A},
           Case{VirtualPad::kSony, VirtualPad::kDualShock4, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}}) {

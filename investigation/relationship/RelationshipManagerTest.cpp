@@ -236,7 +236,7 @@ TEST_F(RelationshipTest, PhotosOpenTheirFormOnlyAtTheCloseViewAnd402TakesThePict
     EXPECT_FALSE(board().showCharInfoForm);
     ZoomInAt(Centre());
     for (bool second : {true, false}) {
-        GameSettingManager::Instance().secoundContent = second;
+        GameSettingManager::Instance().secoundContent(second);
         photo->PointerClick();
         StepSeconds(0.6);
         EXPECT_TRUE(board().charInfoFormMao.Get()->owner().activeSelf());
@@ -254,11 +254,11 @@ TEST_F(RelationshipTest, ClosingTheMapWithAFormOpenPutsThePhotoBackAtOnce) {
     ZoomInAt(Centre());
     UIRelationshipCharItem* photo = Node(board().charactersRoot, 2)->GetComponent<UIRelationshipCharItem>();
     const engine::Vec3 home = photo->transform().localPosition();
-    GameSettingManager::Instance().secoundContent = true;
+    GameSettingManager::Instance().secoundContent(true);
     photo->PointerClick();
     StepSeconds(0.6);
     ASSERT_EQ(photo->owner().parent(), &board().charInfoForm.Get()->contentRect.Get()->owner());
-    GameSettingManager::Instance().secoundContent = false; // the open variant still closes
+    GameSettingManager::Instance().secoundContent(false); // the open variant still closes
     map().CloseModule();
     EXPECT_EQ(photo->owner().parent(), &board().charactersRoot.Get()->owner());
     EXPECT_EQ(photo->transform().localPosition(), home);

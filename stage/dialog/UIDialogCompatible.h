@@ -7,10 +7,10 @@
 namespace game {
 
 // The value dialog.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIDialogCompatible : public UIBase {
 public:
-    // FIXME: least form the script façade calls; the dialog work completes it.
+    // FIXME: shows nothing yet.
     void SetContent(const std::string&, const std::string&, const std::string&) {}
 };
 
