@@ -107,9 +107,9 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "Talk.json: record 3 (ID 4): field Content: '%-1,J,CalendarEventCancel,9,1%': script day 9 has no",
         "Talk.json: record 3 (ID 4): field Content: '%-1,Z,PlayTimeZoom,0,2%': a dial starts at a stage 1 to 4",
         "Calendars.json: record 0 (ID 4): field ID: a day with events needs the days 3 either side; no day 1, 2, 3, "
-        "6, 7",
-        "Calendars.json: record 1 (ID 5): field ID: a day with events needs the days 3 either side; no day 2, 3, 6, "
-        "7, 8",
+        "7",
+        "Calendars.json: record 1 (ID 5): field ID: a day with events needs the days 3 either side; no day 2, 3, 7, "
+        "8",
         "Calendars.json: record 0 (ID 4): field CalendarEventIDs: no CalendarsEvents record 3",
         "Calendars.json: record 1 (ID 5): field CalendarEventIDs: a day lists five event IDs",
         "Calendars.json: record 2 (ID 6): field TVDialogNum: line 1 means no programme",

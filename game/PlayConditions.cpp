@@ -345,11 +345,6 @@ void RegisterSaveState() {
             return PlayValue::Of(saves.saveDataList.GetValue(*slot));
         },
         slotKey);
-    // A load turns the second content off whatever the save held.
-    PlayConditions::Register("setting.secoundContent", [] {
-        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings");
-        return PlayValue::Of(GameSettingManager::Instance().secoundContent);
-    });
     PlayConditions::Register("save.current", [] {
         if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
         return PlayValue::Of(SaveManager::Instance().currentDataName);

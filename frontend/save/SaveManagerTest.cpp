@@ -267,7 +267,7 @@ TEST_F(SaveManagerTest, ASaveMadeWithTheChatShutDownRestoresNoChatAndNoWarmUp) {
 
     ChatManager& chat = ChatManager::Instance();
     FlagStateManager::Instance();
-    GameSettingManager::Instance().secoundContent = true;
+    GameSettingManager::Instance().secoundContent(true);
     saves().waittime = 1200; // an earlier load's warm-up
     saves().currentDataName = "4";
     ASSERT_TRUE(saves().Load());
@@ -275,7 +275,7 @@ TEST_F(SaveManagerTest, ASaveMadeWithTheChatShutDownRestoresNoChatAndNoWarmUp) {
     EXPECT_EQ(chat.chatSaveData->currentChatdataName, "") << "no chat is resumed";
     EXPECT_EQ(chat.thinkselfTimes, std::vector<int>{3});
     EXPECT_EQ(FlagStateManager::Instance().flagstates->GetValue(20)->state(), 1);
-    EXPECT_FALSE(GameSettingManager::Instance().secoundContent) << "a load turns second content off";
+    EXPECT_FALSE(GameSettingManager::Instance().secoundContent()) << "a load turns second content off";
     ChatManager::Clear();
     FlagStateManager::Clear();
     GameSettingManager::Clear();

@@ -67,7 +67,7 @@ TEST_F(CallManagerTest, ShownChecksInstallNoAdvanceHookAndHiddenOnesJumpOnTheAdv
         [] { CallManager::Instance().CallChoiseJudgeBigFailed(1, 2, 5, 10, "x"); },
     };
     for (bool shown : {true, false}) {
-        GameSettingManager::Instance().secoundContent = shown;
+        GameSettingManager::Instance().secoundContent(shown);
         for (const auto& check : checks) {
             SCOPED_TRACE(shown ? "shown" : "hidden");
             ChatManager::Instance().skipEvent = nullptr;
