@@ -1,12 +1,16 @@
 // Cross-reference checks of the shipped content: every name and line that one table gives for another
 // must exist, so a broken reference fails the build instead of a scene at play time.
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "devtools/DataTool.h"
+#include "engine/assets/Paths.h"
 #include "proto/DataRecords.pb.h"
+#include "stage/presenter/ExpressionId.h"
 
 namespace game {
 
@@ -36,6 +40,7 @@ public:
         CheckCalendars();
         CheckEvents();
         CheckCharacters();
+        CheckBackgrounds(contentDir);
         CheckBooksAndForum();
         CheckInvestigation();
         CheckSounds(contentDir);
@@ -240,10 +245,34 @@ private:
                 Error(where + ": field AttriDataName: no CharacterAttribute table 'CharacterAttri_" +
                       c.attridataname() + "'");
         }
-        for (const auto& [name, rows] : expressions)
-            for (size_t i = 0; i < rows.size(); ++i)
-                if (rows[i].spritename().empty())
-                    Error(Rec("CharactersExpression/" + name, i, rows[i].id()) + ": field SpriteName is empty");
+        std::map<std::string, int> owners; // expression table -> character id
+        for (const Characters& c : characters)
+            owners[c.expressiondataname()] = c.id();
+        // A saved picture name is read back as its expression, so each name must be "character-expression".
+        for (const auto& [name, rows] : expressions) {
+            const auto owner = owners.find(name);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const std::string where = Rec("CharactersExpression/" + name, i, rows[i].id());
+                const std::optional<ExpressionId> id = ParseExpressionId(rows[i].spritename());
+                if (owner == owners.end()) continue;
+                const std::string expected = std::to_string(owner->second) + "-" + std::to_string(rows[i].id());
+                if (!id || id->character != owner->second || id->expression != rows[i].id())
+                    Error(where + ": field SpriteName: '" + rows[i].spritename() + "' does not read back as its own " +
+                          "expression; name it '" + expected + "'");
+            }
+        }
+    }
+
+    void CheckBackgrounds(const std::string& contentDir) {
+        const std::vector<TEXBackGround> backgrounds = m_content.Fixed<TEXBackGround>();
+        for (size_t i = 0; i < backgrounds.size(); ++i) {
+            const TEXBackGround& bg = backgrounds[i];
+            const std::string where = Rec("TEXBackGround/TEXBackGround", i, bg.id());
+            if (!engine::Paths::SafeName(bg.texname()))
+                Error(where + ": field TEXName: '" + bg.texname() + "' is not a plain name");
+            else if (!std::filesystem::exists(contentDir + "/Prefabs/ChatBackGround/" + bg.texname() + ".json"))
+                Error(where + ": field TEXName: no template Prefabs/ChatBackGround/" + bg.texname() + ".json");
+        }
     }
 
     void CheckBooksAndForum() {

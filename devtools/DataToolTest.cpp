@@ -87,7 +87,11 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
           R"({"ID":6,"CalendarEventIDs":[0],"TVDialogName":"Talk","TVDialogNum":1}])");
     write("data/CalendarsEvents/CalendarsEvents.json",
           R"([{"ID":1,"ChatName":"Talk","ChatStartNum":[1,5]},{"ID":2,"ChatName":"Nowhere","ChatStartNum":[1]}])");
-    write("data/Characters/Characters.json", R"([{"ID":1,"ExpressionDataName":"CharExp_None"}])");
+    write("data/Characters/Characters.json",
+          R"([{"ID":1,"ExpressionDataName":"CharExp_None"},{"ID":2,"ExpressionDataName":"CharExp_Two"}])");
+    write("data/CharactersExpression/CharExp_Two.json",
+          R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"}])");
+    write("data/TEXBackGround/TEXBackGround.json", R"([{"ID":1,"TEXName":"Nowhere"},{"ID":2,"TEXName":"../up"}])");
     write("data/SoundBGM/SoundBGM.json", R"([{"ID":1,"SoundName":"Missing"}])");
     write("Sound/BGM.json", R"({"Here":{"file":"Sound/BGM/Here.wav","loop":true}})");
     write("Sound/SFX.json", R"({"Bad":{"file":"../up.wav"}})");
@@ -116,6 +120,11 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "CalendarsEvents.json: record 0 (ID 1): field ChatStartNum: table 'Talk' has no line 5",
         "CalendarsEvents.json: record 1 (ID 2): field ChatName: no ChatBase table 'Nowhere'",
         "Characters.json: record 0 (ID 1): field ExpressionDataName: no CharactersExpression table",
+        "CharExp_Two.json: record 1 (ID 2): field SpriteName: 'Two_Angry' does not read back as its own expression; "
+        "name it '2-2'",
+        "CharExp_Two.json: record 2 (ID 3): field SpriteName: '1-3' does not read back",
+        "TEXBackGround.json: record 0 (ID 1): field TEXName: no template Prefabs/ChatBackGround/Nowhere.json",
+        "TEXBackGround.json: record 1 (ID 2): field TEXName: '../up' is not a plain name",
         "SoundBGM.json: record 0 (ID 1): field SoundName: no cue 'Missing'",
         "SFX.json: cue Bad: field file: '../up.wav' is not a safe relative path",
     };

@@ -186,14 +186,19 @@ std::vector<Placeholders::Picture> Placeholders::CollectPictures(const std::stri
     for (const data::TEXDialogItem& item : content.Fixed<data::TEXDialogItem>())
         pictures.push_back({"UITexture/Dialog/Free/" + item.texname() + ".png", 800, 600,
                             item.texname() + "\n" + item.title(), Picture::Kind::Piece});
+    std::error_code ec;
     std::map<std::string, std::string> owners; // expression table -> character name
     for (const data::Characters& c : content.Fixed<data::Characters>())
         owners[c.expressiondataname()] = c.name();
+    // An expression with an animated template of its name has no picture: the stage plays the template.
+    const std::string expressions = "UITexture/CharExpressions/Expressions/";
     for (const auto& [table, rows] : content.All<data::CharactersExpression>())
         for (const data::CharactersExpression& e : rows)
-            pictures.push_back({"UITexture/CharExpressions/Expressions/" + e.spritename() + ".png", 560, 880,
-                                owners[table] + "\n" + e.title(), Picture::Kind::Character});
-    std::error_code ec;
+            if (!fs::exists(contentDir + "/" + expressions + e.spritename() + ".json", ec))
+                pictures.push_back({expressions + e.spritename() + ".png", 560, 880, owners[table] + "\n" + e.title(),
+                                    Picture::Kind::Character});
+    // The picture the stage shows for an expression its tables do not know.
+    pictures.push_back({expressions + "201-2.png", 560, 880, "?", Picture::Kind::Character});
     for (auto it = fs::recursive_directory_iterator(contentDir, ec); it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const fs::path rel = fs::relative(it->path(), contentDir, ec);

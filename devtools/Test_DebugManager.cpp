@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "stage/chat/ChatManager.h"
-#include "stage/chat/UIChatExpression.h"
+#include "stage/presenter/UIChatExpression.h"
 
 namespace game {
 

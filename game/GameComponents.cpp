@@ -50,7 +50,6 @@
 #include "investigation/notebook/UINotebookShowResult.h"
 #include "investigation/relationship/RelationshipComponents.h"
 #include "stage/chat/UIChat.h"
-#include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/chat/UIChatQuestion.h"
 #include "stage/dialog/UIDialog.h"
@@ -62,6 +61,10 @@
 #include "stage/dialog/UIGameAutoSaving.h"
 #include "stage/dialog/UIHover.h"
 #include "stage/dialog/UIHoverMask.h"
+#include "stage/presenter/ChatBackGroundModule.h"
+#include "stage/presenter/CloseupBuilder.h"
+#include "stage/presenter/UIChatExpression.h"
+#include "stage/presenter/UIChatExpressionEffectsFollow.h"
 #include "story/calendar/UICalendarBoard.h"
 #include "story/calendar/UICalendarList.h"
 #include "story/calendar/UICalendarPopup.h"
@@ -119,6 +122,9 @@ void RegisterGameComponents() {
     Register<UIPhoneBook>("UIPhoneBook");
     Register<UIPhoneMsg>("UIPhoneMsg");
     Register<UIChatExpression>("UIChatExpression");
+    Register<ChatBackGroundModule>("ChatBackGroundModule");
+    Register<UIChatExpressionEffectsFollow>("UIChatExpressionEffectsFollow");
+    Register<CloseupBuilder>("CloseupBuilder");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
     Register<UIChatQuestion>("UIChatQuestion");

@@ -34,30 +34,12 @@
 #include "frontend/save/CopySaveDATA.h"
 #include "game/GameComponents.h"
 #include "game/PlayScript.h"
+#include "stage/camera/MouseMove.h"
 
 namespace game {
 namespace {
 
 constexpr int kNewGameCanvasOrder = 128; // above the over-mask (125), below the settings (190)
-
-// The main camera under its rig: the rig's children 1 to 3 are the capture cameras, the main
-// camera's child 1 the background camera.
-void BuildCameraRig() {
-    engine::SceneObject& rig = engine::SceneObject::Create("CameraRoot");
-    engine::SceneObject& main = engine::SceneObject::Create("Main Camera", &rig);
-    engine::Camera& camera = main.AddComponent<engine::Camera>();
-    camera.isMain(true);
-    camera.backgroundColor(engine::Color(0, 0, 0, 1));
-    for (const char* name : {"CaptureCamBG", "CaptureCamUI", "CaptureCamNull"}) {
-        engine::SceneObject& capture = engine::SceneObject::Create(name, &rig);
-        capture.AddComponent<engine::Camera>().enabled(false);
-        capture.SetActive(false);
-    }
-    engine::SceneObject::Create("Effects", &main);
-    engine::SceneObject& bg = engine::SceneObject::Create("BGCamera", &main);
-    bg.AddComponent<engine::Camera>().enabled(false);
-    bg.SetActive(false);
-}
 
 // The new-game screen on a canvas of its own; nullptr (logged) when its template fails.
 GameModeChoise* BuildNewGameScreen() {
@@ -78,6 +60,33 @@ GameModeChoise* BuildNewGameScreen() {
 }
 
 } // namespace
+
+// The camera rig: the script's shakes and moves act on the topmost root, choice glides on CamRoot (the
+// main camera's parent), whose children 1 to 3 are the capture cameras. The main camera draws the
+// screens; its child 1, the background camera, films the stage (a world-space canvas on the layer
+// "UIBackGround", 100 units ahead) first, so moving the rig moves the stage under the chat box.
+void BuildCameraRig() {
+    engine::SceneObject& top = engine::SceneObject::Create("CameraRig");
+    engine::SceneObject& rig = engine::SceneObject::Create("CamRoot", &top);
+    engine::SceneObject& main = engine::SceneObject::Create("Main Camera", &rig);
+    engine::Camera& camera = main.AddComponent<engine::Camera>();
+    camera.isMain(true);
+    camera.clearFlags(engine::CameraClearFlags::DepthOnly);
+    camera.cullingMask({"Default", "UI", "UISetting"});
+    main.AddComponent<MouseMove>();
+    for (const char* name : {"CaptureCamBG", "CaptureCamUI", "CaptureCamNull"}) {
+        engine::SceneObject& capture = engine::SceneObject::Create(name, &rig);
+        capture.AddComponent<engine::Camera>().enabled(false);
+        capture.SetActive(false);
+    }
+    engine::SceneObject::Create("Effects", &main);
+    engine::SceneObject& bg = engine::SceneObject::Create("BGCamera", &main);
+    engine::Camera& stage = bg.AddComponent<engine::Camera>();
+    stage.fieldOfView(60);
+    stage.depth(-1);
+    stage.backgroundColor(engine::Color(0, 0, 0, 1));
+    stage.cullingMask({"UIBackGround"});
+}
 
 void BuildGameScene(const CommandLine& options) {
     RegisterGameComponents();

@@ -15,6 +15,11 @@ void RegisterGameScenes(const CommandLine& options);
 // starts the game.
 void BuildGameScene(const CommandLine& options);
 
+// The camera rig of the game scene: a topmost root (script shakes and moves) above CamRoot (choice
+// glides) with the main camera and the capture cameras 1 to 3; the main camera's child 1 is the
+// background camera that films the stage.
+void BuildCameraRig();
+
 // Copies the install's data files into the writable data folder now (the splash does it in the
 // background once the front end exists). Returns false when a file could not be copied.
 bool CopyGameData();

@@ -31,6 +31,7 @@
 #include "investigation/relationship/UIRelationshipCharItem.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
+#include "stage/presenter/StagePlayConditions.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
 
@@ -638,6 +639,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterCalendarState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
+    RegisterStagePlayConditions();
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();

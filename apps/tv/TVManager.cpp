@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "framework/input/ButtonsManager.h"
 #include "stage/chat/ChatManager.h"
-#include "stage/chat/UIChatExpression.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/dialog/UIDialogText.h"
+#include "stage/presenter/UIChatExpression.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/CallManager.h"
 

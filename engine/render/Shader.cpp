@@ -61,7 +61,7 @@ void main() {
 )";
 
 const char* kDissolveFragment = R"(#version 300 es
-precision mediump float;
+precision highp float; // the noise hash needs the full float range
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D _MainTex;
@@ -77,12 +77,28 @@ float noise(vec2 p) {
 }
 void main() {
     float n = 0.5 * noise(v_uv * 8.0) + 0.3 * noise(v_uv * 19.0) + 0.2 * noise(v_uv * 41.0);
-    float cut = _Dissloveamount * 1.02;
+    float cut = (1.0 - _Dissloveamount) * 1.02;
     if (n < cut) discard;
     vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
     float rim = 1.0 - smoothstep(cut, cut + 0.06, n);
-    if (_Dissloveamount <= 0.0) rim = 0.0;
+    if (_Dissloveamount >= 1.0) rim = 0.0;
     fragColor = vec4(mix(c.rgb, _EdgeColor.rgb, rim * _EdgeColor.a), c.a);
+}
+)";
+
+// Soft round particles: each quad fades out from its centre, tinted by _TintColor (which a fade tweens).
+const char* kParticlesFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _TintColor;
+out vec4 fragColor;
+void main() {
+    float soft = 1.0 - smoothstep(0.0, 0.5, length(v_uv - 0.5));
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color * _TintColor;
+    fragColor = vec4(c.rgb, c.a * soft);
 }
 )";
 
@@ -111,8 +127,11 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
         registry["UI/Default"] = Shader::Create("UI/Default", kVertex, kDefaultFragment);
         registry["UI/Wipe"] =
             Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
-        registry["UI/Dissolve"] = Shader::Create("UI/Dissolve", kVertex, kDissolveFragment,
-                                                 {{"_Dissloveamount", {}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
+        registry["UI/Dissolve"] =
+            Shader::Create("UI/Dissolve", kVertex, kDissolveFragment,
+                           {{"_Dissloveamount", {1, 0, 0, 0}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
+        registry["UI/Particles"] =
+            Shader::Create("UI/Particles", kVertex, kParticlesFragment, {{"_TintColor", {1, 1, 1, 1}}});
         registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});
     }
     return registry;

@@ -18,8 +18,8 @@ namespace engine {
 // - "UI/Default": texture × vertex colour × _Color.
 // - "UI/Wipe": UI/Default cut by a straight edge: _Fill (1 shows all, 0 nothing) along _Angle (degrees,
 //   0 wipes from the left edge towards the right).
-// - "UI/Dissolve": UI/Default eaten by noise as _Dissloveamount goes from 0 (whole) to 1 (gone),
-//   with a glowing rim of _EdgeColor.
+// - "UI/Dissolve": UI/Default eaten by noise as _Dissloveamount goes from 1 (whole, the default) to 0
+//   (gone), with a glowing rim of _EdgeColor.
 // - "UI/RGBOffset": UI/Default split into its colours: red and blue shifted sideways by _Offset
 //   hundredths of the quad's width, in opposite directions (0 draws as UI/Default).
 class Shader {

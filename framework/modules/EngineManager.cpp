@@ -32,6 +32,9 @@ void EngineManager::Awake() {
         backGroundPools = engine::Ref<PoolManager>(
             engine::SceneObject::Create("BackGroundPools", &owner()).AddComponent<PoolManager>());
     if (!closeUpPool) closeUpPool = std::make_unique<engine::Pool>("CloseUpPool", &owner());
+    // The story starts in chapter 1; a chapter change switches the pool later.
+    if (!backGroundPool)
+        if (PoolManager* pools = backGroundPools.Get()) backGroundPool = pools->ActivePool(1);
     GameManager& gm = GameManager::Instance();
     gm.Init();
     gm.GameStart();

@@ -47,7 +47,12 @@ engine::Routine IE_FixedResolution(engine::Ref<UIViewer> self) {
     co_await engine::WaitFrames(1);
     viewer = self.Get();
     if (!viewer) co_return;
-    if (engine::Canvas* canvas = viewer->canvas()) canvas->renderMode(ToRenderMode(viewer->renderMode));
+    if (engine::Canvas* canvas = viewer->canvas()) {
+        // A world-space viewer keeps the size and scale of its camera-mode layout. A canvas enabled late
+        // in a frame may not have been drawn (and so laid out) since the switch: lay it out here.
+        if (viewer->renderMode == 2) canvas->UpdateLayout(engine::Application::screenSize());
+        canvas->renderMode(ToRenderMode(viewer->renderMode));
+    }
     viewer->transform().localRotation({});
     if (engine::RectTransform* rt = viewer->rectTransform()) rt->anchoredPosition3D({0, 0, 100});
     if (!viewer->_viewerState) viewer->owner().SetActive(false);

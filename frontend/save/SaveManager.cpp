@@ -22,10 +22,10 @@
 #include "investigation/relationship/RelationshipManager.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
-#include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/dialog/UIDialog.h"
+#include "stage/presenter/UIChatExpression.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/characters/CharacterManager.h"
 #include "story/choice/GuidanceManager.h"
@@ -53,6 +53,79 @@ bool SafeFromRecord(const std::string& name, const char* what) {
     engine::Log::Error(std::string("SaveManager: the saved ") + what + " '" + name +
                        "' is not a plain name; that part is not restored");
     return false;
+}
+
+// The stage presenter's parts of a record: filters, backgrounds, background events, characters, hide states.
+void SaveStage(const UIChatExpression& stage, save::GameSaveData& r) {
+    for (const auto& [key, value] : stage.filtersState) {
+        save::StringStringEntry& f = *r.add_filters();
+        f.set_key(key);
+        f.set_value(value);
+    }
+    for (const auto& [slot, text] : stage.GetBackgrounds()) {
+        save::IntStringEntry& bg = *r.add_chatbg();
+        bg.set_key(slot);
+        bg.set_value(text);
+    }
+    r.set_eventid(stage.eventid);
+    r.set_eventid2(stage.eventid2);
+    for (const CharacterExpressionData& c : stage.GetCharacterExpression()) {
+        save::CharacterExpressionRecord& e = *r.add_characterexpression();
+        e.set_expid(c.expID);
+        e.mutable_anchoredposition()->set_x(c.anchoredPosition.x);
+        e.mutable_anchoredposition()->set_y(c.anchoredPosition.y);
+        e.set_anchoredpositionz(c.anchoredPositionZ);
+        e.mutable_localscale()->set_x(c.localScale.x);
+        e.mutable_localscale()->set_y(c.localScale.y);
+        e.mutable_localscale()->set_z(c.localScale.z);
+        e.mutable_localrotate()->set_x(c.localRotate.x);
+        e.mutable_localrotate()->set_y(c.localRotate.y);
+        e.mutable_localrotate()->set_z(c.localRotate.z);
+        e.set_highlight(c.highlight);
+        e.set_active(c.active);
+    }
+    r.set_bgstate(stage.BGState);
+    r.set_expressionstate(stage.ExpressionState);
+}
+
+// Restores the stage in its order (filters, backgrounds, characters, hide states, then the background
+// events, which a background load would otherwise forget); returns the warm-up time of the last event.
+int RestoreStage(const save::GameSaveData& r, UIChatExpression& stage) {
+    engine::OrderedMap<std::string, std::string> filters;
+    for (const save::StringStringEntry& f : r.filters())
+        filters.SetValue(f.key(), f.value());
+    stage.SetFilter(filters);
+    engine::OrderedMap<int, std::string> backgrounds;
+    for (const save::IntStringEntry& bg : r.chatbg())
+        backgrounds.SetValue(bg.key(), bg.value());
+    stage.SetBackGrounds(backgrounds);
+    std::vector<CharacterExpressionData> characters;
+    for (const save::CharacterExpressionRecord& e : r.characterexpression()) {
+        CharacterExpressionData c;
+        c.expID = e.expid();
+        c.anchoredPosition = {e.anchoredposition().x(), e.anchoredposition().y()};
+        c.anchoredPositionZ = e.anchoredpositionz();
+        c.localScale = {e.localscale().x(), e.localscale().y(), e.localscale().z()};
+        c.localRotate = {e.localrotate().x(), e.localrotate().y(), e.localrotate().z()};
+        c.highlight = e.highlight();
+        c.active = e.active();
+        characters.push_back(std::move(c));
+    }
+    stage.SetCharacterExpression(characters);
+    stage.ChatBGHide(r.bgstate());
+    stage.HideAllFaceExpressions(r.expressionstate());
+    int warmUp = 0;
+    if (r.eventid() != -1) {
+        stage.eventid = r.eventid();
+        stage.ChatBGEventListener(r.eventid());
+        warmUp = stage.ChatBGEventTime(r.eventid());
+    }
+    if (r.eventid2() != -1) {
+        stage.eventid2 = r.eventid2();
+        stage.ChatBGEventListener(r.eventid2());
+        warmUp = stage.ChatBGEventTime(r.eventid2());
+    }
+    return warmUp;
 }
 
 } // namespace
@@ -170,7 +243,7 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
     }
     if (CameraManager::HasInstance()) {
         const CameraManager& camera = CameraManager::Instance();
-        if (const engine::Transform* root = camera.camRoot.Get()) {
+        if (const engine::Transform* root = camera.cameraRoot()) {
             const engine::Vec3 angles = root->localEulerAngles();
             r.mutable_camrotation()->set_x(angles.x);
             r.mutable_camrotation()->set_y(angles.y);
@@ -225,11 +298,8 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
     if (ObserveManager::HasInstance() && ObserveManager::Instance().observeData)
         saveparts::Encode(*ObserveManager::Instance().observeData, *r.mutable_observedata());
     // 6. The stage, unless the chat is shut down.
-    // FIXME: the stage presenter reports only whether its characters are hidden; filters, backgrounds,
-    // characters and background events are not saved yet.
     if (saveparts::SavedState(r, ModuleType::Chat) != ModuleState::Shutdown && ChatManager::HasInstance())
-        if (const UIChatExpression* stage = ChatManager::Instance().uichatExpression.Get())
-            r.set_expressionstate(stage->CharactersHidden());
+        if (const UIChatExpression* stage = ChatManager::Instance().uichatExpression.Get()) SaveStage(*stage, r);
     // 7. The calendar.
     if (CalendarManager::HasInstance()) {
         const CalendarManager& calendar = CalendarManager::Instance();
@@ -367,7 +437,7 @@ void SaveManager::Restore(const save::GameSaveData& r) {
     // 1–5: camera, play time, second content off.
     if (CameraManager::HasInstance()) {
         CameraManager& camera = CameraManager::Instance();
-        if (engine::Transform* root = camera.camRoot.Get())
+        if (engine::Transform* root = camera.cameraRoot())
             root->localEulerAngles({r.camrotation().x(), r.camrotation().y(), r.camrotation().z()});
         if (r.has_cammovefunc() && !r.cammovefunc().empty() && SafeFromRecord(r.cammovefunc(), "camera move"))
             CallManager::Instance().CameraMove(r.cammovefunc(), r.cammoveparam());
@@ -422,11 +492,11 @@ void SaveManager::Restore(const save::GameSaveData& r) {
     // 14. The stage, 15. the chat and observation, unless the chat was shut down.
     const ModuleState chatState = saveparts::SavedState(r, ModuleType::Chat);
     const bool chatRuns = chatState != ModuleState::Shutdown && chatState != ModuleState::NULL_;
+    waittime = 0;
     if (ChatManager::HasInstance()) {
         ChatManager& chat = ChatManager::Instance();
         if (chatRuns)
-            if (UIChatExpression* stage = chat.uichatExpression.Get())
-                stage->HideAllFaceExpressions(r.expressionstate());
+            if (UIChatExpression* stage = chat.uichatExpression.Get()) waittime = RestoreStage(r, *stage);
         chat.thinkselfTimes.assign(r.thinkselftimes().begin(), r.thinkselftimes().end());
         if (chatRuns && SafeFromRecord(r.chatdata().currentchatdataname(), "chat table")) {
             chat.LoadChat(saveparts::Decode(r.chatdata()));

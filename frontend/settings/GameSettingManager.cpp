@@ -28,7 +28,7 @@
 #include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/chat/UIChat.h"
-#include "stage/chat/UIChatExpression.h"
+#include "stage/presenter/UIChatExpression.h"
 #include "story/script/CallManager.h"
 
 namespace game {

@@ -69,9 +69,8 @@ void RegisterChatComponents() {
 void ChatManager::Init(ModuleType type) {
     ModuleBase::Init(type);
     RegisterChatComponents();
-    // FIXME: the stage should be a world-space canvas that the camera rig moves; as the rig does not frame
-    // it, the stage viewer draws as a screen-space camera canvas.
-    uiviewerChatExpression = Ref<UIViewer>(RegisterUIViewer(20, "ChatExpression", 1, true));
+    // The stage is a world-space canvas that only the rig's background camera films (docs/stage.md).
+    uiviewerChatExpression = Ref<UIViewer>(RegisterUIViewer(20, "ChatExpression", 2, true));
     SetObjectLayer(uiviewerChatExpression.Get(), "UIBackGround");
     uichatExpression = AddScreen<UIChatExpression>(uiviewerChatExpression.Get(), "Chat/UIChatExpression", 1);
     uiviewerBase = Ref<UIViewer>(RegisterUIViewer(80, "Chat", 1, true));
@@ -453,7 +452,7 @@ void ChatManager::ClearExpression(bool clearWithFade) {
             stage->ResetFilter(layer, 0);
         stage->ChatBGFade(engine::Color{0, 0, 0, 0}, 0, 0);
         stage->ChatBGChange(1);
-        stage->ClearAllFaceExpressions(clearWithFade);
+        stage->ClearChatExpression(clearWithFade);
         stage->ChatBGHide(false);
     }
     if (CameraManager::HasInstance()) {

@@ -11,9 +11,9 @@
 #include "proto/DataRecords.pb.h"
 #include "stage/chat/ChatType.h"
 #include "stage/chat/UIChat.h"
-#include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/chat/UIChatQuestion.h"
+#include "stage/presenter/UIChatExpression.h"
 
 namespace game {
 

@@ -1,0 +1,166 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/assets/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileLayer.h"
+#include "engine/testing/TempFolder.h"
+#include "framework/data/PoolManager.h"
+#include "framework/data/ResourceManager.h"
+#include "framework/modules/EngineManager.h"
+#include "framework/modules/GameManager.h"
+#include "framework/modules/MonoCenter.h"
+#include "framework/ui/UIManager.h"
+#include "game/GameComponents.h"
+#include "game/GameScenes.h"
+#include "stage/camera/CameraManager.h"
+#include "stage/chat/ChatManager.h"
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The shipped install folder beside the benchmark, a writable copy of its data, the camera rig, a
+// background pool and the chat module with a line of 60 characters that types for 12 s.
+bool BootStage(engine::testing::TempFolder& writable) {
+    engine::AppConfig config;
+    config.headless = true;
+    config.audio = false;
+    config.width = 1280;
+    config.height = 720;
+    if (!engine::Application::Init(config)) return false;
+    engine::Log::SetEcho(false);
+    char* base = SDL_GetBasePath();
+    const std::string install = std::string(base ? base : "./") + "data";
+    SDL_free(base);
+    engine::Paths::SetInstallDir(install);
+    engine::Paths::SetWritableDir(writable.path());
+    std::filesystem::copy(install + "/Data", writable / "Data", std::filesystem::copy_options::recursive);
+    game::data::ChatBaseList list;
+    game::data::ChatBase* line = list.add_items();
+    line->set_id(1);
+    line->set_title("周砚");
+    line->set_talker(2);
+    line->set_content(
+        "雾里传来脚步声。一个穿警服的男人举着手电走近，光柱在浓雾里只照出一小团昏黄。他停下来看了看我，又看"
+        "了看远处的海。鹰嘴礁的灯又亮了。");
+    line->set_speed(4.0f);
+    line->set_nextid(-1);
+    line->set_chattype("Normal");
+    (void)engine::FileLayer::Posix().Write(writable / "Data/Bench.dat", list.SerializeAsString());
+
+    game::RegisterGameComponents();
+    game::GameManager::Clear();
+    game::UIManager::Renew();
+    game::ResourceManager::Renew();
+    game::MonoCenter::CreatMonoCenter();
+    game::BuildCameraRig();
+    engine::SceneObject& root = engine::SceneObject::Create("EngineManager");
+    root.SetActive(false);
+    game::EngineManager* engineManager = &root.AddComponent<game::EngineManager>();
+    game::EngineManager::Instance = engine::Ref<game::EngineManager>(engineManager);
+    engine::SceneObject& poolsObj = engine::SceneObject::Create("Pools");
+    game::PoolManager* pools = &poolsObj.AddComponent<game::PoolManager>();
+    engineManager->backGroundPools = engine::Ref<game::PoolManager>(pools);
+    engineManager->backGroundPool = pools->ActivePool(1);
+    game::GameManager::Instance().gameState = true;
+    game::CameraManager::Instance().Init(game::ModuleType::NULL_);
+    game::ChatManager& chat = game::ChatManager::Instance();
+    chat.Init(game::ModuleType::Chat);
+    chat.StartChat(game::ChatType::Conversation, "Bench", 1);
+    return chat.uichatExpression.Get() != nullptr;
+}
+
+void ShutDownStage() {
+    game::ChatManager::Clear();
+    game::CameraManager::Clear();
+    game::EngineManager::Instance.Reset();
+    game::GameManager::Clear();
+    game::UIManager::Clear();
+    game::ResourceManager::Clear();
+    engine::Application::Shutdown();
+}
+
+// The stage's busiest frame: a cross-fade between two templates with fog particles, three characters
+// sliding in, the camera wiggling and a line typing, drawn to a 1280×720 offscreen screen. Counts the
+// main thread's CPU time per frame, update and drawing submission together, over 600 frames.
+void BM_StageCrossFadeFrame(benchmark::State& state) {
+    engine::testing::TempFolder writable;
+    if (!BootStage(writable)) {
+        state.SkipWithError("no video or no stage");
+        return;
+    }
+    game::UIChatExpression& stage = *game::ChatManager::Instance().uichatExpression.Get();
+    // Headless frames draw only for a reader of the frame: this one makes every frame draw.
+    const auto drawing = engine::Application::onFrameDrawn.Subscribe([] {});
+    stage.ChatBGChange(10);
+    for (int i = 0; i < 60; ++i)
+        engine::Application::RunFrame(); // warm caches, atlas and batches
+    stage.ChatBGChangeCrossFade(11, 12000);
+    stage.CharaExpMoveIn("2-1", 90, 3, 0, 36000);
+    stage.CharaExpMoveIn("3-1", 270, 1, 0, 36000);
+    stage.CharaExpMoveIn("4-1", 0, 2, 1, 36000);
+    game::CameraManager::Instance().CameraMove("wiggle", "3-2");
+    engine::Application::RunFrame();
+
+    std::vector<double> frames;
+    frames.reserve(600);
+    for (auto _ : state) {
+        frames.clear();
+        for (int i = 0; i < 600; ++i) {
+            const double start = ThreadCpuMs();
+            engine::Application::RunFrame();
+            frames.push_back(ThreadCpuMs() - start);
+        }
+    }
+    const bool fading = stage.incomingBackground() == 11;
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    if (!fading) state.SkipWithError("the cross-fade ended before the measurement did");
+    engine::Application::onFrameDrawn.Unsubscribe(drawing);
+    ShutDownStage();
+}
+BENCHMARK(BM_StageCrossFadeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A background change once both backgrounds are in the pool: the call alone, without its frame.
+void BM_StageBackgroundChangeFromPool(benchmark::State& state) {
+    engine::testing::TempFolder writable;
+    if (!BootStage(writable)) {
+        state.SkipWithError("no video or no stage");
+        return;
+    }
+    game::UIChatExpression& stage = *game::ChatManager::Instance().uichatExpression.Get();
+    for (int id : {10, 11, 10, 11}) {
+        stage.ChatBGChange(id);
+        engine::Application::RunFrame();
+    }
+    std::vector<double> changes;
+    int id = 10;
+    for (auto _ : state) {
+        const double start = ThreadCpuMs();
+        stage.ChatBGChange(id);
+        changes.push_back(ThreadCpuMs() - start);
+        id = id == 10 ? 11 : 10;
+        state.PauseTiming();
+        engine::Application::RunFrame();
+        state.ResumeTiming();
+    }
+    std::sort(changes.begin(), changes.end());
+    state.counters["median_ms"] = changes[changes.size() / 2];
+    state.counters["max_ms"] = changes.back();
+    ShutDownStage();
+}
+BENCHMARK(BM_StageBackgroundChangeFromPool)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+} // namespace

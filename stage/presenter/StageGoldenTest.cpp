@@ -1,0 +1,214 @@
+// What the stage draws, compared with pictures under stage/presenter/golden/ at 320×180: the wipe, the
+// cover, a cross-fade and three characters in perspective before a layered background. With
+// MISTLIGHT_UPDATE_GOLDENS=1 the pictures are written instead; a mismatch writes <name>.actual.png
+// beside the test binary.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/assets/Paths.h"
+#include "engine/assets/Pool.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/tween/Tweens.h"
+#include "framework/data/CustomDataManager.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/PoolManager.h"
+#include "framework/data/ResourceManager.h"
+#include "framework/modules/EngineManager.h"
+#include "framework/modules/GameManager.h"
+#include "framework/modules/MonoCenter.h"
+#include "framework/ui/UIManager.h"
+#include "frontend/settings/GameSettingManager.h"
+#include "game/GameComponents.h"
+#include "game/GameScenes.h"
+#include "stage/camera/CameraManager.h"
+#include "stage/chat/ChatManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+std::string GoldenPath(const std::string& name) {
+    return std::string(MISTLIGHT_CONTENT_DIR) + "/../stage/presenter/golden/" + name + ".png";
+}
+
+bool LoadRGBA(const std::string& path, std::vector<uint8_t>& out, int& w, int& h) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    w = rgba->w;
+    h = rgba->h;
+    out.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data() + static_cast<size_t>(y) * w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(w) * 4);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// Each channel may differ by `tolerance`; up to `maxBad` pixels may differ by more (rasteriser edges).
+::testing::AssertionResult MatchesStageGolden(const std::string& name, const std::vector<uint8_t>& frame,
+                                              int tolerance = 10, int maxBad = 60) {
+    const char* update = std::getenv("MISTLIGHT_UPDATE_GOLDENS");
+    if (update && std::string(update) == "1") {
+        if (!engine::Renderer::SavePNG(GoldenPath(name), frame, kWidth, kHeight))
+            return ::testing::AssertionFailure() << "cannot write " << GoldenPath(name);
+        return ::testing::AssertionSuccess();
+    }
+    std::vector<uint8_t> golden;
+    int w = 0, h = 0;
+    if (!LoadRGBA(GoldenPath(name), golden, w, h))
+        return ::testing::AssertionFailure() << "no golden " << GoldenPath(name);
+    if (w != kWidth || h != kHeight || golden.size() != frame.size())
+        return ::testing::AssertionFailure() << "the golden is " << w << "x" << h;
+    int bad = 0;
+    for (size_t i = 0; i < golden.size(); i += 4) {
+        int diff = 0;
+        for (size_t c = 0; c < 3; ++c)
+            diff = std::max(diff, std::abs(int(frame[i + c]) - int(golden[i + c])));
+        if (diff > tolerance) ++bad;
+    }
+    if (bad <= maxBad) return ::testing::AssertionSuccess();
+    (void)engine::Renderer::SavePNG(name + ".actual.png", frame, kWidth, kHeight);
+    return ::testing::AssertionFailure() << bad << " pixels differ from " << name << "; written " << name
+                                         << ".actual.png";
+}
+
+// The game scene's rig and stage on the built install folder, drawn to a 320×180 offscreen screen.
+class StageGoldenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AppConfig config;
+        config.headless = true;
+        config.audio = false;
+        config.width = kWidth;
+        config.height = kHeight;
+        ASSERT_TRUE(engine::Application::Init(config));
+        ASSERT_TRUE(engine::Renderer::ready());
+        engine::Log::SetEcho(false);
+        engine::Paths::SetInstallDir(MISTLIGHT_INSTALL_DATA_DIR);
+        engine::Paths::SetWritableDir(m_writable.path());
+        std::filesystem::copy(std::string(MISTLIGHT_INSTALL_DATA_DIR) + "/Data", m_writable / "Data",
+                              std::filesystem::copy_options::recursive);
+        engine::Resources::ClearCache();
+        ReleaseTables();
+        RegisterGameComponents();
+        ResetGameSingletons();
+        UIManager::Renew();
+        ResourceManager::Renew();
+        MonoCenter::CreatMonoCenter();
+        BuildCameraRig();
+        engine::SceneObject& root = engine::SceneObject::Create("EngineManager");
+        root.SetActive(false);
+        EngineManager* engineManager = &root.AddComponent<EngineManager>();
+        EngineManager::Instance = engine::Ref<EngineManager>(engineManager);
+        PoolManager* pools = &engine::SceneObject::Create("Pools").AddComponent<PoolManager>();
+        engineManager->backGroundPools = engine::Ref<PoolManager>(pools);
+        engineManager->backGroundPool = pools->ActivePool(1);
+        engineManager->closeUpPool = std::make_unique<engine::Pool>("CloseUps");
+        GameManager::Instance().gameState = true;
+        GameSettingManager::Instance().textSpeed(1.0f);
+        CameraManager::Instance().Init(ModuleType::NULL_);
+        ChatManager::Instance().Init(ModuleType::Chat);
+        engine::Tweens::SeedRandom(3);
+        StepFrames(2); // the stage's viewer settles into world space
+        stage = ChatManager::Instance().uichatExpression.Get();
+        ASSERT_TRUE(stage);
+        stage->OpenUIBase();
+        stage->HideAllFaceExpressions(false);
+    }
+    void TearDown() override {
+        EngineManager::Instance.Reset();
+        engine::Tweens::KillAll();
+        ResetGameSingletons();
+        ReleaseTables();
+        engine::Log::SetEcho(true);
+        engine::Application::Shutdown();
+    }
+    static void ReleaseTables() {
+        DataManager<data::Characters>::Release();
+        DataManager<data::TEXBackGround>::Release();
+        CustomDataManager<data::CharactersExpression>::Release();
+    }
+    static void StepFrames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Application::RunFrame();
+    }
+    static void StepSeconds(double seconds) { StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+    static std::vector<uint8_t> DrawAndRead() {
+        std::vector<uint8_t> pixels;
+        int w = 0, h = 0;
+        const auto token =
+            engine::Application::onFrameDrawn.Subscribe([&] { pixels = engine::Renderer::ReadScreen(w, h); });
+        engine::Application::RunFrame();
+        engine::Application::onFrameDrawn.Unsubscribe(token);
+        return pixels;
+    }
+
+    UIChatExpression* stage = nullptr;
+
+private:
+    engine::testing::TempFolder m_writable;
+};
+
+TEST_F(StageGoldenTest, ACrossScrollHalfWayAtThirtyDegrees) {
+    stage->ChatBGChange(16);
+    StepFrames(1);
+    stage->ChatBGChangeCrossScroll(0.5f, 30, 17, 0);
+    StepFrames(2);
+    EXPECT_TRUE(MatchesStageGolden("stage_crossscroll_half_30", DrawAndRead()));
+}
+
+TEST_F(StageGoldenTest, TheCoverHalfClosed) {
+    stage->ChatBGChange(14);
+    StepFrames(1);
+    stage->ChatBGScroll("out", 30, 1000);
+    StepSeconds(0.3); // an OutQuad half way in fill
+    EXPECT_TRUE(MatchesStageGolden("stage_cover_half_closed", DrawAndRead()));
+}
+
+TEST_F(StageGoldenTest, ACrossFadeMidway) {
+    stage->ChatBGChange(16);
+    StepFrames(1);
+    stage->ChatBGChangeCrossFade(14, 1000);
+    StepSeconds(0.3);
+    EXPECT_TRUE(MatchesStageGolden("stage_crossfade_midway", DrawAndRead()));
+}
+
+TEST_F(StageGoldenTest, ThreeCharactersBeforeALayeredBackground) {
+    stage->ChatBGChange(14);
+    stage->CharaExpMoveIn("2-1", -1, 1, 0, 0);
+    stage->CharaExpMoveIn("3-1", -1, 2, 1, 0);
+    stage->CharaExpMoveIn("4-1", -1, 3, 0, 0);
+    StepSeconds(0.6);
+    stage->SetHighLight(3);
+    stage->CharaExpRotate("4", 3, 0, 30, 0, 0);
+    StepFrames(2);
+    EXPECT_TRUE(MatchesStageGolden("stage_three_characters", DrawAndRead()));
+}
+
+TEST_F(StageGoldenTest, ACloseUpHalfDissolved) {
+    stage->ChatBGChange(14);
+    stage->RegisterCharacterCloseUp("4-3", 0, 0);
+    StepSeconds(1.5);
+    ASSERT_EQ(stage->CloseUpCount(), 1);
+    EXPECT_TRUE(MatchesStageGolden("stage_closeup_half_dissolved", DrawAndRead()));
+}
+
+} // namespace
+} // namespace game
