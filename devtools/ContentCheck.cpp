@@ -107,9 +107,23 @@ private:
                 Error(where + ": field Content: malformed instruction '%" + body + "%'");
                 continue;
             }
+            CheckScriptedSave(where, body);
             CheckDayCommand(where, body);
         }
         if (open != std::string::npos) Error(where + ": field Content: an instruction is not closed by '%'");
+    }
+
+    // "SaveAuto2" writes a numbered slot without asking: it must not overwrite the automatic save (0),
+    // a chapter start (91 … 96) or the all-clear save (98), which the game itself writes or ships.
+    void CheckScriptedSave(const std::string& where, const std::string& body) {
+        const std::string word = ",SaveAuto2,";
+        const size_t at = body.find(word);
+        if (at == std::string::npos) return;
+        const std::string slot = body.substr(at + word.size(), body.find(',', at + word.size()) - at - word.size());
+        const bool reserved = slot == "0" || slot == "98" || (slot.size() == 2 && slot >= "91" && slot <= "96");
+        if (reserved)
+            Error(where + ": field Content: SaveAuto2 names slot " + slot +
+                  ", which the automatic, chapter and all-clear saves use");
     }
 
     // The commands that move through the calendar: a day load takes -1, a fixed code 95 to 99 or a day

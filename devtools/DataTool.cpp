@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/Paths.h"
 #include "engine/storage/FileLayer.h"
@@ -30,11 +28,8 @@ namespace {
 constexpr std::string_view kPackage = "game.data.";
 
 std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::string reason;
+    return engine::FileLayer::ReadRegularFile(path, reason);
 }
 
 void AppendVarint(std::string& out, uint64_t value) {

@@ -79,7 +79,8 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     write(
         "data/ChatBase/Talk.json",
         R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"},)"
-        R"({"ID":4,"NextID":-1,"Content":"%0,O,LoadDay,-1%%0,O,LoadDay,97%%0,O,LoadDay,4%%0,O,LoadDay,120%)"
+        R"({"ID":4,"NextID":-1,"Content":"%0,R,SaveAuto2,93%%0,R,SaveAuto2,7%)"
+        R"(%0,O,LoadDay,-1%%0,O,LoadDay,97%%0,O,LoadDay,4%%0,O,LoadDay,120%)"
         R"(%-1,J,CalendarEventRegister,1,5%%-1,J,CalendarEventCancel,9,1%%-1,Z,PlayTimeZoom,0,2%"}])");
     write("data/Calendars/Calendars.json",
           R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]}])");
@@ -99,6 +100,7 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "Talk.json: record 1 (ID 2): field SelectIDs: no line 7",
         "Talk.json: record 2 (ID 3): field NextID: no line 0",
         "Talk.json: record 2 (ID 3): field Content: an instruction is not closed",
+        "Talk.json: record 3 (ID 4): field Content: SaveAuto2 names slot 93",
         "Talk.json: record 3 (ID 4): field Content: '%0,O,LoadDay,120%': a day load takes -1, 95 to 99 or",
         "Talk.json: record 3 (ID 4): field Content: '%-1,J,CalendarEventRegister,1,5%': stage 5 is not 1 to 4",
         "Talk.json: record 3 (ID 4): field Content: '%-1,J,CalendarEventCancel,9,1%': script day 9 has no",

@@ -46,6 +46,30 @@ const char* CommandLineHelp() {
            "  --help              print this help\n";
 }
 
+namespace {
+
+// The options that take one path: each names a field, and an empty path is refused (an empty
+// --data-dir would otherwise fall back to the per-user folder without a word).
+struct PathOption {
+    std::string_view name;
+    std::string CommandLine::*field;
+};
+constexpr PathOption kPathOptions[] = {
+    {"--data-dir", &CommandLine::dataDir},
+    {"--assets", &CommandLine::assetsDir},
+    {"--screenshot", &CommandLine::screenshot},
+    {"--font", &CommandLine::font},
+    {"--play", &CommandLine::play},
+};
+
+const PathOption* FindPathOption(std::string_view arg) {
+    for (const PathOption& option : kPathOptions)
+        if (option.name == arg) return &option;
+    return nullptr;
+}
+
+} // namespace
+
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -56,7 +80,15 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             }
             return argv[++i];
         };
-        if (arg == "--help" || arg == "-h") {
+        if (const PathOption* option = FindPathOption(arg)) {
+            const char* v = value(arg);
+            if (!v) return false;
+            if (*v == '\0') {
+                error = std::string(arg) + " needs a path, not an empty string";
+                return false;
+            }
+            out.*(option->field) = v;
+        } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--headless") {
             out.headless = true;
@@ -74,26 +106,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = "--size takes WIDTHxHEIGHT, such as 1280x720, not '" + std::string(v) + "'";
                 return false;
             }
-        } else if (arg == "--data-dir") {
-            const char* v = value(arg);
-            if (!v) return false;
-            out.dataDir = v;
-        } else if (arg == "--assets") {
-            const char* v = value(arg);
-            if (!v) return false;
-            out.assetsDir = v;
-        } else if (arg == "--screenshot") {
-            const char* v = value(arg);
-            if (!v) return false;
-            out.screenshot = v;
-        } else if (arg == "--font") {
-            const char* v = value(arg);
-            if (!v) return false;
-            out.font = v;
-        } else if (arg == "--play") {
-            const char* v = value(arg);
-            if (!v) return false;
-            out.play = v;
+            out.sizeGiven = true;
         } else if (arg == "--window") {
             out.window = true;
         } else if (arg == "--debug-start") {

@@ -10,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     int64_t frames = -1;       // quit after this many frames; negative: run until quit
     int width = 0, height = 0; // 0: 1920x1080 windowed, 1280x720 headless
+    bool sizeGiven = false;    // --size: the window keeps that size and never goes full screen
     std::string dataDir;       // the writable data folder; empty: the platform's per-user folder
     std::string assetsDir;     // the install's data folder; empty: "data" next to the executable
     std::string screenshot;    // write the last frame here as PNG

@@ -72,5 +72,21 @@ TEST(CommandLineTest, DebugStartTakesDayStageAndAnOptionalLine) {
     }
 }
 
+TEST(CommandLineTest, PathOptionsTakeTheirValueAndRefuseAnEmptyOne) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data-dir", "d", "--assets", "a", "--screenshot", "s.png", "--font", "f.ttf"}, options, error))
+        << error;
+    EXPECT_EQ(options.dataDir, "d");
+    EXPECT_EQ(options.assetsDir, "a");
+    EXPECT_EQ(options.screenshot, "s.png");
+    EXPECT_EQ(options.font, "f.ttf");
+    for (const char* name : {"--data-dir", "--assets", "--screenshot", "--font", "--play"}) {
+        CommandLine empty;
+        EXPECT_FALSE(Parse({name, ""}, empty, error)) << name;
+        EXPECT_EQ(error, std::string(name) + " needs a path, not an empty string");
+    }
+}
+
 } // namespace
 } // namespace game

@@ -3,13 +3,16 @@
 #include "apps/bookshelf/UIBookShelf.h"
 #include "apps/forum/UIBBSDetial.h"
 #include "apps/forum/UIBBSList.h"
+#include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGround.h"
+#include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UINextStage.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
+#include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
@@ -30,8 +33,11 @@
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/save/UISaveLoad.h"
+#include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
+#include "frontend/settings/UIGameSettingPopup.h"
+#include "frontend/settings/UIGameSettingPreviews.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
@@ -43,6 +49,7 @@
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
+#include "stage/chat/UIChatQuestion.h"
 #include "stage/dialog/UIDialog.h"
 #include "stage/dialog/UIDialogCompatible.h"
 #include "stage/dialog/UIDialogFixedItem.h"
@@ -111,6 +118,7 @@ void RegisterGameComponents() {
     Register<UIChatExpression>("UIChatExpression");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
+    Register<UIChatQuestion>("UIChatQuestion");
     Register<UIBBSList>("UIBBSList");
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
@@ -130,9 +138,20 @@ void RegisterGameComponents() {
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UIGameSetting>("UIGameSetting");
     Register<UIGameSettingDialog>("UIGameSettingDialog");
+    Register<UIGameSettingPopup>("UIGameSettingPopup");
+    Register<UIGameSettingPopupItem>("UIGameSettingPopupItem");
+    Register<UIGameSettingShowSFXVolume>("UIGameSettingShowSFXVolume");
+    Register<UIGameSettingShowTextTween>("UIGameSettingShowTextTween");
+    Register<ButtonsManagerGameSetting>("ButtonsManagerGameSetting");
+    Register<ButtonsManagerGameSettingLobby>("ButtonsManagerGameSettingLobby");
     Register<UISaveLoad>("UISaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
+    Register<UIBackGroundItem>("UIBackGroundItem");
+    Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
+    Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
+    Register<UITVPopup>("UITVPopup");
+    Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
     Register<EngineManager>("EngineManager");

@@ -1,9 +1,12 @@
 #include "game/GameScenes.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -23,6 +26,7 @@
 #include "framework/input/InputCursor.h"
 #include "framework/modules/EngineManager.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/save/CopySaveDATA.h"
 #include "game/GameComponents.h"
 #include "game/PlayScript.h"
 
@@ -128,6 +132,12 @@ int RunGame(const CommandLine& options) {
     config.width = options.width;
     config.height = options.height;
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
+    // Without the install's folder every screen fails to load: one line instead of one per screen.
+    if (std::error_code ec; !std::filesystem::is_directory(engine::Paths::installDir(), ec)) {
+        std::fprintf(stderr, "mistlight: no game data folder at '%s' (see --assets)\n",
+                     engine::Paths::installDir().c_str());
+        return 1;
+    }
     engine::Paths::SetWritableDir(options.dataDir.empty() ? engine::Paths::DefaultWritableDir(config.name)
                                                           : options.dataDir);
     if (!engine::Paths::EnsureDirectory(engine::Paths::writableDir())) {
@@ -139,9 +149,11 @@ int RunGame(const CommandLine& options) {
         return 1;
     }
     if (options.headless) engine::Log::Info("mistlight: running headless");
+    engine::Screen::keepWindowed(options.sizeGiven);
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
+    CopySaveDATA(); // FIXME: the splash runs it once the front end has one
     // A script's `start` step is the developer start of the run, as --debug-start would be.
     CommandLine run = options;
     if (play && play->start) {

@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -17,9 +16,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/FileLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/modules/GameManager.h"
+#include "frontend/save/SaveManager.h"
 #include "game/CommandLine.h"
+#include "story/script/TextInstruction.h"
 
 namespace game {
 namespace {
@@ -236,6 +239,24 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
+    if (word == "script") {
+        step.kind = PlayStepKind::Script;
+        if (args == 1 && !tokens[1].text.empty()) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = "script takes one quoted line of script instructions";
+        return false;
+    }
+    if (word == "save" || word == "load") {
+        step.kind = word == "save" ? PlayStepKind::Save : PlayStepKind::Load;
+        if (args == 1 && SaveManager::SlotNumber(tokens[1].text)) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = word + " takes a slot number 0 ... 999";
+        return false;
+    }
     if (word == "wheel") {
         step.kind = PlayStepKind::Wheel;
         int64_t count = 0;
@@ -262,9 +283,16 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "drag takes X1 Y1 X2 Y2 on the 1920x1080 reference screen and a number of seconds";
         return false;
     }
+    // key NAME [SECONDS] and pad BUTTON [SECONDS]: the optional time holds it down that long.
+    auto holdTime = [&](const char* what) {
+        if (args == 2 && ParseSeconds(tokens[2].text, step.seconds)) return true;
+        if (args == 1) return true;
+        why = word + " takes " + what + " and an optional number of seconds to hold it";
+        return false;
+    };
     if (word == "key") {
         step.kind = PlayStepKind::Key;
-        if (!one("a key name")) return false;
+        if (!holdTime("a key name")) return false;
         step.text = tokens[1].text;
         step.key = KeyByName(step.text);
         if (step.key != SDLK_UNKNOWN) return true;
@@ -273,10 +301,21 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
     }
     if (word == "pad") {
         step.kind = PlayStepKind::Pad;
-        if (!one("a button name")) return false;
+        if (!holdTime("a button name")) return false;
         step.text = tokens[1].text;
         if (ButtonByName(step.text, step.button)) return true;
         why = "no pad button named '" + step.text + "' (Action1 ... Action4, LB, RB, LT, RT, Menu, View, DPadUp, ...)";
+        return false;
+    }
+    if (word == "stick") {
+        step.kind = PlayStepKind::Stick;
+        if (args == 4 && (tokens[1].text == "left" || tokens[1].text == "right") &&
+            ParseCoordinate(tokens[2].text, step.point.x) && ParseCoordinate(tokens[3].text, step.point.y) &&
+            ParseSeconds(tokens[4].text, step.seconds) && std::abs(step.point.x) <= 1 && std::abs(step.point.y) <= 1) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = "stick takes left or right, X Y from -1 to 1 (up is +Y) and a number of seconds";
         return false;
     }
     if (word == "until") {
@@ -296,12 +335,21 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "screenshot takes a file name";
         return false;
     }
+    if (word == "quits") {
+        step.kind = PlayStepKind::Quits;
+        step.seconds = kDefaultUntilTimeout;
+        if (args > 1 || (args == 1 && !ParseSeconds(tokens[1].text, step.seconds))) {
+            why = "quits takes an optional timeout in seconds";
+            return false;
+        }
+        return true;
+    }
     if (word == "log") {
         step.kind = PlayStepKind::Log;
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
-    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log)";
+    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log, quits)";
     return false;
 }
 
@@ -424,16 +472,16 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
 }
 
 std::optional<PlayScript> LoadPlayScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the play script\n", file.c_str());
+    std::string reason;
+    const std::optional<std::string> text = engine::FileLayer::ReadRegularFile(file, reason);
+    if (!text) {
+        std::fprintf(stderr, "%s: cannot read the play script%s%s\n", file.c_str(), reason.empty() ? "" : ": ",
+                     reason.c_str());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     PlayScript script;
     std::vector<PlayParseError> errors;
-    if (ParsePlayScript(text.str(), script, errors)) return script;
+    if (ParsePlayScript(*text, script, errors)) return script;
     for (const PlayParseError& e : errors)
         std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), e.line, e.message.c_str());
     return std::nullopt;
@@ -453,8 +501,10 @@ bool PlayRunner::Run(int64_t maxFrames) {
     m_failure.clear();
     InstallPointer();
     bool ok = true;
-    for (const PlayStep& step : m_script.steps)
+    for (const PlayStep& step : m_script.steps) {
         if (!(ok = RunStep(step))) break;
+        if (step.kind == PlayStepKind::Quits) break; // the game has quit: nothing more can run
+    }
     Finish();
     return ok;
 }
@@ -492,6 +542,8 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         return Wheel(step);
     case PlayStepKind::Drag:
         return Drag(step);
+    case PlayStepKind::Stick:
+        return Stick(step);
     case PlayStepKind::Key:
         return Key(step);
     case PlayStepKind::Pad:
@@ -505,6 +557,26 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Script: {
+        // As a chat line with every instruction run at once, in line order.
+        data::ChatBase line;
+        line.set_content(step.text);
+        line.set_nextid(-1);
+        const int errors = engine::Log::ErrorCount();
+        TextInstruction::ContentAnalysis(line, true, ModuleType::NULL_);
+        if (engine::Log::ErrorCount() != errors) return Fail(step, "the script line logged an error");
+        return Frame(step);
+    }
+    case PlayStepKind::Save:
+        if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
+        return Frame(step);
+    case PlayStepKind::Load:
+        // As the save panel does: the game scene starts again and loads the slot.
+        SaveManager::Instance().currentDataName = step.text;
+        GameManager::Instance().GameOver(2);
+        return Frame(step);
+    case PlayStepKind::Quits:
+        return Quits(step);
     }
     return Fail(step, "unknown step");
 }
@@ -594,6 +666,7 @@ bool PlayRunner::Wheel(const PlayStep& step) {
     const engine::Vec2 delta{0.0f, static_cast<float>(step.notches)};
     m_pointer->Scroll(0, delta);
     engine::Input::InjectWheel(delta);
+    engine::Application::KeepAwake();
     return Frame(step);
 }
 
@@ -608,12 +681,14 @@ bool PlayRunner::Drag(const PlayStep& step) {
     m_pointer->Press(0);
     engine::Input::InjectMouseMove(from);
     engine::Input::InjectMouseButton(0, true);
+    engine::Application::KeepAwake();
     if (!Frame(step)) return false;
     for (int64_t i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         const engine::Vec2 at = from + (to - from) * t;
         m_pointer->Move(0, at);
         engine::Input::InjectMouseMove(at);
+        engine::Application::KeepAwake();
         if (!Frame(step)) return false;
     }
     m_pointer->Release(0);
@@ -621,23 +696,29 @@ bool PlayRunner::Drag(const PlayStep& step) {
     return Frame(step);
 }
 
+bool PlayRunner::Quits(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    for (int64_t n = 0; !engine::Application::quitRequested(); ++n) {
+        if (n >= limit) return Fail(step, "the game did not quit within " + Seconds(step.seconds));
+        if (m_maxFrames >= 0 && m_frames >= m_maxFrames)
+            return Fail(step, "the run reached its limit of " + std::to_string(m_maxFrames) + " frames");
+        engine::Application::RunFrame();
+        ++m_frames;
+    }
+    return true;
+}
+
 bool PlayRunner::Key(const PlayStep& step) {
     engine::Input::InjectKey(step.key, true);
     engine::Application::KeepAwake();
-    if (!Frame(step)) return false;
+    if (!Frame(step) || !Hold(step)) return false;
     engine::Input::InjectKey(step.key, false);
     return Frame(step);
 }
 
 bool PlayRunner::Pad(const PlayStep& step) {
-    if (!m_pad) {
-        m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
-        if (!m_pad->ok()) {
-            m_pad.reset();
-            return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
-        }
-        if (!Frame(step)) return false; // the pad attaches with this frame's events
-    }
+    if (!AttachPad(step)) return false;
     auto set = [&](bool down) {
         if (step.button == engine::ControllerButton::LT || step.button == engine::ControllerButton::RT)
             m_pad->Trigger(step.button == engine::ControllerButton::LT ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
@@ -649,8 +730,42 @@ bool PlayRunner::Pad(const PlayStep& step) {
     };
     set(true);
     engine::Application::KeepAwake();
-    if (!Frame(step)) return false;
+    if (!Frame(step) || !Hold(step)) return false;
     set(false);
+    return Frame(step);
+}
+
+// The frames after the first that a held key, button or stick stays as it is.
+bool PlayRunner::Hold(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t frames = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    return Frames(step, std::max<int64_t>(0, frames - 1));
+}
+
+bool PlayRunner::AttachPad(const PlayStep& step) {
+    if (m_pad) return true;
+    m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
+    if (!m_pad->ok()) {
+        m_pad.reset();
+        return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
+    }
+    return Frame(step); // the pad attaches with this frame's events
+}
+
+// Up is +Y here as on the reference screen; the pad's own y axis points down.
+bool PlayRunner::Stick(const PlayStep& step) {
+    if (!AttachPad(step)) return false;
+    const bool left = step.text == "left";
+    const auto set = [&](engine::Vec2 v) {
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_RIGHTX, v.x);
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY, -v.y);
+        engine::VirtualPad::Sync();
+    };
+    set(step.point);
+    engine::Application::KeepAwake();
+    if (!Frame(step) || !Hold(step)) return false;
+    set({0.0f, 0.0f});
+    engine::Application::KeepAwake();
     return Frame(step);
 }
 

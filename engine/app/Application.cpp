@@ -101,7 +101,14 @@ bool Application::OpenWindow(const AppConfig& config) {
     SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
     if (s_screenSleep) SDL_EnableScreenSaver();
     SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
-    return Renderer::Init(s_width, s_height);
+    if (!Renderer::Init(s_width, s_height)) return false;
+    // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
+    if (!config.headless) {
+        Renderer::SetPartialRedraw(Renderer::SwapKeepsFrame([] { SDL_GL_SwapWindow(s_window); }));
+        Log::Info(Renderer::partialRedraw() ? "Application: the swap keeps the frame; redrawing only what changed"
+                                            : "Application: the swap does not keep the frame; drawing frames whole");
+    }
+    return true;
 }
 
 // The one way out of SDL: the renderer, the GL context, the window, then SDL itself. Each part that
@@ -261,7 +268,12 @@ void Application::PresentFrame() {
         s_laidOutVersion = Redraw::version();
         return;
     }
-    Renderer::DrawFrame();
+    if (s_exposed) Renderer::InvalidateScreen();
+    if (!Renderer::DrawFrame()) {
+        // What would draw is what the screen shows already.
+        s_presentedVersion = s_laidOutVersion = Redraw::version();
+        return;
+    }
     onFrameDrawn.Invoke();
     SDL_GL_SwapWindow(s_window);
     // Read after drawing: glyphs added to the atlas while drawing are on this frame already.

@@ -5,8 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 
@@ -18,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/FileLayer.h"
 
 namespace engine {
 namespace {
@@ -62,21 +61,13 @@ bool FileExists(const std::string& full) {
 }
 
 bool ReadFile(const std::string& full, std::string& out, std::string& reason) {
-    if (!FileExists(full)) {
-        reason = "no file " + full;
-        return false;
-    }
     ++g_diskAccesses;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        reason = "cannot open " + full;
+    std::optional<std::string> bytes = FileLayer::ReadRegularFile(full, reason);
+    if (!bytes) {
+        if (reason.empty()) reason = "no file " + full;
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        reason = "cannot read " + full;
-        return false;
-    }
+    out = std::move(*bytes);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/Material.h"
 
-#include "engine/core/Redraw.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -82,7 +81,7 @@ void Material::SetValue(const std::string& name, Kind kind, Vec4 value) {
     const Property* old = FindProperty(name);
     if (old && old->kind == kind && old->value == value) return; // no change, no new frame
     Slot(name, kind).value = value;
-    Redraw::Mark();
+    Changed();
 }
 
 Vec4 Material::GetVector(const std::string& name) const {
@@ -94,7 +93,7 @@ void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> text
     Property& slot = Slot(name, Kind::Texture);
     if (slot.texture == texture) return;
     slot.texture = std::move(texture);
-    Redraw::Mark();
+    Changed();
 }
 
 Texture* Material::GetTexture(const std::string& name) const {

@@ -46,8 +46,11 @@ public:
     void blendMode(BlendMode value) {
         if (value == m_blend) return;
         m_blend = value;
-        Redraw::Mark();
+        Changed();
     }
+    // Moves on each change of the blend mode or a property: a draw with the same material and version
+    // looks the same.
+    uint64_t version() const { return m_version; }
 
     bool HasProperty(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
@@ -65,6 +68,10 @@ public:
     const std::vector<Property>& properties() const { return m_properties; }
 
 private:
+    void Changed() {
+        ++m_version;
+        Redraw::Mark();
+    }
     Property* FindProperty(const std::string& name);
     const Property* FindProperty(const std::string& name) const;
     Property& Slot(const std::string& name, Kind kind);
@@ -74,6 +81,7 @@ private:
     std::string m_name;
     BlendMode m_blend = BlendMode::Alpha;
     std::vector<Property> m_properties;
+    uint64_t m_version = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/render/Renderer.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -20,6 +24,13 @@ TEST_F(TextureTest, TextureRegionsAreClippedAndKeptTopRowFirst) {
     // The top-left region's uv sits at the top of uv space.
     EXPECT_EQ(texture->UvOfRegion(0, 0, 2, 1), (Rect{0, 0.75f, 0.5f, 0.25f}));
     EXPECT_EQ(Texture::FromPixels(0, 4, nullptr), nullptr);
+}
+
+TEST_F(TextureTest, AScreenshotToAFullDiskFailsWithOneLine) {
+    const std::vector<uint8_t> pixels(64 * 64 * 4, 200);
+    testing::LogCapture log(testing::LogCapture::NotInfo);
+    EXPECT_FALSE(Renderer::SavePNG("/dev/full", pixels, 64, 64));
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 } // namespace

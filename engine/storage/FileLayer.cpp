@@ -48,28 +48,39 @@ private:
     int m_fd;
 };
 
+// Writes every byte to an open file and closes it; a short write is a failure.
+bool WriteAll(FileDescriptor& fd, const std::string& path, std::string_view bytes) {
+    if (fd.get() < 0) {
+        LogFailure("opening", path, errno);
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            LogFailure("writing", path, n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    if (!fd.Close()) {
+        LogFailure("closing", path, errno);
+        return false;
+    }
+    return true;
+}
+
 class PosixFileLayer final : public FileLayer {
 public:
     bool Write(const std::string& path, std::string_view bytes) override {
         FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.get() < 0) {
-            LogFailure("opening", path, errno);
-            return false;
-        }
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                LogFailure("writing", path, n < 0 ? errno : ENOSPC);
-                return false;
-            }
-            bytes.remove_prefix(static_cast<size_t>(n));
-        }
-        if (!fd.Close()) {
-            LogFailure("closing", path, errno);
-            return false;
-        }
-        return true;
+        return WriteAll(fd, path, bytes);
+    }
+
+    // A link or any other file planted at the path makes the open fail instead of being written through.
+    bool WriteNew(const std::string& path, std::string_view bytes) override {
+        FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        return WriteAll(fd, path, bytes);
     }
 
     // NOTE: on Linux an fsync through any descriptor of a file flushes all of its dirty pages, so the
@@ -103,37 +114,9 @@ public:
     }
 
     std::optional<std::string> Read(const std::string& path) override {
-        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        if (fd.get() < 0) {
-            if (errno != ENOENT) LogFailure("opening", path, errno);
-            return std::nullopt;
-        }
-        struct stat info {};
-        if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            Log::Error("FileLayer: '" + path + "' is not a readable file");
-            return std::nullopt;
-        }
-        if (static_cast<unsigned long long>(info.st_size) > kMaxReadSize) {
-            Log::Error("FileLayer: '" + path + "' is too large to read (" + std::to_string(info.st_size) + " bytes)");
-            return std::nullopt;
-        }
-        std::string bytes;
-        bytes.reserve(static_cast<size_t>(info.st_size));
-        char buffer[16384];
-        while (true) {
-            const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                LogFailure("reading", path, errno);
-                return std::nullopt;
-            }
-            if (n == 0) break;
-            if (bytes.size() + static_cast<size_t>(n) > kMaxReadSize) {
-                Log::Error("FileLayer: '" + path + "' grew too large while being read");
-                return std::nullopt;
-            }
-            bytes.append(buffer, static_cast<size_t>(n));
-        }
+        std::string reason;
+        std::optional<std::string> bytes = ReadRegularFile(path, reason);
+        if (!bytes && !reason.empty()) Log::Error("FileLayer: " + reason);
         return bytes;
     }
 
@@ -156,14 +139,56 @@ public:
 
 } // namespace
 
+// Opened without blocking, so a FIFO in a file's place cannot hold the reader; refused unless regular.
+std::optional<std::string> FileLayer::ReadRegularFile(const std::string& path, std::string& reason) {
+    reason.clear();
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno != ENOENT) reason = "opening '" + path + "' failed: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = "'" + path + "' is not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kMaxReadSize) {
+        reason = "'" + path + "' is too large to read (" + std::to_string(info.st_size) + " bytes)";
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = "reading '" + path + "' failed: " + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<size_t>(n) > kMaxReadSize) {
+            reason = "'" + path + "' grew too large while being read";
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return bytes;
+}
+
 FileLayer& FileLayer::Posix() {
     static PosixFileLayer layer;
     return layer;
 }
 
+bool FileLayer::WriteNew(const std::string& path, std::string_view bytes) {
+    return Write(path, bytes);
+}
+
 bool FileLayer::WriteAtomically(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
-    const bool written = Write(temporary, bytes) && Sync(temporary) && Rename(temporary, path);
+    // A stale temporary, or a link planted in its place, is removed (the link, not what it points to).
+    const bool written = Remove(temporary) && WriteNew(temporary, bytes) && Sync(temporary) && Rename(temporary, path);
     if (!written) {
         if (!Remove(temporary)) Log::Warning("FileLayer: left '" + temporary + "' behind; the next write replaces it");
         return false;

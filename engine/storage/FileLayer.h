@@ -19,6 +19,9 @@ public:
     virtual ~FileLayer() = default;
 
     [[nodiscard]] virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+    // Write to a file that must not exist yet: never through a link, never over a file placed there.
+    // The base class falls back to Write (for test layers).
+    [[nodiscard]] virtual bool WriteNew(const std::string& path, std::string_view bytes);
     [[nodiscard]] virtual bool Sync(const std::string& path) = 0;
     [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
     [[nodiscard]] virtual bool Remove(const std::string& path) = 0;
@@ -31,14 +34,21 @@ public:
     static FileLayer& Posix();
 
     // Replaces `path` so that a crash at any moment leaves either the old file or the new one:
-    // writes `path`.tmp, syncs it, renames it over `path`, then syncs the folder. On failure the old
+    // removes any `path`.tmp, writes a new one (WriteNew), syncs it, renames it over `path`, then syncs the
+    // folder. On failure the old
     // file is untouched and the temporary file is removed (if even that fails it is left, and the
     // next write truncates it; readers never look at it).
     [[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes);
 
-    // Files larger than this are refused by Read: no store writes anything near it, so such a file is
-    // not ours, and reading it whole could exhaust memory.
+    // Read refuses anything but a regular file (a FIFO does not block it, a link to a device is refused)
+    // and files larger than this: no store writes anything near it, so such a file is not ours, and
+    // reading it whole could exhaust memory. Every data, save and preference file is read through it.
     static constexpr size_t kMaxReadSize = 256u * 1024u * 1024u;
+
+    // The one reader of whole files: opens without blocking, refuses anything but a regular file and
+    // files over kMaxReadSize. On failure `reason` says why in one phrase naming the path; it stays
+    // empty for a missing file. Logs nothing (Posix().Read logs the reason; other callers word it).
+    static std::optional<std::string> ReadRegularFile(const std::string& path, std::string& reason);
 };
 
 } // namespace engine

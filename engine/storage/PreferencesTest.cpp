@@ -86,7 +86,8 @@ TEST_F(PreferencesTest, SaveWritesOnlyChangesAndAtomically) {
     EXPECT_TRUE(files.journal.empty()) << "nothing changed, nothing written";
     prefs.SetInt("a", 1);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(files.journal, (std::vector<std::string>{"write preferences.json.tmp", "sync preferences.json.tmp",
+    EXPECT_EQ(files.journal, (std::vector<std::string>{"remove preferences.json.tmp", "write preferences.json.tmp",
+                                                       "sync preferences.json.tmp",
                                                        "rename preferences.json.tmp -> preferences.json", "sync ."}));
     files.journal.clear();
     prefs.SetInt("a", 1);

@@ -21,15 +21,8 @@ public:
     bool tornWrite = false;
     std::vector<std::string> journal;
 
-    bool Write(const std::string& path, std::string_view bytes) override {
-        Note("write", path);
-        if (failWrite) {
-            // A failed write may still leave a partial file behind, as a full disk does.
-            (void)Posix().Write(path, bytes.substr(0, bytes.size() / 2));
-            return false;
-        }
-        return Posix().Write(path, tornWrite ? bytes.substr(0, bytes.size() / 2) : bytes);
-    }
+    bool Write(const std::string& path, std::string_view bytes) override { return Written(path, bytes, false); }
+    bool WriteNew(const std::string& path, std::string_view bytes) override { return Written(path, bytes, true); }
     bool Sync(const std::string& path) override {
         Note("sync", path);
         return !failSync && Posix().Sync(path);
@@ -48,6 +41,18 @@ public:
     bool MakeDirectory(const std::string& dir) override { return Posix().MakeDirectory(dir); }
 
 private:
+    bool Written(const std::string& path, std::string_view bytes, bool fresh) {
+        Note("write", path);
+        auto write = [fresh, &path](std::string_view b) {
+            return fresh ? Posix().WriteNew(path, b) : Posix().Write(path, b);
+        };
+        if (failWrite) {
+            // A failed write may still leave a partial file behind, as a full disk does.
+            (void)write(bytes.substr(0, bytes.size() / 2));
+            return false;
+        }
+        return write(tornWrite ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
     std::string Relative(const std::string& path) const {
         return std::filesystem::path(path).lexically_relative(m_root).string();
     }

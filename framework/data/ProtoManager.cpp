@@ -3,42 +3,18 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
-#include <cstdio>
-#include <memory>
+#include "engine/storage/FileLayer.h"
 
 namespace game {
 
 namespace {
 using google::protobuf::internal::WireFormatLite;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 } // namespace
 
 std::optional<std::string> ProtoFile::ReadAll(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        engine::Log::Error("ProtoManager: cannot open " + path);
-        return std::nullopt;
-    }
-    // Read whole in one call where the size is known; fall back to chunks for anything else.
-    std::string bytes;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > 0) bytes.resize(static_cast<size_t>(size));
-        std::rewind(file.get());
-    }
-    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file.get());
-    bytes.resize(got);
-    char buffer[1 << 16];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, n);
-    if (std::ferror(file.get())) {
-        engine::Log::Error("ProtoManager: cannot read " + path);
-        return std::nullopt;
-    }
+    std::string reason;
+    std::optional<std::string> bytes = engine::FileLayer::ReadRegularFile(path, reason);
+    if (!bytes) engine::Log::Error("ProtoManager: " + (reason.empty() ? "cannot open " + path : reason));
     return bytes;
 }
 

@@ -28,6 +28,13 @@ bool SplitRecords(std::string_view bytes, std::vector<std::string_view>& records
 
 // Logs the duplicate-ID line: "error:{message}  ID:{id}".
 void LogDuplicate(std::string_view file, int id);
+
+// The arena block for a file of `fileSize` bytes: twice its size within [1 KB, 64 MB], a multiple of 8
+// (the arena lays its cleanup records at the block's end and needs them aligned).
+constexpr size_t ArenaBlockSize(size_t fileSize) {
+    const size_t wanted = std::clamp<size_t>(fileSize * 2, 1024, size_t(64) << 20);
+    return (wanted + 7) & ~size_t(7);
+}
 } // namespace ProtoFile
 
 // The codec of one record type T (a generated message with an int `ID` as field 1).
@@ -69,7 +76,7 @@ public:
         std::vector<std::string_view> spans;
         if (!ProtoFile::SplitRecords(bytes, spans, what)) return nullptr;
         google::protobuf::ArenaOptions options;
-        options.start_block_size = std::clamp<size_t>(bytes.size() * 2, 1024, size_t(64) << 20);
+        options.start_block_size = ProtoFile::ArenaBlockSize(bytes.size());
         options.max_block_size = options.start_block_size;
         auto arena = std::make_shared<google::protobuf::Arena>(options);
         std::vector<T*> records(spans.size());

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "framework/data/CustomDataManager.h"
 #include "framework/data/DataManager.h"
@@ -189,6 +192,30 @@ TEST_F(DataReaders, UnsafeNamesAreRefusedAndNeverOpened) {
         ASSERT_EQ(data.errors.size(), 1u) << name;
         EXPECT_NE(data.errors[0].find("refused"), std::string::npos) << data.errors[0];
     }
+}
+
+TEST_F(DataReaders, AFifoAFolderOrADeviceInADataFilesPlaceIsRefusedAtOnceWithOneLine) {
+    const std::string dir = data.folder() / "Data";
+    ASSERT_EQ(::mkfifo((dir + "/Fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir + "/Folder.dat");
+    std::filesystem::create_symlink("/dev/zero", dir + "/Zero.dat");
+    for (const char* name : {"Fifo", "Folder", "Zero"}) {
+        data.errors.clear();
+        EXPECT_EQ(CustomDataManager<ChatBase>::GetDataDictionary(name), nullptr) << name;
+        ASSERT_EQ(data.errors.size(), 1u) << name;
+        EXPECT_NE(data.errors[0].find("not a regular file"), std::string::npos) << data.errors[0];
+    }
+}
+
+TEST_F(DataReaders, ArenaBlocksAreAMultipleOfEightForAnyFileSize) {
+    for (size_t size : {0u, 1u, 511u, 513u, 1001u, 4097u, 123457u, 999999999u})
+        EXPECT_EQ(ProtoFile::ArenaBlockSize(size) % 8, 0u) << size;
+    // A file of another record type whose doubled size is no multiple of 8: the sanitizer build sees
+    // any misaligned arena record its decoding leaves.
+    const std::string other = Encode<ChatBase>({Line(1, std::string(601, 'a'))});
+    ASSERT_EQ(other.size() % 4, 1u);
+    data.WriteData("FlagState", other);
+    (void)DataManager<FlagState>::GetDictionary();
 }
 
 TEST(ReadOnlyDictionary, ReadsForwardAndWritesAreRefused) {

@@ -80,7 +80,11 @@ void EngineManager::UnlockAllEvents() {
 void EngineManager::StartNewData() {
     SaveManager& save = SaveManager::Instance();
     if (!save.currentDataName.empty()) {
-        save.Load();
+        if (!save.Load()) {
+            // FIXME: the confirm dialog tells the player (存档无法读取) once the settings' dialog exists.
+            GameManager::Instance().GameOver(1);
+            return;
+        }
         UIGameSettingPopup::SetActive(true);
         if (UIBase* film = DialogManager::Instance().uiFileMask.Get()) film->CloseUIBase();
         if (GameModeChoise* select = ogSelect.Get())
@@ -115,7 +119,8 @@ void EngineManager::GameStart() {
         preChatStartNum = debug->startNum;
         if (UIBackGround* hub = BackGroundManager::Instance().uiBackGround.Get())
             if (UINextStage* next = hub->floor1nextStage.Get()) next->SetChange(0);
-        call.CallLoadFloorPopup(1);
+        // The developer start stands on the floor of its stage (the night upstairs).
+        call.CallLoadFloorPopup(debug->stage <= 2 ? 1 : debug->stage == 3 ? 2 : 3);
     } else {
         call.CallDay(4);
     }

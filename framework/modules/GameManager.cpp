@@ -92,7 +92,7 @@ void GameManager::Init() {
 void GameManager::GameStart() {
     isGameOver = false;
     UIGameSettingPopup::items.clear();
-    // FIXME: the controller-navigation focus owner is cleared here once controller navigation exists.
+    ButtonsManager::Close();
     MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) {
         engine::Log::Error("GameManager: no per-frame hub; call Init before GameStart");
@@ -185,12 +185,16 @@ void GameManager::GameOver(int sceneNun) {
 
 namespace {
 
-// Activates the save/load cover and fades it in; its first child shows once it is opaque.
+// Activates the save/load cover and fades it in; its first child shows once it is opaque. The cover lies
+// inside the settings screen, which is opened (its settings panel hidden) so that the cover is drawn.
 void FadeInCover() {
     UIGameSetting* setting = GameSettingManager::Instance().uiGameSetting.Get();
     UISaveLoad* saveload = setting ? setting->saveload.Get() : nullptr;
     engine::Image* cover = saveload ? saveload->topMask.Get() : nullptr;
     if (!cover) return;
+    if (!setting->isactive) setting->OpenUIBase();
+    if (engine::SceneObject* panel = setting->gameSetting.Get()) panel->SetActive(false);
+    saveload->owner().SetActive(true);
     cover->owner().SetActive(true);
     engine::Tweens::To(
         *cover, [](engine::Image& i) { return i.color().a; },

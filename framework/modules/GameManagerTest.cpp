@@ -19,6 +19,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -294,13 +295,25 @@ TEST_F(GameStartTest, GameOverWithoutASceneShutsEverythingDownAndLoadsNothing) {
     StepFrames(2);
     engine::Ref<engine::SceneObject> hubObject(&MonoCenter::Instance.Get()->owner());
     engine::Ref<UIViewer> shared(UIManager::Instance().GetViewer(10)); // calendar and bookshelf
+    float value = 0;
+    bool completed = false;
+    engine::Tweens::To(
+        hubObject->transform(), [&value](engine::Transform&) { return value; },
+        [&value](engine::Transform&, float v) { value = v; }, 1.0f, 10.0f)
+        .OnComplete([&completed] { completed = true; });
     GameManager::Instance().GameOver(-1);
     EXPECT_FALSE(GameManager::Instance().isGameEngineStart);
     StepFrames(2);
     EXPECT_EQ(engine::Tweens::TotalActive(), 1u); // only the save/load cover's fade is left
+    EXPECT_FALSE(completed) << "tweens are killed, not completed";
+    EXPECT_LT(value, 0.1f);
     UISaveLoad* saveload = GameSettingManager::Instance().uiGameSetting->saveload.Get();
     ASSERT_NE(saveload, nullptr);
-    EXPECT_TRUE(saveload->topMask->owner().activeSelf());
+    engine::Image* cover = saveload->topMask.Get();
+    StepSeconds(0.5);
+    EXPECT_TRUE(cover->owner().activeInHierarchy()) << "the cover is drawn, not just switched on";
+    EXPECT_TRUE(cover->canvas() && cover->canvas()->isActiveAndEnabled());
+    EXPECT_FLOAT_EQ(cover->color().a, 1.0f);
     EXPECT_EQ(std::vector<bool>(22, true), SceneManagerSlots());
 
     StepSeconds(2.1);

@@ -5,7 +5,10 @@
 
 namespace game {
 
-void UINoteBookPopup::Start() {
+void UINoteBookPopup::OnEnable() {
+    UIPopup::OnEnable();
+    if (m_bound || !popupItem.Get()) return;
+    m_bound = true;
     InitPopupItemEvent(NoteBookManager::Instance());
 }
 
@@ -16,7 +19,8 @@ void UINoteBookPopupItem::PointerEnter() {
 
 void UINoteBookPopupItem::PointerExit() {
     UIPopupItem::PointerExit();
-    InputCenter::Instance().overClickLeft = false;
+    // NOTE: a badge disabled at game over runs this after the input centre is gone; do not make it again.
+    if (InputCenter::HasInstance()) InputCenter::Instance().overClickLeft = false;
 }
 
 void UINoteBookPopupItem::OnDisable() {

@@ -8,7 +8,11 @@ namespace game {
 // otherwise. It stands on the hub's floors and on the question page.
 class UINoteBookPopup : public UIPopup {
 protected:
-    void Start() override;
+    // Binds the button the first time the badge shows, wherever its screen is built.
+    void OnEnable() override;
+
+private:
+    bool m_bound = false;
 };
 
 // The notebook badge's button. While the pointer is over it, a left click reaches only the badge, not

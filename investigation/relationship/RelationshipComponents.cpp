@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "investigation/relationship/ButtonsManagerRelationship.h"
 #include "investigation/relationship/UIRelationship.h"
 #include "investigation/relationship/UIRelationshipCharItem.h"
 #include "investigation/relationship/UIRelationshipCharacterInform.h"
@@ -19,6 +20,7 @@ void RegisterRelationshipComponents() {
     engine::ComponentRegistry::Register<UIRelationshipCharacterIntroduce>("UIRelationshipCharacterIntroduce");
     engine::ComponentRegistry::Register<UIRelationshipPopup>("UIRelationshipPopup");
     engine::ComponentRegistry::Register<UIRelationshipPopupItem>("UIRelationshipPopupItem");
+    engine::ComponentRegistry::Register<ButtonsManagerRelationship>("ButtonsManagerRelationship");
 }
 
 } // namespace game

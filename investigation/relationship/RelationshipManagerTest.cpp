@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/ui/Image.h"
@@ -25,6 +24,7 @@
 #include "framework/ui/UIManager.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "game/GameComponents.h"
+#include "investigation/relationship/RelationshipTestSupport.h"
 #include "investigation/relationship/UIRelationship.h"
 #include "investigation/relationship/UIRelationshipCharItem.h"
 #include "investigation/relationship/UIRelationshipCharacterInform.h"
@@ -33,91 +33,8 @@
 #include "story/characters/CharacterManager.h"
 
 #ifdef MISTLIGHT_INSTALL_DATA_DIR
-namespace game {
+namespace game::testing {
 namespace {
-
-using Kind = RelationshipItemType;
-
-// The shipped board and data tables, with the map's module set up as the game's start-up does.
-class RelationshipTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Paths::SetInstallDir(MISTLIGHT_INSTALL_DATA_DIR);
-        engine::Paths::SetWritableDir(m_writable.path());
-        std::filesystem::copy(std::string(MISTLIGHT_INSTALL_DATA_DIR) + "/Data", m_writable / "Data",
-                              std::filesystem::copy_options::recursive);
-        engine::Resources::ClearCache();
-        RegisterGameComponents();
-        GameManager::Clear();
-        UIManager::Renew();
-        ResourceManager::Renew();
-        MonoCenter::CreatMonoCenter();
-        ReleaseTables();
-        CalendarManager::Instance().currentChapter = 1;
-        CharacterManager::Instance().Init(ModuleType::NULL_);
-        RelationshipManager::Clear();
-        RelationshipManager::Instance().Init(ModuleType::Relationship);
-        StepFrames(1);
-    }
-    void TearDown() override {
-        RelationshipManager::Clear();
-        CharacterManager::Clear();
-        CalendarManager::Clear();
-        GameSettingManager::Clear();
-        GameManager::Clear();
-        UIManager::Clear();
-        ResourceManager::Clear();
-        ReleaseTables();
-        EngineFixture::TearDown();
-    }
-    static void ReleaseTables() {
-        DataManager<data::RelationshipCameraConfig>::Release();
-        DataManager<data::RelationshipCGEvents>::Release();
-        DataManager<data::Characters>::Release();
-        CustomDataManager<data::CharacterAttribute>::Release();
-    }
-
-    RelationshipManager& map() { return RelationshipManager::Instance(); }
-    UIRelationship& board() { return *map().uiRelationship.Get(); }
-    engine::Transform& cam() { return board().freeCamera.Get()->transform(); }
-    engine::SceneObject* Node(const engine::Ref<engine::Transform>& root, int id) {
-        return root.Get()->owner().FindChild(std::to_string(id));
-    }
-    // Opens the map and waits for the fly-in to end.
-    void OpenIdle() {
-        map().OpenModule();
-        StepSeconds(UIRelationship::kFlyInTime + 0.1);
-        ASSERT_TRUE(board().camAnimState);
-    }
-    void ZoomInAt(engine::Vec2 pixel) {
-        board().ScorllWheelIn(pixel);
-        StepSeconds(UIRelationship::kZoomTime + 0.1);
-    }
-    static void Press(engine::Vec2 at) {
-        engine::Input::InjectMouseMove(at);
-        engine::Input::InjectMouseButton(0, true);
-        StepFrames(1);
-    }
-    static void MoveTo(engine::Vec2 at) {
-        engine::Input::InjectMouseMove(at);
-        StepFrames(1);
-    }
-    static void Release(std::optional<engine::Vec2> at = {}) {
-        if (at) engine::Input::InjectMouseMove(*at);
-        engine::Input::InjectMouseButton(0, false);
-        StepFrames(1);
-    }
-    engine::Vec2 Centre() const {
-        const engine::Vec2 size = board_centre_source().targetSize();
-        return {static_cast<float>(static_cast<int>(size.x) / 2), static_cast<float>(static_cast<int>(size.y) / 2)};
-    }
-    const engine::Camera& board_centre_source() const {
-        return *RelationshipManager::Instance().uiRelationship.Get()->freeCamera.Get();
-    }
-
-    engine::testing::TempFolder m_writable;
-};
 
 TEST_F(RelationshipTest, UnlocksRecordOneEntryPerNodeAndALinkRevealedAgainTakesItsNewText) {
     map().UnlockCharacter(1);
@@ -319,7 +236,7 @@ TEST_F(RelationshipTest, PhotosOpenTheirFormOnlyAtTheCloseViewAnd402TakesThePict
     EXPECT_FALSE(board().showCharInfoForm);
     ZoomInAt(Centre());
     for (bool second : {true, false}) {
-        GameSettingManager::Instance().secoundContent = second;
+        GameSettingManager::Instance().secoundContent(second);
         photo->PointerClick();
         StepSeconds(0.6);
         EXPECT_TRUE(board().charInfoFormMao.Get()->owner().activeSelf());
@@ -337,11 +254,11 @@ TEST_F(RelationshipTest, ClosingTheMapWithAFormOpenPutsThePhotoBackAtOnce) {
     ZoomInAt(Centre());
     UIRelationshipCharItem* photo = Node(board().charactersRoot, 2)->GetComponent<UIRelationshipCharItem>();
     const engine::Vec3 home = photo->transform().localPosition();
-    GameSettingManager::Instance().secoundContent = true;
+    GameSettingManager::Instance().secoundContent(true);
     photo->PointerClick();
     StepSeconds(0.6);
     ASSERT_EQ(photo->owner().parent(), &board().charInfoForm.Get()->contentRect.Get()->owner());
-    GameSettingManager::Instance().secoundContent = false; // the open variant still closes
+    GameSettingManager::Instance().secoundContent(false); // the open variant still closes
     map().CloseModule();
     EXPECT_EQ(photo->owner().parent(), &board().charactersRoot.Get()->owner());
     EXPECT_EQ(photo->transform().localPosition(), home);
@@ -351,5 +268,5 @@ TEST_F(RelationshipTest, ClosingTheMapWithAFormOpenPutsThePhotoBackAtOnce) {
 }
 
 } // namespace
-} // namespace game
+} // namespace game::testing
 #endif

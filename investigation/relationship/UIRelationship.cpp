@@ -88,6 +88,45 @@ engine::Transform* UIRelationship::cameraTransform() const {
     return cam ? &cam->transform() : nullptr;
 }
 
+engine::Vec3 UIRelationship::CameraWorldAt(engine::Vec3 local) const {
+    const engine::Transform* cam = cameraTransform();
+    const engine::Transform* parent = cam ? cam->parentTransform() : nullptr;
+    return parent ? parent->TransformPoint(local) : local;
+}
+
+engine::Vec3 UIRelationship::PointerPlaceOn(UIButtonChoose& node) {
+    const engine::RectTransform* rect = node.rect();
+    const engine::Vec3 scale = node.transform().localScale();
+    const engine::Vec2 size = rect ? rect->rect().size() : engine::Vec2{};
+    return node.transform().position() + engine::Vec3{size.x * scale.x * 0.04f, -size.y * scale.y * 0.045f, 0.0f};
+}
+
+std::optional<engine::Vec3> UIRelationship::PointerOnBoard() const {
+    const engine::Camera* cam = freeCamera.Get();
+    const engine::RectTransform* pointer = virMouse.Get();
+    const engine::Transform* board = charactersRoot.Get();
+    if (!cam || !pointer || !board) return std::nullopt;
+    const engine::Vec3 screen = cam->WorldToScreenPoint(pointer->position());
+    const engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y});
+    const engine::Vec3 normal = board->rotation() * engine::Vec3{0.0f, 0.0f, 1.0f};
+    float distance = 0.0f;
+    if (!engine::IntersectRayPlane(ray, board->position(), normal, distance)) return std::nullopt;
+    return ray.origin + ray.direction * distance;
+}
+
+std::optional<engine::Vec2> UIRelationship::PointerOver(engine::Vec3 world, engine::Vec3 cameraAt) const {
+    const engine::Camera* cam = freeCamera.Get();
+    const engine::RectTransform* pointer = virMouse.Get();
+    const engine::SceneObject* canvas = pointer ? pointer->owner().parent() : nullptr;
+    const engine::RectTransform* plane = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr;
+    if (!cam || !plane || cam->orthographic()) return std::nullopt;
+    const engine::Vec3 view = cam->transform().rotation().Inverse() * (world - cameraAt);
+    if (view.z <= 0.0f) return std::nullopt; // behind the camera
+    const float halfHeight = std::tan(cam->fieldOfView() * 0.5f * engine::kDegToRad);
+    const float perUnit = plane->rect().size().y * 0.5f / (halfHeight * view.z);
+    return engine::Vec2{view.x * perUnit, view.y * perUnit};
+}
+
 engine::Vec2 UIRelationship::ScreenSize() const {
     engine::Camera* cam = freeCamera.Get();
     return cam ? cam->targetSize() : engine::Vec2{1920.0f, 1080.0f};
@@ -235,20 +274,13 @@ void UIRelationship::FreecameraToTarget(engine::Vec3 targetPos) {
     freecameraOriPos = cam->transform().localPosition();
     engine::RectTransform* pointer = virMouse.Get();
     mouseOriPos.reset();
-    if (pointer) mouseOriPos = pointer->position();
+    if (pointer) mouseOriPos = pointer->anchoredPosition();
     UIButtonChoose* item = targetItem.Get();
-    if (pointer && item) {
-        engine::RectTransform* rect = item->rect();
-        const engine::Vec3 scale = item->transform().localScale();
-        const engine::Vec2 size = rect ? rect->rect().size() : engine::Vec2{};
-        const engine::Vec3 place =
-            item->transform().position() + engine::Vec3{size.x * scale.x * 0.04f, -size.y * scale.y * 0.045f, 0.0f};
+    const std::optional<engine::Vec2> over =
+        item ? PointerOver(PointerPlaceOn(*item), CameraWorldAt(target)) : std::nullopt;
+    if (pointer && over) {
         engine::Tweens::Kill(*pointer);
-        engine::Tweens::Move(*pointer, place, kPointerTweenTime)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([this, place] {
-                if (engine::RectTransform* p = virMouse.Get()) p->position(place);
-            });
+        engine::Tweens::AnchorPos(*pointer, *over, kPointerTweenTime).SetEase(engine::Ease::Linear);
     }
     StartZoomIn(target, true);
 }
@@ -285,8 +317,10 @@ void UIRelationship::ScorllWheelOut() {
         camAnimState = true;
         if (engine::Transform* mask = maskTrans.Get()) mask->owner().SetActive(true);
     });
-    if (engine::RectTransform* pointer = virMouse.Get(); pointer && mouseOriPos)
-        engine::Tweens::Move(*pointer, *mouseOriPos, kZoomTime).SetEase(engine::Ease::Linear);
+    if (engine::RectTransform* pointer = virMouse.Get(); pointer && mouseOriPos) {
+        engine::Tweens::Kill(*pointer);
+        engine::Tweens::AnchorPos(*pointer, *mouseOriPos, kZoomTime).SetEase(engine::Ease::Linear);
+    }
 }
 
 void UIRelationship::Update() {

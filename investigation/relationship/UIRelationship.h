@@ -78,7 +78,7 @@ public:
     engine::Ref<engine::SceneObject> XboxteachZoomCharacter, Ds4teachZoomCharacter;
     engine::Ref<engine::SceneObject> XboxteachZoomCharacter2, Ds4teachZoomCharacter2;
     std::optional<engine::Vec3> freecameraOriPos; // camera place before the last zoom-in
-    std::optional<engine::Vec3> mouseOriPos;      // virtual pointer place before the last controller zoom-in
+    std::optional<engine::Vec2> mouseOriPos;      // virtual pointer's anchored place before the last zoom-in
     float distance = 0.0f;                        // the pinch's reference finger distance; 0: none
     std::vector<std::pair<engine::Ref<UIButtonChoose>, engine::Ref<engine::Transform>>> activeItems;
     engine::Ref<UIButtonChoose> targetItem;
@@ -100,6 +100,16 @@ public:
     void HideZoomHints();
 
     engine::Transform* cameraTransform() const;
+    // The virtual pointer lives on the screen canvas, in front of the camera. Where its screen point
+    // meets the board's plane (none without pointer, camera or board, or when it misses the plane):
+    std::optional<engine::Vec3> PointerOnBoard() const;
+    // The pointer's anchored position that covers the world point `world` once the camera's world
+    // position is `cameraAt` (the camera keeps its rotation and field of view).
+    std::optional<engine::Vec2> PointerOver(engine::Vec3 world, engine::Vec3 cameraAt) const;
+    // Where the pointer rests on a node: a little right of and below its centre.
+    static engine::Vec3 PointerPlaceOn(UIButtonChoose& node);
+    // The camera's world position for a place in its parent's space.
+    engine::Vec3 CameraWorldAt(engine::Vec3 local) const;
 
     void ReadFields(const engine::TemplateFields& fields) override;
     void Update() override;

@@ -39,7 +39,7 @@ engine::Vec3 AtCamera(engine::Vec3 cam, engine::Vec3 offset) {
 }
 
 bool SecoundContent() {
-    return GameSettingManager::Instance().secoundContent;
+    return GameSettingManager::Instance().secoundContent();
 }
 } // namespace
 

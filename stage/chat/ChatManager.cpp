@@ -76,6 +76,8 @@ void ChatManager::Init(ModuleType type) {
     uiviewerBase = Ref<UIViewer>(RegisterUIViewer(80, "Chat", 1, true));
     uichat = AddScreen<UIChat>(uiviewerBase.Get(), "Chat/UIChat", 1);
     uichatlog = AddScreen<UIChatLogView>(uiviewerBase.Get(), "Chat/UIChatLogView", 2);
+    uichatQuestion = AddScreen<UIChatQuestion>(uiviewerBase.Get(), "Chat/UIChatQuestion", 3);
+    CloseScreen(uichatQuestion);
     SetPlaneDistance(uiviewerBase.Get(), 40);
     moduleState(ModuleState::Start);
     CloseModule();
@@ -525,8 +527,10 @@ void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calend
 engine::Routine ChatManager::IE_SkipRepeat() {
     const std::weak_ptr<ChatManager> watched = Watch();
     co_await engine::WaitFrames(1);
-    co_await engine::WaitUntil([watched] {
-        const std::shared_ptr<ChatManager> chat = watched.lock();
+    // The predicate refers to the frame's `watched` instead of copying it: g++ 12 destroys a temporary's
+    // captures twice in a co_await expression, which would release the manager's control block early.
+    co_await engine::WaitUntil([w = &watched] {
+        const std::shared_ptr<ChatManager> chat = w->lock();
         if (!chat) return true;
         const UIChat* screen = chat->uichat.Get();
         return !screen || screen->isFinishedCurrentChat || chat->moduleState() != ModuleState::Start;

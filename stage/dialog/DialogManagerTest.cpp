@@ -10,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/input/InputCenter.h"
+#include "framework/ui/UIViewer.h"
 #include "stage/dialog/DialogTestSupport.h"
+#include "story/script/CallManager.h"
 
 namespace game {
 namespace {
@@ -165,6 +167,20 @@ TEST_F(DialogManagerTest, CaptionsAreNewEachTimeAndOnlyMinusOneHidesThemAll) {
     StepFrames(1);
     EXPECT_TRUE(Dialog().uidialogFreeItems.empty());
     EXPECT_FALSE(a || b); // captions are never found again, so closing them frees them
+}
+
+TEST_F(DialogManagerTest, TheChatsHideModeHidesFreeCaptionsAndShowsThemAgain) {
+    Dialog().ShowFreeDialog("DialogFreeItem", "门开着", 0.5f, 0.2f);
+    UIDialogFreeItem* caption = FreeItem("门开着");
+    ASSERT_NE(caption, nullptr);
+    const engine::Canvas* canvas = caption->owner().GetComponent<engine::Canvas>();
+    ASSERT_TRUE(canvas && canvas->isActiveAndEnabled());
+    CallManager::Instance().CallChatFuncHide(true);
+    EXPECT_FALSE(canvas->isActiveAndEnabled()) << "a caption draws on its own canvas";
+    EXPECT_FALSE(DialogManager::Instance().uiviewerDialog->canvas()->isActiveAndEnabled());
+    CallManager::Instance().CallChatFuncHide(false);
+    EXPECT_TRUE(canvas->isActiveAndEnabled());
+    EXPECT_TRUE(DialogManager::Instance().uiviewerDialog->canvas()->isActiveAndEnabled());
 }
 
 TEST_F(DialogManagerTest, CaptionKindsShapeTheirText) {

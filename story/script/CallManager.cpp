@@ -43,7 +43,7 @@ namespace game {
 namespace {
 
 bool SecoundContent() {
-    return GameSettingManager::Instance().secoundContent;
+    return GameSettingManager::Instance().secoundContent();
 }
 UIChatExpression* Stage() {
     return ChatManager::Instance().uichatExpression.Get();

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/modules/Singleton.h"
 #include "proto/DataRecords.pb.h"
 #include "stage/chat/ChatType.h"
+
+namespace engine {
+class Canvas;
+} // namespace engine
 
 namespace game {
 
@@ -171,6 +176,10 @@ private:
     void InstallEndCallback(std::string_view by, std::function<void()> action);
     void JudgeBack(int result);
     std::shared_ptr<CharacterBase> TakeCharacter(int characterID);
+    // The chat's hide mode: disables every enabled canvas of the choice and dialog viewers (a free
+    // caption has a canvas of its own, drawn even when its viewer's canvas is off) and enables them again.
+    void HideChatCanvases(bool hide);
+    std::vector<engine::Ref<engine::Canvas>> m_hiddenCanvases;
 };
 
 } // namespace game

@@ -4,15 +4,19 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "framework/input/InputCenter.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UIViewer.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/settings/GameSettingManager.h"
+#include "frontend/settings/UIGameSettingPopup.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/dialog/UIHover.h"
 #include "stage/dialog/UIHoverMask.h"
 #include "story/calendar/CalendarManager.h"
+#include "story/choice/ChoiseManager.h"
 #include "story/script/CallManager.h"
 #include "story/script/CallManagerRecord.h"
 
@@ -43,7 +47,7 @@ void CallManager::CallChatFuncSkipAuto(ChatState state, bool keyCtrl) {
             if (UIChat* s = ChatScreen()) s->HideButtonBar();
             CallChatFuncSkipAuto(ChatState::Null, false);
         });
-        const float speed = GameSettingManager::Instance().textSpeed;
+        const float speed = GameSettingManager::Instance().textSpeed();
         engine::Tweens::globalTimeScale(state == ChatState::Skip ? 12.0f / (speed > 0 ? speed : 1.0f) : 1.0f);
         if (screen) {
             screen->SetCorner(state == ChatState::Skip ? 2 : 1);
@@ -81,6 +85,27 @@ void CallManager::CallChatFuncLog(bool state) {
     }
 }
 
+void CallManager::HideChatCanvases(bool hide) {
+    if (!hide) {
+        for (const engine::Ref<engine::Canvas>& ref : m_hiddenCanvases)
+            if (engine::Canvas* canvas = ref.Get()) canvas->enabled(true);
+        m_hiddenCanvases.clear();
+        return;
+    }
+    std::vector<engine::Canvas*> canvases;
+    if (ChoiseManager::HasInstance())
+        if (UIViewer* viewer = ChoiseManager::Instance().uiviewerBase.Get())
+            viewer->owner().GetComponentsInChildren(canvases, true);
+    if (DialogManager::HasInstance())
+        if (UIViewer* viewer = DialogManager::Instance().uiviewerDialog.Get())
+            viewer->owner().GetComponentsInChildren(canvases, true);
+    for (engine::Canvas* canvas : canvases) {
+        if (!canvas->enabled()) continue;
+        canvas->enabled(false);
+        m_hiddenCanvases.emplace_back(canvas);
+    }
+}
+
 void CallManager::CallChatFuncHide(bool state) {
     Record("CallChatFuncHide", state);
     ChatManager& chat = ChatManager::Instance();
@@ -89,15 +114,17 @@ void CallManager::CallChatFuncHide(bool state) {
     if (screen) screen->HideButtonBar();
     // FIXME: the skip and auto buttons are released here once the chat screen offers it.
     if (state) {
-        // FIXME: the settings popups are hidden here once the settings screens exist.
+        UIGameSettingPopup::SetActive(false);
         SoundManager::Instance().PauseSFX(true);
         if (screen) screen->CloseUIBase();
-        // FIXME: the canvases of the choice base viewer and the dialog viewer are disabled here.
+        HideChatCanvases(true);
         InputCenter::Instance().RegisterClickEvent("StopHide", [this] { CallChatFuncHide(false); });
     } else {
+        UIGameSettingPopup::SetActive(true);
         SoundManager::Instance().PauseSFX(false);
         if (screen) screen->OpenUIBase();
-        // FIXME: the two canvases are enabled again and the hide button released.
+        HideChatCanvases(false);
+        // FIXME: the hide button is not released and refreshed yet.
     }
 }
 

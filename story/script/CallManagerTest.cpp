@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(CallManagerTest, SilentRandomCheckJumpsOnTheNextAdvance) {
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     Character(1, "50");
     struct Roll {
         int roll;
@@ -123,7 +123,7 @@ TEST_F(CallManagerTest, HooksAreSingleSlotAndAnOverwriteIsLogged) {
 }
 
 TEST_F(CallManagerTest, SecoundPartIsOffWithoutTheSecondContent) {
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     CallManager::Instance().SecoundPart("Part2", 3);
     EXPECT_FALSE(ChatManager::Instance().skipEvent);
 }
@@ -139,7 +139,7 @@ TEST_F(CallManagerTest, PhoneMessageToAContactInAConversationIsQueued) {
 }
 
 TEST_F(CallManagerTest, ModesSetTheChatsPace) {
-    GameSettingManager::Instance().textSpeed = 2.0f;
+    GameSettingManager::Instance().textSpeed(2.0f);
     CallManager& call = CallManager::Instance();
     call.CallChatFuncSkipAuto(ChatState::Skip, false);
     EXPECT_FLOAT_EQ(engine::Tweens::globalTimeScale(), 6.0f);

@@ -82,6 +82,7 @@ struct TextInstruction::ParseState {
     ScriptParseContext context;
     Inspection* inspection = nullptr; // set by Inspect: record everything, act on nothing
     int accepted = 0;
+    int failures = 0; // error lines this parse wrote; past kMaxErrorsPerLine they are counted only
 };
 
 TextInstruction::SourceScope::SourceScope(std::string label) : m_previous(std::move(s_source)) {
@@ -99,9 +100,21 @@ std::string TextInstruction::CurrentLineLabel() {
     return "-1";
 }
 
-void TextInstruction::Fail(const std::string& message) {
-    engine::Log::Error(message);
-    if (onParseError) onParseError(message);
+std::string TextInstruction::Quote(std::string_view text) {
+    if (text.size() <= kMaxQuotedBytes) return std::string(text);
+    size_t cut = kMaxQuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // a whole character
+    return std::string(text.substr(0, cut)) + "…";
+}
+
+void TextInstruction::Fail(ParseState& state, const std::string& message) {
+    ++state.failures;
+    if (state.failures > kMaxErrorsPerLine) return;
+    const std::string line =
+        state.failures < kMaxErrorsPerLine ? message : message + " (further errors on this line are not reported)";
+    engine::Log::Error(line);
+    if (onParseError) onParseError(line);
 }
 
 float TextInstruction::TypingTime(int length, float speed) {
@@ -110,7 +123,14 @@ float TextInstruction::TypingTime(int length, float speed) {
                              std::to_string(speed) + "; 1 used");
         speed = 1.0f;
     }
-    return static_cast<float>(length) * 0.05f * speed;
+    const float time = static_cast<float>(length) * 0.05f * speed;
+    if (!(time <= kMaxTypingSeconds)) {
+        engine::Log::Warning("TextInstruction: line " + CurrentLineLabel() + " would type for " + std::to_string(time) +
+                             " s at speed " + std::to_string(speed) + "; " +
+                             std::to_string(static_cast<int>(kMaxTypingSeconds)) + " s used");
+        return kMaxTypingSeconds;
+    }
+    return time;
 }
 
 int32_t TextInstruction::ChannelOffset(float typingTime, int length, int key, const TextChannelSequence& channel) {
@@ -132,19 +152,19 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
 
     std::string_view letterField;
     if (count < 2) {
-        Fail(where() + "__指令格式有问题___no letter in %" + std::string(accumulator) + "%");
+        Fail(state, where() + "__指令格式有问题___no letter in %" + Quote(accumulator) + "%");
     } else {
         letterField = fields[1];
     }
     const ScriptLetter* letter = ScriptCommands::FindLetter(letterField);
     if (!letter) {
-        Fail(CurrentLineLabel() + "__" + std::string(letterField) + "__" + std::string(rawText));
+        Fail(state, CurrentLineLabel() + "__" + Quote(letterField) + "__" + Quote(rawText));
         return false;
     }
     const std::string_view word = count > 2 ? fields[2] : std::string_view{};
     const ScriptCommandRow* row = ScriptCommands::FindCommand(letter->letter, word);
     if (!row) {
-        if (state.inspection) state.inspection->dropped.push_back("unknown command %" + std::string(accumulator) + "%");
+        if (state.inspection) state.inspection->dropped.push_back("unknown command %" + Quote(accumulator) + "%");
         return false;
     }
 
@@ -152,8 +172,8 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
     // parse may act at once: a dropped instruction must have no effect.
     int32_t channel = 0;
     if (!ScriptCommands::ParseInt(fields[0], channel)) {
-        Fail(where() + "__指令格式有问题___channel is not an integer: '" + std::string(fields[0]) + "' in %" +
-             std::string(accumulator) + "%");
+        Fail(state, where() + "__指令格式有问题___channel is not an integer: '" + Quote(fields[0]) + "' in %" +
+                        Quote(accumulator) + "%");
         return false;
     }
     std::vector<ScriptArg>* trace = nullptr;
@@ -165,11 +185,11 @@ bool TextInstruction::Accept(std::string_view accumulator, std::string_view rawT
         if (state.inspection) {
             state.inspection->instructions.pop_back();
             if (result == ScriptParse::NoAction)
-                state.inspection->dropped.push_back("no action %" + std::string(accumulator) + "%");
+                state.inspection->dropped.push_back("no action %" + Quote(accumulator) + "%");
         }
         if (result == ScriptParse::Malformed)
-            Fail(where() + "__指令格式有问题___" + std::string(row->word) + ": " + args.error() + " in %" +
-                 std::string(accumulator) + "%");
+            Fail(state, where() + "__指令格式有问题___" + std::string(row->word) + ": " + Quote(args.error()) +
+                            " in %" + Quote(accumulator) + "%");
         return false;
     }
     out.action = std::move(bound.action);
@@ -197,7 +217,7 @@ int32_t TextInstruction::AnalysisInstruction(std::span<const std::string_view> s
     }
     ParseState state;
     state.context.moduletype = moduletype;
-    state.context.secoundContent = GameSettingManager::Instance().secoundContent;
+    state.context.secoundContent = GameSettingManager::Instance().secoundContent();
     state.context.dialogIsTexture = dialogIsTexture;
     Instruction out;
     if (!Accept(joined, joined, state, out)) return 0;
@@ -268,7 +288,7 @@ TextInstruction::InstructionMap TextInstruction::TextAnalysis(std::string_view t
                                                               std::string& content, int& length) {
     ParseState state;
     state.context.moduletype = moduletype;
-    state.context.secoundContent = GameSettingManager::Instance().secoundContent;
+    state.context.secoundContent = GameSettingManager::Instance().secoundContent();
     state.context.dialogIsTexture = dialogIsTexture;
     InstructionMap instructions = Parse(text, state, content, length);
     dialogIsTexture = state.context.dialogIsTexture;
@@ -282,7 +302,7 @@ TextInstruction::Inspection TextInstruction::Inspect(std::string_view text, Modu
     state.context.effects = false;
     state.context.bindActions = false;
     state.context.secoundContent =
-        GameSettingManager::HasInstance() ? GameSettingManager::Instance().secoundContent : true;
+        GameSettingManager::HasInstance() ? GameSettingManager::Instance().secoundContent() : true;
     state.inspection = &inspection;
     auto previous =
         std::exchange(onParseError, [&inspection](const std::string& m) { inspection.errors.push_back(m); });
@@ -352,7 +372,7 @@ std::string TextInstruction::ContentAnalysis(const data::ChatBase& chat, bool ca
     num_si = 0;
     ParseState state;
     state.context.moduletype = moduletype;
-    state.context.secoundContent = GameSettingManager::Instance().secoundContent;
+    state.context.secoundContent = GameSettingManager::Instance().secoundContent();
     state.context.dialogIsTexture = dialogIsTexture;
     // A parse that only wants the text acts on nothing: a redraw must not post questions again.
     state.context.effects = callInstruction;
@@ -381,7 +401,7 @@ engine::Routine TextInstruction::IE_ZeroChannelActions(std::vector<Instruction> 
     ChatManager& chat = ChatManager::Instance(); // valid up to the first wait only
     const std::weak_ptr<ChatManager> watched = ChatManager::Watch();
     const float savedScale = engine::Tweens::globalTimeScale();
-    const bool secound = GameSettingManager::Instance().secoundContent;
+    const bool secound = GameSettingManager::Instance().secoundContent();
 
     if (Contains(oricontent, ",D,CompatibleDialog") && !secound) {
         chat.HideChat(false);
@@ -430,7 +450,7 @@ engine::Routine TextInstruction::IE_ZeroChannelActions(std::vector<Instruction> 
 void TextInstruction::EndOfLine(const std::string& allcontent, const std::string& oricontent) {
     ChatManager& chat = ChatManager::Instance();
     CallManager& call = CallManager::Instance();
-    const bool secound = GameSettingManager::Instance().secoundContent;
+    const bool secound = GameSettingManager::Instance().secoundContent();
     const bool noText = allcontent.empty() || allcontent == "Next";
 
     auto resume = [&chat] {

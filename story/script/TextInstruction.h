@@ -82,7 +82,9 @@ public:
     // The offset in ms of an instruction at `key` on a channel whose schedule is `channel`, for a line of
     // visible length `length` typed in `typingTime` seconds. Computed in single precision.
     static int32_t ChannelOffset(float typingTime, int length, int key, const TextChannelSequence& channel);
-    // Typing time in seconds of `length` visible characters at `speed`.
+    // Typing time in seconds of `length` visible characters at `speed`, at most kMaxTypingSeconds (a
+    // longer time is logged): a huge finite speed would otherwise type forever and no click could end it.
+    static constexpr float kMaxTypingSeconds = 600.0f;
     static float TypingTime(int length, float speed);
 
     // Names the parse in failure log lines while no chat line is current ("Day1Stage1:12").
@@ -116,6 +118,12 @@ public:
     };
     static Inspection Inspect(std::string_view text, ModuleType moduletype);
 
+    // A failure line quotes at most kMaxQuotedBytes of the script (cut at a character, with an
+    // ellipsis), and one line reports at most kMaxErrorsPerLine failures: a hostile line of thousands
+    // of bad instructions costs a few log lines, not one per instruction.
+    static constexpr size_t kMaxQuotedBytes = 200;
+    static constexpr int kMaxErrorsPerLine = 8;
+
     // Observes the failure log lines (tests and tools); empty: none.
     static inline std::function<void(const std::string&)> onParseError;
 
@@ -123,7 +131,8 @@ private:
     struct ParseState;
     static InstructionMap Parse(std::string_view text, ParseState& state, std::string& content, int& length);
     static bool Accept(std::string_view accumulator, std::string_view rawText, ParseState& state, Instruction& out);
-    static void Fail(const std::string& message);
+    static std::string Quote(std::string_view text);
+    static void Fail(ParseState& state, const std::string& message);
     static std::string CurrentLineLabel();
     static void ScheduleChannels(InstructionMap& instructions, int length, float typingTime,
                                  std::vector<Instruction>& zeroIns,

@@ -3,6 +3,7 @@
 #include <climits>
 #include <limits>
 
+#include "engine/testing/LogCapture.h"
 #include "framework/modules/GameManager.h"
 #include "story/script/ScriptTestSupport.h"
 
@@ -40,7 +41,7 @@ const LineCase kLines[] = {
 TEST_F(TextInstructionTest, LinesGiveTextLengthAndKeys) {
     for (const LineCase& c : kLines) {
         SCOPED_TRACE(c.name);
-        GameSettingManager::Instance().secoundContent = c.secoundContent;
+        GameSettingManager::Instance().secoundContent(c.secoundContent);
         TextInstruction::Inspection parse = TextInstruction::Inspect(c.raw, ModuleType::Chat);
         EXPECT_EQ(parse.content, c.text);
         EXPECT_EQ(parse.length, c.length);
@@ -65,6 +66,25 @@ TEST_F(TextInstructionTest, DoublePercentLogsBothLinesAndAnUnclosedOneNothing) {
     EXPECT_EQ(errors[0], "42__X__a%0,X,Nope%b%0,S");
 }
 
+TEST_F(TextInstructionTest, AHostileLineQuotesLittleAndReportsAFewErrors) {
+    std::vector<std::string> errors;
+    TextInstruction::onParseError = [&errors](const std::string& m) { errors.push_back(m); };
+    const std::string line = std::string(20000, '%');
+    std::string content;
+    int length = 0;
+    (void)TextInstruction::TextAnalysis(line, ModuleType::Chat, content, length);
+    ASSERT_EQ(errors.size(), static_cast<size_t>(TextInstruction::kMaxErrorsPerLine));
+    EXPECT_NE(errors.back().find("further errors"), std::string::npos);
+    for (const std::string& e : errors)
+        EXPECT_LT(e.size(), 300u) << "the quoted line is cut";
+    // The quote is cut to a whole character and marked with an ellipsis.
+    const std::string longLine = "%0,X,x%" + std::string(192, 'x') + "雾雾";
+    const TextInstruction::Inspection inspection = TextInstruction::Inspect(longLine, ModuleType::Chat);
+    ASSERT_EQ(inspection.errors.size(), 1u);
+    EXPECT_EQ(inspection.errors[0], "-1__X__%0,X,x%" + std::string(192, 'x') + "…");
+    TextInstruction::onParseError = nullptr;
+}
+
 TEST_F(TextInstructionTest, WorkedTimingExample) {
     // 20 visible characters at speed 1: T = 1 s; key 10 first on channel 1 → 500 ms, spaced by its wait.
     const std::string raw = "0123456789%1,Z,Wait,1500%0123456789%1,S,StopBGM%";
@@ -87,7 +107,12 @@ TEST_F(TextInstructionTest, AnUnusableTypingSpeedReadsAsOneAndOffsetsStayInRange
         EXPECT_FLOAT_EQ(TextInstruction::TypingTime(20, speed), 1.0f) << speed;
     EXPECT_FLOAT_EQ(TextInstruction::TypingTime(20, 0.0f), 0.0f);
     const TextInstruction::TextChannelSequence channel;
-    EXPECT_EQ(TextInstruction::ChannelOffset(TextInstruction::TypingTime(20, 1e9f), 20, 10, channel), INT32_MAX);
+    EXPECT_EQ(TextInstruction::ChannelOffset(TextInstruction::TypingTime(20, 1e9f), 20, 10, channel), 300000);
+    for (float speed : {3e38f, std::numeric_limits<float>::max(), 1e9f}) {
+        engine::testing::LogCapture log(engine::testing::LogCapture::NotInfo);
+        EXPECT_FLOAT_EQ(TextInstruction::TypingTime(20, speed), TextInstruction::kMaxTypingSeconds) << speed;
+        EXPECT_EQ(log.lines.size(), 1u) << "a clamped typing time is logged";
+    }
     EXPECT_EQ(TextInstruction::ChannelOffset(std::numeric_limits<float>::infinity(), 20, 10, channel), 0);
 }
 
@@ -163,7 +188,7 @@ const EndCase kEnds[] = {
 TEST_F(TextInstructionTest, EndOfLineBranches) {
     for (const EndCase& c : kEnds) {
         SCOPED_TRACE(c.name);
-        GameSettingManager::Instance().secoundContent = c.secoundContent;
+        GameSettingManager::Instance().secoundContent(c.secoundContent);
         ChatManager::Clear();
         calls.clear();
         float time = 0;
