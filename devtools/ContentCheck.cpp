@@ -84,7 +84,7 @@ private:
     }
 
     // Instructions sit between percent signs: channel, letter, command word, arguments.
-    // FIXME: check the tables and characters named by each command's arguments once scripts use them.
+    // FIXME: the tables and characters named by each command's arguments are not checked.
     void CheckInstructions(const std::string& where, const std::string& content) {
         size_t open = std::string::npos;
         for (size_t i = 0; i < content.size(); ++i) {
@@ -200,7 +200,11 @@ private:
             if (!missing.empty())
                 Error(where + ": field ID: a day with events needs the days 3 either side; no day " + missing);
             if (!day.tvchatname().empty()) NeedLine(where, "TVChatNum", day.tvchatname(), day.tvchatnum());
-            if (!day.tvdialogname().empty()) NeedLine(where, "TVDialogNum", day.tvdialogname(), day.tvdialognum());
+            if (!day.tvdialogname().empty() && day.tvdialognum() == 1)
+                Error(where + ": field TVDialogNum: line 1 means no programme, so '" + day.tvdialogname() +
+                      "' would never play; start the programme at a later line");
+            else if (!day.tvdialogname().empty())
+                NeedLine(where, "TVDialogNum", day.tvdialogname(), day.tvdialognum());
             if (!day.bbsdataname().empty() && !forums.count(day.bbsdataname()))
                 Error(where + ": field BBSDataName: no BBSList table '" + day.bbsdataname() + "'");
         }

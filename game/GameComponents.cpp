@@ -14,6 +14,7 @@
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
+#include "devtools/Test_DebugManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,7 @@
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
@@ -132,6 +134,7 @@ void RegisterGameComponents() {
     Register<UINoteBookViewerTween>("UINoteBookViewerTween");
     Register<UINoteBookPopup>("UINoteBookPopup");
     Register<UINoteBookPopupItem>("UINoteBookPopupItem");
+    Register<UINoteBookPostResult>("UINoteBookPostResult");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
     RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
@@ -154,6 +157,7 @@ void RegisterGameComponents() {
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
+    Register<Test_DebugManager>("Test_DebugManager");
     Register<EngineManager>("EngineManager");
     Register<UIViewer>("UIViewer");
     Register<UIBase>("UIBase");

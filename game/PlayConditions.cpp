@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/hub/HubPlayConditions.h"
+#include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
@@ -142,6 +143,14 @@ PlayValue ScreenOpen(std::string_view path) {
     if (!obj || obj->IsDestroying() || !obj->activeInHierarchy()) return PlayValue::Of(false);
     if (const UIBase* screen = obj->GetComponent<UIBase>()) return PlayValue::Of(screen->isactive);
     return PlayValue::Of(true);
+}
+
+PlayValue TextOf(std::string_view path) {
+    const engine::SceneObject* obj = FindScenePath(path);
+    if (!obj || obj->IsDestroying()) return PlayValue::Unavailable("no object " + std::string(path));
+    const engine::Text* text = obj->GetComponent<engine::Text>();
+    if (!text) return PlayValue::Unavailable("no text on " + std::string(path));
+    return PlayValue::Of(text->text());
 }
 
 PlayValue FlagOf(std::string_view key) {
@@ -336,11 +345,6 @@ void RegisterSaveState() {
             return PlayValue::Of(saves.saveDataList.GetValue(*slot));
         },
         slotKey);
-    // A load turns the second content off whatever the save held.
-    PlayConditions::Register("setting.secoundContent", [] {
-        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings");
-        return PlayValue::Of(GameSettingManager::Instance().secoundContent());
-    });
     PlayConditions::Register("save.current", [] {
         if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
         return PlayValue::Of(SaveManager::Instance().currentDataName);
@@ -619,6 +623,9 @@ void PlayConditions::RegisterGameConditions() {
     Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
+    Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
+    Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
+    Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
         ModuleType type = ModuleType::NULL_;
         if (ModuleTypeByName(key, type)) return true;
@@ -626,6 +633,7 @@ void PlayConditions::RegisterGameConditions() {
         return false;
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
+    RegisterFamily("text.", "", TextOf);
     RegisterGameState();
     RegisterCalendarState();
     RegisterNoteBookPlayConditions();

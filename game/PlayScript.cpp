@@ -102,6 +102,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 int32_t KeyByName(std::string_view name) {
     if (SameLetters(name, "Enter")) return SDLK_RETURN;
     if (SameLetters(name, "Esc")) return SDLK_ESCAPE;
+    if (SameLetters(name, "LeftCtrl")) return SDLK_LCTRL;
     return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
@@ -299,6 +300,18 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "no key named '" + step.text + "' (Space, Return, Escape, A, F1, Up, ...)";
         return false;
     }
+    if (word == "keydown" || word == "keyup") {
+        step.kind = word == "keydown" ? PlayStepKind::KeyDown : PlayStepKind::KeyUp;
+        if (args != 1) {
+            why = word + " takes a key name";
+            return false;
+        }
+        step.text = tokens[1].text;
+        step.key = KeyByName(step.text);
+        if (step.key != SDLK_UNKNOWN) return true;
+        why = "no key named '" + step.text + "' (Space, Return, Escape, A, F1, LeftCtrl, ...)";
+        return false;
+    }
     if (word == "pad") {
         step.kind = PlayStepKind::Pad;
         if (!holdTime("a button name")) return false;
@@ -349,7 +362,8 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
-    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log, quits)";
+    why = "unknown step '" + word + "' (args, start, wait, frames, click, key, keydown, keyup, pad, until, expect, " +
+          "screenshot, log, quits)";
     return false;
 }
 
@@ -444,6 +458,16 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
             continue;
         }
         if (tokens.empty()) continue;
+        if (tokens[0].text == "args") {
+            // Options change how the game starts, so they come before anything else.
+            if (!out.steps.empty() || out.start || !out.args.empty() || tokens.size() < 2) {
+                errors.push_back({lineNumber, "args must be the first step, once, with at least one option"});
+                continue;
+            }
+            for (size_t i = 1; i < tokens.size(); ++i)
+                out.args.push_back(tokens[i].text);
+            continue;
+        }
         if (tokens[0].text == "start") {
             // The start is read before the game scene exists, so it can only come first.
             if (!out.steps.empty() || out.start) {
@@ -546,6 +570,11 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         return Stick(step);
     case PlayStepKind::Key:
         return Key(step);
+    case PlayStepKind::KeyDown:
+    case PlayStepKind::KeyUp:
+        engine::Input::InjectKey(step.key, step.kind == PlayStepKind::KeyDown);
+        engine::Application::KeepAwake();
+        return Frame(step);
     case PlayStepKind::Pad:
         return Pad(step);
     case PlayStepKind::Until:

@@ -1,12 +1,34 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs the game on the shipped story.
-# With a display it opens a window; without one it runs headless and says so.
+# With a display it opens a window. Without one it says so, plays the shipped first day headless in
+# auto mode (content/play/day4_auto.play, with a screenshot at each stage and each choice), writes the
+# screenshots to $PLAY_SHOTS (default out/headless-play/) and exits with the play's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "play: no display found; running headless"
-    exec build/game/mistlight --headless "$@"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec build/game/mistlight "$@"
 fi
-exec build/game/mistlight "$@"
+
+shots="${PLAY_SHOTS:-out/headless-play}"
+mkdir -p "$shots"
+shots="$(cd "$shots" && pwd)"
+rm -rf "$shots"/*.png "$shots/data"
+echo "play: no display found; playing the first day headless in auto mode, screenshots in $shots"
+# The shipped play script, with a screenshot once each stage's chat has begun and each choice is shown.
+awk -v dir="$shots" '
+    { print }
+    /^until chat.table == / { printf "screenshot %s/%02d-%s.png\n", dir, ++n, $4 }
+    /^until screen\..*Option[0-9]+\.open == true/ { printf "screenshot %s/%02d-choice.png\n", dir, ++n }
+' content/play/day4_auto.play >"$shots/day1-auto.play"
+status=0
+SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" build/game/mistlight --play "$shots/day1-auto.play" --frames 400000 \
+    --data-dir "$shots/data" "$@" || status=$?
+count="$(find "$shots" -maxdepth 1 -name '*.png' | wc -l)"
+if [ "$status" -eq 0 ]; then
+    echo "play: the first day played to its end; $count screenshots in $shots"
+else
+    echo "play: the headless play stopped with status $status; $count screenshots in $shots" >&2
+fi
+exit "$status"

@@ -7,7 +7,7 @@
 namespace game {
 
 // The bookshelf of readable books; it shares layer 10 with the calendar. Closed after Init.
-// FIXME: least form: Init, open, close and the unlocked list; reading comes with the bookshelf work.
+// FIXME: opens, closes and keeps the unlocked list; no book can be read yet.
 class BookShelfManager : public ModuleManagerBase<BookShelfManager> {
 public:
     Ref<UIBookShelf> uibookShelf;

@@ -5,10 +5,10 @@
 namespace game {
 
 // The bookshelf screen.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIBookShelf : public UIBase {
 public:
-    // FIXME: least form the script façade calls; the bookshelf work completes it.
+    // FIXME: the shelf shows no books yet.
     void AddBook(int bookid, bool state) { (void)bookid, (void)state; }
 };
 

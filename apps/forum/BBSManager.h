@@ -6,7 +6,7 @@
 namespace game {
 
 // The forum: the day's thread list and one thread, on layer 40 with the forum cursor. Closed after Init.
-// FIXME: least form: Init, open and close; threads come with the forum work.
+// FIXME: opens and closes; shows no threads yet.
 class BBSManager : public ModuleManagerBase<BBSManager> {
 public:
     Ref<UIBBSList> uibbsList;

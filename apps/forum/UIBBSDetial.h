@@ -5,7 +5,7 @@
 namespace game {
 
 // One forum thread.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIBBSDetial : public UIBase {};
 
 } // namespace game

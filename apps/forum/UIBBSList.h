@@ -5,7 +5,7 @@
 namespace game {
 
 // The forum's list of threads of the day.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIBBSList : public UIBase {};
 
 } // namespace game

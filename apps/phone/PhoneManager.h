@@ -21,7 +21,7 @@ struct CharacterChatInfo {
 };
 
 // The phone: contacts and message threads on layer 19. Closed with its screens hidden after Init.
-// FIXME: least form: Init, open and close; threads and replies come with the phone work.
+// FIXME: opens and closes; shows no threads or replies yet.
 class PhoneManager : public ModuleManagerBase<PhoneManager> {
 public:
     Ref<UIPhoneBG> uiphoneBG;
@@ -34,7 +34,7 @@ public:
     void OpenModule() override;
     void CloseModule() override;
 
-    // FIXME: least forms the script façade calls; the phone work completes them.
+    // FIXME: the phone's messages are accepted and not shown yet.
     void CallMessage(const std::shared_ptr<CharacterBase>& chara, const std::string& dataName, int num, bool state) {
         (void)chara, (void)dataName, (void)num, (void)state;
     }

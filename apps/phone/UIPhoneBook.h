@@ -5,7 +5,7 @@
 namespace game {
 
 // The phone book: the contacts.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIPhoneBook : public UIBase {};
 
 } // namespace game

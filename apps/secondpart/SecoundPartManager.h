@@ -8,7 +8,7 @@
 namespace game {
 
 // The second part: message scenes played over the chat, which stays locked while they show.
-// FIXME: least form: Init, open and close; playing a part comes with the second-part work.
+// FIXME: opens and closes; plays no part yet.
 class SecoundPartManager : public ModuleManagerBase<SecoundPartManager> {
 public:
     Ref<UISecoundPart> uisecoundPart;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -310,6 +311,10 @@ void SpriteBatcher::Submit() {
     glDisable(GL_CULL_FACE);
     for (const Batch& batch : m_batches) {
         if (batch.indexCount == 0) continue;
+        // A batch draws a range of this frame's indices, each naming one of its vertices (Add checks them).
+        if (!Invariant(static_cast<size_t>(batch.firstIndex) + batch.indexCount <= m_indices.size(),
+                       "SpriteBatcher: a batch's index range lies within the frame's indices"))
+            continue;
         ApplyState(batch.state, batch.opaqueVertices);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));

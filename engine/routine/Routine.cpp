@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/Time.h"
+#include "engine/core/Invariant.h"
 #include "engine/core/Object.h"
 #include "engine/scene/SceneObject.h"
 
@@ -35,6 +36,12 @@ Routine::promise_type& Leaf(Routine::promise_type& top) {
     return *p;
 }
 
+// Stopped entries are freed and removed only between phases: a resumed routine may start others, and
+// the phase walks the list by index.
+bool BetweenPhases(const char* what) {
+    return Invariant(!g_ticking, what);
+}
+
 bool WaitOver(const Routine::promise_type& p) {
     if (Time::frameCount() <= p.startFrame) return false; // never in the frame the wait began
     switch (p.wait) {
@@ -57,6 +64,7 @@ bool WaitOver(const Routine::promise_type& p) {
 // Frees the frames of stopped routines. Destroying a frame runs its locals' destructors, which may start
 // or stop routines and so grow the list: walk by index, and take each handle out before destroying it.
 void FreeStopped() {
+    if (!BetweenPhases("Routines: frames are freed between phases")) return;
     for (size_t i = 0; i < g_entries.size(); ++i) {
         if (!g_entries[i].stopped || !g_entries[i].handle) continue;
         Routine::Handle h = std::exchange(g_entries[i].handle, {});
@@ -65,6 +73,7 @@ void FreeStopped() {
 }
 
 void Compact() {
+    if (!BetweenPhases("Routines: the list is compacted between phases")) return;
     std::erase_if(g_entries, [](const Entry& e) { return e.stopped; });
 }
 
@@ -86,6 +95,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     promise_type& p = h.promise();
     if (p.parent) {
         auto parent = Handle::from_address(p.parent.address());
+        (void)Invariant(parent.promise().child == &p, "Routine: an ending routine is its parent's child");
         parent.promise().child = nullptr;
         parent.promise().wait = WaitKind::None;
         return p.parent; // the awaiting routine goes on at once
@@ -99,6 +109,8 @@ void Routine::promise_type::unhandled_exception() noexcept {
 }
 
 void Routine::await_suspend(Handle awaiting) noexcept {
+    (void)Invariant(!awaiting.promise().child && !m_handle.promise().parent,
+                    "Routine: a routine awaits one child at a time, and a child has one parent");
     awaiting.promise().wait = WaitKind::Child;
     awaiting.promise().child = &m_handle.promise();
     m_handle.promise().parent = awaiting;
@@ -195,6 +207,7 @@ double Routines::SecondsToNextWake() {
 }
 
 void Routines::Tick() {
+    if (!BetweenPhases("Routines: the routine phase is not re-entered")) return;
     g_ticking = true;
     const size_t count = g_entries.size(); // routines started during this phase wait for the next
     for (size_t i = 0; i < count; ++i) {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <algorithm>
+
+#include "engine/core/Invariant.h"
+
 namespace engine {
 namespace {
 std::vector<Behaviour*> g_live;     // update order; nullptr marks a slot freed mid-phase
@@ -9,7 +13,30 @@ std::vector<Behaviour*> g_starting; // live but not started yet
 bool g_needsCompact = false;
 } // namespace
 
+namespace {
+
+// Each list holds a behaviour at the index the behaviour keeps. Should a slot hold another (a broken
+// invariant), the behaviour is looked for and cleared wherever it sits, so no stale pointer stays.
+bool HoldsAt(const std::vector<Behaviour*>& list, int index, const Behaviour& b) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)] == &b;
+}
+
+void ClearSlot(std::vector<Behaviour*>& list, int index, Behaviour& b, const char* what) {
+    if (Invariant(HoldsAt(list, index, b), what))
+        list[static_cast<size_t>(index)] = nullptr;
+    else
+        std::replace(list.begin(), list.end(), &b, static_cast<Behaviour*>(nullptr));
+}
+
+} // namespace
+
 void BehaviourRunner::Add(Behaviour& b) {
+    if (b.m_runnerIndex >= 0 &&
+        !Invariant(HoldsAt(g_live, b.m_runnerIndex, b), "BehaviourRunner: a live behaviour sits at its index")) {
+        std::replace(g_live.begin(), g_live.end(), &b, static_cast<Behaviour*>(nullptr));
+        g_needsCompact = true;
+        b.m_runnerIndex = -1;
+    }
     if (b.m_runnerIndex < 0) {
         b.m_runnerIndex = static_cast<int>(g_live.size());
         g_live.push_back(&b);
@@ -21,14 +48,13 @@ void BehaviourRunner::Add(Behaviour& b) {
 }
 
 void BehaviourRunner::Remove(Behaviour& b) {
-    if (b.m_runnerIndex >= 0 && static_cast<size_t>(b.m_runnerIndex) < g_live.size()) {
-        g_live[static_cast<size_t>(b.m_runnerIndex)] = nullptr;
+    if (b.m_runnerIndex >= 0) {
+        ClearSlot(g_live, b.m_runnerIndex, b, "BehaviourRunner: a live behaviour sits at its index");
         g_needsCompact = true;
     }
     b.m_runnerIndex = -1;
-    if (b.m_startIndex >= 0 && static_cast<size_t>(b.m_startIndex) < g_starting.size()) {
-        g_starting[static_cast<size_t>(b.m_startIndex)] = nullptr;
-    }
+    if (b.m_startIndex >= 0)
+        ClearSlot(g_starting, b.m_startIndex, b, "BehaviourRunner: a starting behaviour sits at its index");
     b.m_startIndex = -1;
 }
 

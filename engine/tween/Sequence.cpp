@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
@@ -103,6 +104,13 @@ void Sequence::CaptureStart() {
     }
     std::sort(m_stops.begin(), m_stops.end());
     m_stops.erase(std::unique(m_stops.begin(), m_stops.end()), m_stops.end());
+    // Every split point lies within the sequence: its items start at a finite time from 0 and the
+    // duration covers each one's end. A point outside would make a seek step backwards or past the end.
+    const double end = m_duration + 1e-6; // sums in another order may differ in the last bits
+    const auto outside = [end](double stop) { return !(stop >= 0.0 && stop <= end); };
+    if (!Invariant(std::none_of(m_stops.begin(), m_stops.end(), outside),
+                   "Sequence: every split point lies within the sequence"))
+        std::erase_if(m_stops, outside);
 }
 
 bool Sequence::SeekInner(double from, double to, bool fire) {

@@ -11,7 +11,7 @@ namespace game {
 bool LoadGameData::CopyDatas(std::function<void()> action) {
     if (engine::SceneObject* group = loading.Get()) {
         group->SetActive(true);
-        // FIXME: fade the group in over 0.5 s once the tweens offer a canvas-group fade.
+        // FIXME: the group appears at once instead of fading in over 0.5 s (no canvas-group fade tween).
         if (engine::CanvasGroup* canvasGroup = group->GetComponent<engine::CanvasGroup>()) canvasGroup->alpha(1.0f);
     }
     m_finished = false;

@@ -51,9 +51,9 @@ public:
     float ctrlDuation = 0.0f;
     float oriTweenTimeScale = 1.0f;
 
-    // Opens the module, subscribes the per-frame step to the hub and empties the registries.
     // Leaves the hub's update chain: the game-over slot clearing may run while the hub still ticks.
     ~InputCenter() override;
+    // Opens the module, subscribes the per-frame step to the hub and empties the registries.
     void Init(ModuleType type) override;
 
     // Registration. Handlers of clickLeft and clickRight are removed by the token their Register returned.

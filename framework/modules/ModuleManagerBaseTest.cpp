@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "framework/testing/FrameworkFixture.h"
 #include "frontend/settings/GameSettingManager.h"
 
@@ -124,11 +126,30 @@ TEST_F(ModuleManagerBaseTest, InactiveViewerIsActiveForExactlyOneFrameDuringTheR
     EXPECT_FALSE(viewer.owner().activeSelf());
 }
 
+// The resolution fix refits the viewer's scaler to the window: wider than 16:9 keeps the height, else
+// the width (layer 20 leans 0.4 towards the height).
 TEST_F(ModuleManagerBaseTest, MatchFollowsTheAspectRatio) {
-    EXPECT_EQ(UIViewer::MatchFor(2.0f, 80), 1.0f);
-    EXPECT_EQ(UIViewer::MatchFor(1920.0f / 1080.0f, 80), 0.0f);
-    EXPECT_EQ(UIViewer::MatchFor(4.0f / 3.0f, 20), 0.4f);
-    EXPECT_EQ(UIViewer::MatchFor(2.0f, 20), 1.0f);
+    struct Case {
+        int width, height, layer;
+        float match;
+    };
+    const Case cases[] = {
+        {2160, 1080, 80, 1.0f}, {1920, 1080, 80, 0.0f}, {1440, 1080, 20, 0.4f}, {2160, 1080, 20, 1.0f}};
+    UIViewer& viewer = Shared();
+    const int layer = viewer.oriLayer;
+    const engine::Vec2 screen = engine::Application::screenSize();
+    for (const Case& c : cases) {
+        engine::Application::SetScreenSize(c.width, c.height);
+        viewer.oriLayer = c.layer;
+        ASSERT_NE(viewer.canvasScaler(), nullptr);
+        viewer.canvasScaler()->matchWidthOrHeight(0.5f);
+        viewer.FixedResolution();
+        StepFrames(1);
+        EXPECT_EQ(viewer.canvasScaler()->matchWidthOrHeight(), c.match) << c.width << "x" << c.height;
+        EXPECT_EQ(viewer.canvasScaler()->matchWidthOrHeight(), UIViewer::MatchFor(float(c.width) / c.height, c.layer));
+    }
+    viewer.oriLayer = layer;
+    engine::Application::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
 TEST_F(ModuleManagerBaseTest, ShutDownTwiceAndSharedViewerAreHarmless) {

@@ -39,7 +39,7 @@ void PopupManager::SetPopupValue(PopupType type, bool show, int count, bool save
 }
 
 void PopupManager::SetChatPopup(const data::CalendarsEvents&) {
-    // FIXME: hand the event to each chat badge (UIChatPopup.InitCurrentChat) once the chat badge exists.
+    // FIXME: no chat badge receives the event (UIChatPopup.InitCurrentChat); there are no badges.
 }
 
 std::shared_ptr<PopupManager::Counts> PopupManager::savePopupsdata() {

@@ -6,7 +6,7 @@
 namespace game {
 
 // The save/load screen. Its full-screen cover `topMask` is what game over fades in.
-// FIXME: least form: the slots come with the save screens.
+// FIXME: shows no save slots yet; only the cover is used.
 class UISaveLoad : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> topMask;

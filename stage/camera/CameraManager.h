@@ -15,7 +15,7 @@ namespace game {
 // The camera rig: the main camera, its parent (the rig that choice moves glide), the capture cameras
 // on the rig's children 1 to 3 and the background camera on the main camera's child 1. A rig with
 // fewer children leaves those cameras empty.
-// FIXME: least form: Init finds the rig; the script's camera moves come with the camera work.
+// FIXME: Init finds the rig; the script's camera moves are remembered but not played yet.
 class CameraManager : public ModuleManagerBase<CameraManager> {
 public:
     engine::Ref<engine::Camera> cam;
@@ -31,7 +31,7 @@ public:
 
     void Init(ModuleType type) override;
 
-    // FIXME: least forms the script façade calls; the camera work completes them.
+    // FIXME: the camera does not move yet.
     void CameraMove(const std::string& func, const std::string& param) { saveFunc = func, saveParam = param; }
     void CameraStopMove() {}
     void CameraReset(bool tween) { (void)tween; }

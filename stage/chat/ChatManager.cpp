@@ -68,8 +68,8 @@ void RegisterChatComponents() {
 void ChatManager::Init(ModuleType type) {
     ModuleBase::Init(type);
     RegisterChatComponents();
-    // FIXME: the stage is a world-space canvas that the camera rig moves; until the rig frames it, the
-    // stage viewer draws as a screen-space camera canvas.
+    // FIXME: the stage should be a world-space canvas that the camera rig moves; as the rig does not frame
+    // it, the stage viewer draws as a screen-space camera canvas.
     uiviewerChatExpression = Ref<UIViewer>(RegisterUIViewer(20, "ChatExpression", 1, true));
     SetObjectLayer(uiviewerChatExpression.Get(), "UIBackGround");
     uichatExpression = AddScreen<UIChatExpression>(uiviewerChatExpression.Get(), "Chat/UIChatExpression", 1);
@@ -418,8 +418,8 @@ int ChatManager::NextEventSlot(const std::vector<int>& slots, int currentEventId
 }
 
 bool ChatManager::AdvanceStage() {
-    // FIXME: the hub's chat popup (which keeps the player in the hub) comes with the hub work; until
-    // then it never shows.
+    // FIXME: the hub's chat popup (which keeps the player in the hub) never shows yet; without it
+    // the chat starts at once.
     CalendarManager& calendar = CalendarManager::Instance();
     if (!calendar.currentCalendar || !calendar.currentEvent || !calendar.calendarData) return false;
     const auto& ids = calendar.currentCalendar->calendareventids();
@@ -518,7 +518,7 @@ void ChatManager::ChangeChatType(ChatType chattype) {
 }
 
 void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calendarevent) {
-    // FIXME: the hub's chat popup (PopupManager.SetChatPopup) comes with the badges work.
+    // FIXME: sets no hub chat popup (PopupManager.SetChatPopup) yet.
     (void)calendarevent;
 }
 

@@ -24,8 +24,8 @@ namespace game {
 // - SetHighLight draws the speaker at full colour and in front, the others greyed.
 // - A background change shows the picture of the TEXBackGround record of that id, or a plain dark
 //   stage when the record or picture is missing (logged once per id).
-// FIXME: least form: transitions, filters, close-ups, CGs and motions apply their end state at once or
-// do nothing; the stage presenter work completes them.
+// FIXME: transitions, filters, close-ups, CGs and motions apply their end state at once or do nothing
+// yet.
 class UIChatExpression : public UIBase {
 public:
     engine::Ref<engine::SceneObject> characterRoot; // the characters' layer

@@ -18,8 +18,8 @@ namespace game {
 //   most 101 texts.
 // - Opening shows the newest entries over the chat (its viewer on top); the close button switches the
 //   log mode off.
-// FIXME: least form: the newest entries as one text block, no scroll view, no controller scrolling;
-// the backlog work completes it.
+// FIXME: shows the newest entries as one text block: no scroll view and no controller scrolling
+// yet.
 class UIChatLogView : public UIBase {
 public:
     struct Entry {

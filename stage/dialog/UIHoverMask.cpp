@@ -114,12 +114,12 @@ void UIHoverMask::OpenSetting() {
 
 void UIHoverMask::GameOver(int result) {
     if (result == 0) {
-        // FIXME: show the engine manager's loading cover first, once it has one to show.
+        // FIXME: no loading cover shows first (the engine manager has none).
         GameManager::Instance().GameOver(1);
         return;
     }
     if (result == 1 || result == 2) {
-        // FIXME: the first ending screen's Over(result), once the ending screens exist.
+        // FIXME: no ending screen shows (the first ending screen's Over(result)).
         return;
     }
 }

@@ -20,7 +20,7 @@ enum class ChoiseType : int32_t { ChatNormal = 0, ChatKey = 1, BBS = 2, Phone = 
 
 // The choice screens of every kind on two viewers (81 "Choise", 82 "DynamicChoise"), all closed after
 // Init. Its module record is never restored from a save.
-// FIXME: least form: Init; offering and answering choices comes with the choice work.
+// FIXME: offers the chat's choices as plain rows only (see GetChoise); no other choice screens yet.
 class ChoiseManager : public ModuleManagerBase<ChoiseManager> {
 public:
     Ref<UIChoise> uiChatNormalChoise;
@@ -38,9 +38,9 @@ public:
 
     void Init(ModuleType type) override;
 
-    // FIXME: least forms the script façade calls; the choice work completes them.
-    // FIXME: least form: the chat's plain and key choices show as rows on the plain panel (the key
-    // panel's world-space layout comes with the choice work); no staging.
+    // FIXME: the checks below are accepted and do nothing yet.
+    // FIXME: the chat's plain and key choices show as rows on the plain panel (the key panel has no
+    // world-space layout yet); no staging.
     void GetChoise(ChoiseType type, const std::map<int, std::shared_ptr<data::ChatBase>>& chats,
                    const std::vector<int>& selectid, const std::vector<int>& selectedChoises, int layer) {
         (void)layer;

@@ -18,7 +18,7 @@ enum class GuidanceType : int32_t {
 };
 
 // The first chapter's lessons: each runs once, the first time the player reaches its app.
-// FIXME: least form: no lesson runs yet; StartGuidance answers false.
+// FIXME: runs no lesson yet; StartGuidance answers false.
 class GuidanceManager : public ModuleManagerBase<GuidanceManager> {
 public:
     engine::OrderedMap<GuidanceType, bool> guidanceState;

@@ -23,7 +23,7 @@ struct ObserveData {
 };
 
 // Observation mode: a character looked at closely, with options that open sub-chats.
-// FIXME: least form: Init takes the observation table; the mode comes with the choice work.
+// FIXME: Init takes the observation table; there is no observation mode yet.
 class ObserveManager : public ModuleManagerBase<ObserveManager> {
 public:
     std::shared_ptr<ObserveData> observeData = std::make_shared<ObserveData>();
@@ -33,7 +33,7 @@ public:
 
     void Init(ModuleType type) override;
 
-    // FIXME: least forms the script façade calls; the observation work completes them.
+    // FIXME: remembers the observation but opens no observation screen yet.
     void ObserveOpen(int id) { currentobserveID = id; }
     void ObserveClose() {}
     void ObserveOver(int id) { (void)id; }

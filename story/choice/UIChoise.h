@@ -18,8 +18,8 @@ namespace game {
 // - ShowOptions opens the panel with the option lines `selectid` of `chats`, their texts from the
 //   script engine (untimed, nothing run). Options whose index is in `selectedChoises` are not offered
 //   again. Clicking a row closes the panel and hands the option's index to the chat runner.
-// FIXME: least form of the chat choice screens: no staging (faded characters, film bars, camera, music
-// blur), no arrows or timer, no controller navigation; the choice work completes them.
+// FIXME: the chat choice screens have no staging yet (faded characters, film bars, camera, music
+// blur), no arrows or timer and no controller navigation.
 class UIChoise : public UIBase {
 public:
     void ShowOptions(const std::map<int, std::shared_ptr<data::ChatBase>>& chats, const std::vector<int>& selectid,

@@ -5,10 +5,10 @@
 namespace game {
 
 // The skill-check screen.
-// FIXME: least form: it opens and closes; its content comes with the work on its module.
+// FIXME: opens and closes but shows no content yet.
 class UIChoiseJudge : public UIBase {
 public:
-    // FIXME: least form the script façade calls; the check screen work completes it.
+    // FIXME: remembers the jump but shows no check result yet.
     void Back(int nextChatNum) { lastBack = nextChatNum; }
     int lastBack = -1;
 };

@@ -27,6 +27,7 @@
 #include "stage/dialog/DialogManager.h"
 #include "stage/dialog/UIDialog.h"
 #include "stage/dialog/UIDialogCompatible.h"
+#include "stage/dialog/UIDialogFixedItem.h"
 #include "stage/dialog/UIDialogText.h"
 #include "stage/dialog/UIGameAutoSaving.h"
 #include "stage/dialog/UIHoverMask.h"
@@ -384,7 +385,10 @@ void CallManager::CallUpdateNoteClue(int oldid, int updateID) {
 void CallManager::CallPostNoteQuestion(int queID, int successJump, int forntWord, int wrong, int e1, int e2, int e3,
                                        int clueID) {
     Record("CallPostNoteQuestion", queID, successJump, forntWord, wrong, e1, e2, e3, clueID);
-    // FIXME: the fixed-dialog item's canvas and pointer caster are disabled here once UIDialog offers it.
+    // The corner notice takes no clicks while the post runs: a click on it would open the notebook again.
+    if (DialogManager::HasInstance())
+        if (UIDialog* dialog = DialogManager::Instance().uidialog.Get())
+            if (UIDialogFixedItem* notice = dialog->uidialogFixedItem.Get()) notice->SetShown(false);
     const std::vector<int> errorJumps = {e1, e2, e3, wrong};
     if (UINoteBookQuestion* question = NoteBookManager::Instance().notebookQuestion.Get())
         question->ShowPost(queID, successJump, forntWord, errorJumps, clueID);

@@ -74,13 +74,12 @@ void CallManager::CallChatFuncLog(bool state) {
         input.RegisterEscEvent("Log", [] {});
         if (UIChatLogView* log = chat.uichatlog.Get()) log->OpenUIBase();
         if (UIHover* hover = DialogManager::Instance().uihover.Get()) hover->CloseUIBase();
-        // FIXME: the root of the free dialog items is deactivated here once UIDialog offers it.
+        // FIXME: the root of the free dialog items stays active behind the log.
     } else {
         input.DelectEscEvent("Log");
         if (UIChatLogView* log = chat.uichatlog.Get()) log->CloseUIBase();
         if (UIHover* hover = DialogManager::Instance().uihover.Get()) hover->OpenUIBase();
-        // FIXME: the free dialog root is activated again and the log button released once UIDialog and
-        // the chat screen offer them.
+        // FIXME: the log button is not released yet (the chat screen has no such button state).
         if (UIChat* screen = ChatScreen()) screen->HideButtonBar();
     }
 }
@@ -112,7 +111,7 @@ void CallManager::CallChatFuncHide(bool state) {
     chat.PauseChat(state, true);
     UIChat* screen = ChatScreen();
     if (screen) screen->HideButtonBar();
-    // FIXME: the skip and auto buttons are released here once the chat screen offers it.
+    // FIXME: the skip and auto buttons are not released (the chat screen has no such button state).
     if (state) {
         UIGameSettingPopup::SetActive(false);
         SoundManager::Instance().PauseSFX(true);
@@ -158,7 +157,7 @@ void CallManager::GameOver(const std::string& overtype) {
             }
             if (mask)
                 if (engine::SceneObject* lose = mask->gameOverLose.Get()) lose->SetActive(true);
-            // FIXME: the bad-ending screen (UIGameOver1.Show(overtype)) comes with the front end.
+            // FIXME: shows no bad-ending screen (UIGameOver1.Show(overtype)) yet.
         },
         0.1f);
 }

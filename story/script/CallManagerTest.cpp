@@ -2,6 +2,7 @@
 
 #include "apps/phone/PhoneManager.h"
 #include "engine/tween/Tweens.h"
+#include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "story/characters/CharacterBase.h"
 #include "story/characters/CharacterManager.h"
@@ -57,9 +58,25 @@ TEST_F(CallManagerTest, SilentRandomCheckJumpsOnTheNextAdvance) {
     }
 }
 
-TEST_F(CallManagerTest, ShownChecksForwardToTheChoiceManager) {
-    CallManager::Instance().CallChoiseJudgeFailed(1, 2, 10);
-    EXPECT_FALSE(ChatManager::Instance().skipEvent);
+// A shown check belongs to the check screen (the choice manager), which jumps when the player has read
+// it: no advance hook, and an advance does not jump. A hidden check jumps on the next advance.
+TEST_F(CallManagerTest, ShownChecksInstallNoAdvanceHookAndHiddenOnesJumpOnTheAdvance) {
+    const std::function<void()> checks[] = {
+        [] { CallManager::Instance().CallChoiseJudgeSuccess(1, 2, false, 10); },
+        [] { CallManager::Instance().CallChoiseJudgeFailed(1, 2, 10); },
+        [] { CallManager::Instance().CallChoiseJudgeBigFailed(1, 2, 5, 10, "x"); },
+    };
+    for (bool shown : {true, false}) {
+        GameSettingManager::Instance().secoundContent(shown);
+        for (const auto& check : checks) {
+            SCOPED_TRACE(shown ? "shown" : "hidden");
+            ChatManager::Instance().skipEvent = nullptr;
+            check();
+            EXPECT_EQ(static_cast<bool>(ChatManager::Instance().skipEvent), !shown);
+            Advance();
+            EXPECT_EQ(Called("JudgeBack(10)"), !shown);
+        }
+    }
 }
 
 TEST_F(CallManagerTest, FlagCheckContinuesTheChatOrThePhone) {
