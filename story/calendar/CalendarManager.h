@@ -51,7 +51,8 @@ public:
     std::shared_ptr<data::Calendars> currentCalendar;
     std::shared_ptr<data::CalendarsEvents> currentEvent;
     std::shared_ptr<CalendarSaveData> calendarData = std::make_shared<CalendarSaveData>();
-    std::shared_ptr<engine::OrderedMap<int, int>> chatpopupsData = std::make_shared<engine::OrderedMap<int, int>>();
+    // The hub chat popup's remaining cards; none (every card) until a save hands some back.
+    std::shared_ptr<engine::OrderedMap<int, int>> chatpopupsData;
     int currentChapter = 0;
     int NextStageNum = 0;
 

@@ -37,6 +37,7 @@ TEST(CalendarCodes, EachCodeLeadsToItsDayOrIsRefused) {
 
 TEST_F(CalendarTest, TheFirstDayEntersStageZeroAtOnceAndLaterDaysAfterTheirScreen) {
     StartMonth();
+    EXPECT_EQ(Calendar().chatpopupsData, nullptr) << "a fresh game's popup starts with every card";
     Calendar().RegisterEvent(1, 1);
     Calendar().LoadDay(4, true, false, -1);
     EXPECT_EQ(State().currentDay, 4);
