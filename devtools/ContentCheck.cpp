@@ -102,8 +102,22 @@ private:
             const bool knownLetter =
                 (letter >= 'A' && letter <= 'H') || (letter >= 'J' && letter <= 'S') || letter == 'Z';
             if (!numeric || !knownLetter) Error(where + ": field Content: malformed instruction '%" + body + "%'");
+            CheckScriptedSave(where, body);
         }
         if (open != std::string::npos) Error(where + ": field Content: an instruction is not closed by '%'");
+    }
+
+    // "SaveAuto2" writes a numbered slot without asking: it must not overwrite the automatic save (0),
+    // a chapter start (91 … 96) or the all-clear save (98), which the game itself writes or ships.
+    void CheckScriptedSave(const std::string& where, const std::string& body) {
+        const std::string word = ",SaveAuto2,";
+        const size_t at = body.find(word);
+        if (at == std::string::npos) return;
+        const std::string slot = body.substr(at + word.size(), body.find(',', at + word.size()) - at - word.size());
+        const bool reserved = slot == "0" || slot == "98" || (slot.size() == 2 && slot >= "91" && slot <= "96");
+        if (reserved)
+            Error(where + ": field Content: SaveAuto2 names slot " + slot +
+                  ", which the automatic, chapter and all-clear saves use");
     }
 
     void CheckCalendars() {

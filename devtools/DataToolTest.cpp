@@ -78,7 +78,7 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     };
     write(
         "data/ChatBase/Talk.json",
-        R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"}])");
+        R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"},{"ID":4,"NextID":-1,"Content":"%0,R,SaveAuto2,93%%0,R,SaveAuto2,7%"}])");
     write("data/Calendars/Calendars.json",
           R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]}])");
     write("data/CalendarsEvents/CalendarsEvents.json",
@@ -97,6 +97,7 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "Talk.json: record 1 (ID 2): field SelectIDs: no line 7",
         "Talk.json: record 2 (ID 3): field NextID: no line 0",
         "Talk.json: record 2 (ID 3): field Content: an instruction is not closed",
+        "Talk.json: record 3 (ID 4): field Content: SaveAuto2 names slot 93",
         "Calendars.json: record 0 (ID 4): field CalendarEventIDs: no CalendarsEvents record 3",
         "Calendars.json: record 1 (ID 5): field CalendarEventIDs: a day lists five event IDs",
         "CalendarsEvents.json: record 0 (ID 1): field ChatStartNum: table 'Talk' has no line 5",

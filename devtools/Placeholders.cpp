@@ -153,20 +153,25 @@ void ScanTemplate(const json& node, std::vector<Placeholders::Picture>& out) {
             height = std::clamp(static_cast<int>((*it)[1].get<double>()), 8, 4096);
         }
     }
+    const auto addPicture = [&](const std::string& s) {
+        if (s.rfind("UITexture/", 0) != 0) return;
+        Placeholders::Picture p;
+        p.path = s.ends_with(".png") ? s : s + ".png";
+        p.width = width;
+        p.height = height;
+        p.label = fs::path(s).stem().string();
+        out.push_back(std::move(p));
+    };
     for (const auto& [key, value] : node.items()) {
         if (value.is_string()) {
-            const std::string s = value.get<std::string>();
-            if (s.rfind("UITexture/", 0) == 0) {
-                Placeholders::Picture p;
-                p.path = s.ends_with(".png") ? s : s + ".png";
-                p.width = width;
-                p.height = height;
-                p.label = fs::path(s).stem().string();
-                out.push_back(std::move(p));
-            }
-        } else {
-            ScanTemplate(value, out);
+            addPicture(value.get<std::string>());
+            continue;
         }
+        // A list of picture paths (a component's sprite list) takes the size of its object too.
+        if (value.is_array())
+            for (const json& item : value)
+                if (item.is_string()) addPicture(item.get<std::string>());
+        ScanTemplate(value, out);
     }
 }
 

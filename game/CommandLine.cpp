@@ -24,6 +24,10 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 
 } // namespace
 
+bool DebugStartInRange(int64_t day, int64_t stage, int64_t line) {
+    return day >= 0 && day <= 100000 && stage >= 0 && stage <= 4 && line >= -1 && line <= 1000000;
+}
+
 const char* CommandLineHelp() {
     return "usage: mistlight [options]\n"
            "  --headless          run without a window: offscreen video, no sound device, fixed 1/60 s steps\n"
@@ -102,6 +106,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = "--size takes WIDTHxHEIGHT, such as 1280x720, not '" + std::string(v) + "'";
                 return false;
             }
+            out.sizeGiven = true;
         } else if (arg == "--window") {
             out.window = true;
         } else if (arg == "--debug-start") {
@@ -112,7 +117,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             }
             i += 2;
             if (i + 1 < argc && ParseInt(argv[i + 1], line)) ++i;
-            if (day < 0 || day > 100000 || stage < 0 || stage > 4 || line < -1 || line > 1000000) {
+            if (!DebugStartInRange(day, stage, line)) {
                 error = "--debug-start: day must be a day key, stage 0 to 4 and line -1 or more";
                 return false;
             }

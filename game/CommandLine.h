@@ -10,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     int64_t frames = -1;       // quit after this many frames; negative: run until quit
     int width = 0, height = 0; // 0: 1920x1080 windowed, 1280x720 headless
+    bool sizeGiven = false;    // --size: the window keeps that size and never goes full screen
     std::string dataDir;       // the writable data folder; empty: the platform's per-user folder
     std::string assetsDir;     // the install's data folder; empty: "data" next to the executable
     std::string screenshot;    // write the last frame here as PNG
@@ -21,6 +22,9 @@ struct CommandLine {
     bool debugStart = false;
     int debugDay = 0, debugStage = 0, debugLine = -1;
 };
+
+// The developer start's range: a day key, a stage 0 to 4, a line −1 (the calendar's own) or more.
+bool DebugStartInRange(int64_t day, int64_t stage, int64_t line);
 
 // Fills `out` from argv. Returns false with a one-line reason in `error` on a bad option.
 [[nodiscard]] bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

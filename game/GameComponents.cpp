@@ -3,13 +3,16 @@
 #include "apps/bookshelf/UIBookShelf.h"
 #include "apps/forum/UIBBSDetial.h"
 #include "apps/forum/UIBBSList.h"
+#include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGround.h"
+#include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UINextStage.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
 #include "apps/secondpart/UISecoundPart.h"
 #include "apps/secondpart/UISecoundPartTween.h"
+#include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
@@ -30,11 +33,19 @@
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/save/UISaveLoad.h"
+#include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
+#include "frontend/settings/UIGameSettingPopup.h"
+#include "frontend/settings/UIGameSettingPreviews.h"
+#include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/UINoteBookClue.h"
+#include "investigation/notebook/UINoteBookClueItem.h"
+#include "investigation/notebook/UINoteBookPopup.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
+#include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
+#include "investigation/relationship/RelationshipComponents.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
@@ -109,13 +120,31 @@ void RegisterGameComponents() {
     Register<UINoteBookQuestion>("UINoteBookQuestion");
     Register<UINoteBookClue>("UINoteBookClue");
     Register<UINotebookShowResult>("UINotebookShowResult");
+    Register<UINoteBookClueItem>("UINoteBookClueItem");
+    Register<UINoteBookQuestionItem>("UINoteBookQuestionItem");
+    Register<UINoteBookViewerTween>("UINoteBookViewerTween");
+    Register<UINoteBookPopup>("UINoteBookPopup");
+    Register<UINoteBookPopupItem>("UINoteBookPopupItem");
+    Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
+    RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UIGameSetting>("UIGameSetting");
     Register<UIGameSettingDialog>("UIGameSettingDialog");
+    Register<UIGameSettingPopup>("UIGameSettingPopup");
+    Register<UIGameSettingPopupItem>("UIGameSettingPopupItem");
+    Register<UIGameSettingShowSFXVolume>("UIGameSettingShowSFXVolume");
+    Register<UIGameSettingShowTextTween>("UIGameSettingShowTextTween");
+    Register<ButtonsManagerGameSetting>("ButtonsManagerGameSetting");
+    Register<ButtonsManagerGameSettingLobby>("ButtonsManagerGameSettingLobby");
     Register<UISaveLoad>("UISaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
+    Register<UIBackGroundItem>("UIBackGroundItem");
+    Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
+    Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
+    Register<UITVPopup>("UITVPopup");
+    Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
     Register<EngineManager>("EngineManager");

@@ -6,6 +6,7 @@
 
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@
 #include "framework/input/InputCursor.h"
 #include "framework/modules/EngineManager.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/save/CopySaveDATA.h"
 #include "game/GameComponents.h"
 #include "game/PlayScript.h"
 
@@ -147,10 +149,20 @@ int RunGame(const CommandLine& options) {
         return 1;
     }
     if (options.headless) engine::Log::Info("mistlight: running headless");
+    engine::Screen::keepWindowed(options.sizeGiven);
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
-    RegisterGameScenes(options);
+    CopySaveDATA(); // FIXME: runs here because there is no splash screen to run it
+    // A script's `start` step is the developer start of the run, as --debug-start would be.
+    CommandLine run = options;
+    if (play && play->start) {
+        run.debugStart = true;
+        run.debugDay = play->start->day;
+        run.debugStage = play->start->stage;
+        run.debugLine = play->start->line;
+    }
+    RegisterGameScenes(run);
     MyExtension::Init(); // the lobby's start-up, which a run straight into the game skips
     engine::SceneManager::LoadScene(2);
     int status = 0;

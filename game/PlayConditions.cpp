@@ -6,17 +6,27 @@
 #include <cstdio>
 #include <vector>
 
+#include "apps/hub/HubPlayConditions.h"
+#include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/save/SaveManager.h"
+#include "frontend/settings/GameSettingManager.h"
+#include "investigation/notebook/NoteBookPlayConditions.h"
+#include "investigation/relationship/RelationshipManager.h"
+#include "investigation/relationship/UIRelationship.h"
+#include "investigation/relationship/UIRelationshipCharItem.h"
 #include "stage/chat/ChatManager.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
@@ -166,26 +176,168 @@ void AppendUtf8(char32_t c, std::string& out) {
     }
 }
 
-// What the chat screen's line shows a player: the characters typed so far, without rich-text tags;
-// empty while the line's text is not on the screen.
-PlayValue ChatText() {
-    const ChatManager* chat = Chat();
-    const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
-    const engine::Text* label = screen ? screen->contentText.Get() : nullptr;
-    if (!label) return PlayValue::Unavailable("no chat screen");
-    if (!label->owner().activeInHierarchy()) return PlayValue::Of("");
+// What a label shows a player: the characters typed so far, without rich-text tags; empty while the
+// label is not on the screen.
+PlayValue ShownText(const engine::Text& label) {
+    if (!label.owner().activeInHierarchy()) return PlayValue::Of("");
     std::vector<engine::StyledChar> chars;
-    engine::RichText::Parse(label->text(), label->supportRichText(), label->fontSize(), engine::FontStyle::Normal,
-                            chars);
-    const int visible = label->visibleCharacters();
+    engine::RichText::Parse(label.text(), label.supportRichText(), label.fontSize(), engine::FontStyle::Normal, chars);
+    const int visible = label.visibleCharacters();
     const size_t shown = visible < 0 ? chars.size() : std::min(chars.size(), static_cast<size_t>(visible));
     std::string text;
     for (size_t i = 0; i < shown; ++i)
         AppendUtf8(chars[i].codePoint, text);
     return PlayValue::Of(std::move(text));
 }
+
+PlayValue ChatText() {
+    const ChatManager* chat = Chat();
+    const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
+    const engine::Text* label = screen ? screen->contentText.Get() : nullptr;
+    if (!label) return PlayValue::Unavailable("no chat screen");
+    return ShownText(*label);
+}
+
 const CalendarManager* Calendar() {
     return CalendarManager::HasInstance() ? &CalendarManager::Instance() : nullptr;
+}
+
+// The relationship map's board, when the module has one.
+UIRelationship* RelationshipBoard() {
+    return RelationshipManager::HasInstance() ? RelationshipManager::Instance().uiRelationship.Get() : nullptr;
+}
+
+// "character.1", "event.3", "linkp2p.2", "linke2p.1": the recorded text of a revealed node.
+bool RelationshipKey(std::string_view key, RelationshipItemType& kind, int& id) {
+    static constexpr std::pair<std::string_view, RelationshipItemType> kKinds[] = {
+        {"character.", RelationshipItemType::Character},
+        {"event.", RelationshipItemType::Event},
+        {"linkp2p.", RelationshipItemType::LinkP2P},
+        {"linke2p.", RelationshipItemType::LinkE2P}};
+    for (const auto& [prefix, k] : kKinds) {
+        if (!key.starts_with(prefix)) continue;
+        kind = k;
+        return ParseId(key.substr(prefix.size()), id);
+    }
+    return false;
+}
+
+PlayValue RelationshipNode(std::string_view key) {
+    RelationshipItemType kind{};
+    int id = 0;
+    if (!RelationshipKey(key, kind, id)) return PlayValue::Unavailable("not a map node");
+    if (!RelationshipManager::HasInstance()) return PlayValue::Unavailable("no relationship map");
+    const std::string* text = RelationshipManager::Instance().UnlockedText(kind, id);
+    if (!text) return PlayValue::Unavailable("node " + std::string(key) + " is hidden");
+    return PlayValue::Of(*text);
+}
+
+void RegisterRelationshipState() {
+    PlayConditions::RegisterFamily("relationship.", "", RelationshipNode, [](std::string_view key, std::string& why) {
+        RelationshipItemType kind{};
+        int id = 0;
+        if (RelationshipKey(key, kind, id)) return true;
+        why = "a map node is character.ID, event.ID, linkp2p.ID or linke2p.ID";
+        return false;
+    });
+    PlayConditions::Register("relationship.level", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        return PlayValue::Of(board->camLevel);
+    });
+    // The camera is idle and takes input.
+    PlayConditions::Register("relationship.idle", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        return PlayValue::Of(board->camAnimState);
+    });
+    // The node the pad points at ("character.2", "event.1"), or "" for none.
+    PlayConditions::Register("relationship.target", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        const UIButtonChoose* node = board->targetItem.Get();
+        if (!node) return PlayValue::Of("");
+        const bool character = dynamic_cast<const UIRelationshipCharItem*>(node) != nullptr;
+        return PlayValue::Of(std::string(character ? "character." : "event.") + node->owner().name());
+    });
+    // The pad's virtual pointer shows (the cursor is hidden).
+    PlayConditions::Register("relationship.pointer", [] {
+        const UIRelationship* board = RelationshipBoard();
+        const engine::RectTransform* pointer = board ? board->virMouse.Get() : nullptr;
+        if (!pointer) return PlayValue::Unavailable("no virtual pointer");
+        return PlayValue::Of(pointer->owner().activeSelf());
+    });
+    // The character whose form is open, or -1.
+    PlayConditions::Register("relationship.form", [] {
+        const UIRelationship* board = RelationshipBoard();
+        if (!board) return PlayValue::Unavailable("no relationship board");
+        const UIRelationshipCharItem* item = board->characterItem.Get();
+        return PlayValue::Of(item ? item->charID : -1);
+    });
+}
+
+// slot.<n>, slot.<n>.day, slot.<n>.stage and save.current: what the save slots hold.
+void RegisterSaveState() {
+    const auto slotKey = [](std::string_view key, std::string& why) {
+        if (SaveManager::SlotNumber(key)) return true;
+        why = "a slot is named by its number 0 ... 999";
+        return false;
+    };
+    // The record a filled slot names, or why there is none.
+    const auto record = [](std::string_view key, std::string& why) -> std::shared_ptr<const save::GameSaveData> {
+        const std::optional<int> slot = SaveManager::SlotNumber(key);
+        if (!slot || !SaveManager::HasInstance()) {
+            why = "no save manager";
+            return nullptr;
+        }
+        SaveManager& saves = SaveManager::Instance();
+        if (saves.StateOf(*slot) != SaveManager::SlotState::Filled) {
+            why = "slot " + std::string(key) + " holds no readable save";
+            return nullptr;
+        }
+        return saves.LoadData(saves.saveDataList.GetValue(*slot));
+    };
+    PlayConditions::RegisterFamily(
+        "slot.", ".day",
+        [record](std::string_view key) {
+            std::string why;
+            const auto r = record(key, why);
+            return r ? PlayValue::Of(r->calendarsavedata().currentday()) : PlayValue::Unavailable(why);
+        },
+        slotKey);
+    PlayConditions::RegisterFamily(
+        "slot.", ".stage",
+        [record](std::string_view key) {
+            std::string why;
+            const auto r = record(key, why);
+            return r ? PlayValue::Of(r->calendarsavedata().currentstagenum()) : PlayValue::Unavailable(why);
+        },
+        slotKey);
+    // The list's entry: "" for an empty slot, the name, or "damaged" / "missing" when the named record
+    // does not read or is not there.
+    PlayConditions::RegisterFamily(
+        "slot.", "",
+        [](std::string_view key) {
+            const std::optional<int> slot = SaveManager::SlotNumber(key);
+            if (!slot || !SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
+            SaveManager& saves = SaveManager::Instance();
+            switch (saves.StateOf(*slot)) {
+            case SaveManager::SlotState::Empty:
+                return PlayValue::Of("");
+            case SaveManager::SlotState::Damaged:
+                return PlayValue::Of("damaged");
+            case SaveManager::SlotState::Missing:
+                return PlayValue::Of("missing");
+            case SaveManager::SlotState::Filled:
+                break;
+            }
+            return PlayValue::Of(saves.saveDataList.GetValue(*slot));
+        },
+        slotKey);
+    PlayConditions::Register("save.current", [] {
+        if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
+        return PlayValue::Of(SaveManager::Instance().currentDataName);
+    });
 }
 
 void RegisterGameState() {
@@ -228,6 +380,58 @@ void RegisterGameState() {
         const UIChat* screen = chat ? chat->uichat.Get() : nullptr;
         if (!screen) return PlayValue::Unavailable("no chat screen");
         return PlayValue::Of(screen->isFinishedCurrentChat);
+    });
+}
+
+// A float as the decimal it was written as (0.8f reads 0.8, not 0.800000011920929).
+PlayValue FloatValue(float value) {
+    return PlayValue::Of(std::round(static_cast<double>(value) * 1e6) / 1e6);
+}
+
+// The player's settings by property name, and the preference store by key.
+PlayValue SettingOf(std::string_view name) {
+    if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings manager");
+    const GameSettingManager& s = GameSettingManager::Instance();
+    if (name == "resolution") return FloatValue(s.resolution());
+    if (name == "fullScreen") return PlayValue::Of(s.fullScreen());
+    if (name == "textSpeed") return FloatValue(s.textSpeed());
+    if (name == "secoundContent") return PlayValue::Of(s.secoundContent());
+    if (name == "sfxVolume") return FloatValue(s.sfxVolume());
+    if (name == "bgmVolume") return FloatValue(s.bgmVolume());
+    return PlayValue::Of(s.textSFX());
+}
+constexpr std::string_view kSettingNames[] = {"resolution", "fullScreen", "textSpeed", "secoundContent",
+                                              "sfxVolume",  "bgmVolume",  "textSFX"};
+
+PlayValue PrefOf(std::string_view key) {
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    if (!prefs.HasKey(key)) return PlayValue::Unavailable("no preference " + std::string(key));
+    constexpr const char* kNone = "\x01";
+    if (std::string text = prefs.GetString(key, kNone); text != kNone) return PlayValue::Of(std::move(text));
+    const float f = prefs.GetFloat(key, std::nanf(""));
+    if (!std::isnan(f)) return FloatValue(f);
+    return PlayValue::Of(prefs.GetInt(key));
+}
+
+void RegisterSettingsState() {
+    PlayConditions::RegisterFamily("setting.", "", SettingOf, [](std::string_view name, std::string& why) {
+        if (std::find(std::begin(kSettingNames), std::end(kSettingNames), name) != std::end(kSettingNames)) return true;
+        why = "settings are resolution, fullScreen, textSpeed, secoundContent, sfxVolume, bgmVolume, textSFX";
+        return false;
+    });
+    PlayConditions::RegisterFamily("pref.", "", PrefOf);
+    PlayConditions::Register("scene", [] { return PlayValue::Of(engine::SceneManager::ActiveBuildIndex()); });
+    PlayConditions::Register("screen.width", [] { return PlayValue::Of(double(engine::Application::screenSize().x)); });
+    PlayConditions::Register("screen.height",
+                             [] { return PlayValue::Of(double(engine::Application::screenSize().y)); });
+    PlayConditions::Register("app.targetFps", [] { return PlayValue::Of(engine::Application::targetFrameRate()); });
+    // What the confirm dialog asks: empty while it is closed.
+    PlayConditions::Register("dialog.text", [] {
+        if (!GameSettingManager::HasInstance()) return PlayValue::Unavailable("no settings manager");
+        const UIGameSettingDialog* dialog = GameSettingManager::Instance().uiSettingDialog.Get();
+        const engine::Text* label = dialog ? dialog->content.Get() : nullptr;
+        if (!label) return PlayValue::Unavailable("no dialog");
+        return dialog->isactive ? ShownText(*label) : PlayValue::Of("");
     });
 }
 
@@ -335,6 +539,7 @@ void PlayConditions::Clear() {
 void PlayConditions::RegisterGameConditions() {
     Register("frame", [] { return PlayValue::Of(engine::Time::frameCount()); });
     Register("time", [] { return PlayValue::Of(engine::Time::unscaledTimeAsDouble()); });
+    Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
@@ -345,6 +550,11 @@ void PlayConditions::RegisterGameConditions() {
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
     RegisterGameState();
+    RegisterNoteBookPlayConditions();
+    RegisterRelationshipState();
+    RegisterSaveState();
+    RegisterSettingsState();
+    RegisterHubPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualPad.h"
@@ -17,6 +19,9 @@
 #include "engine/storage/FileLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/modules/GameManager.h"
+#include "frontend/save/SaveManager.h"
+#include "game/CommandLine.h"
 
 namespace game {
 namespace {
@@ -145,7 +150,55 @@ bool ParseCondition(const std::vector<Token>& tokens, size_t first, bool allowTi
     return PlayConditions::Knows(step.condition.name, why);
 }
 
+// What a player does to begin the new game that a `start` sets up: waits for the new-game note, lets it
+// fade in (1 s), and confirms it with a key; the developer start then loads its day and stage.
+void AppendNewGameConfirmation(int line, const std::string& source, std::vector<PlayStep>& steps) {
+    PlayStep shown;
+    shown.kind = PlayStepKind::Until;
+    shown.seconds = 15;
+    shown.condition = {"screen.GameModeCanvas/UIGameModeChoise.open", CompareOp::Equal, "true"};
+    PlayStep fadeIn;
+    fadeIn.kind = PlayStepKind::Wait;
+    fadeIn.seconds = 1.2;
+    PlayStep confirm;
+    confirm.kind = PlayStepKind::Key;
+    confirm.text = "Space";
+    confirm.key = SDLK_SPACE;
+    for (PlayStep* step : {&shown, &fadeIn, &confirm}) {
+        step->line = line;
+        step->source = source;
+        steps.push_back(std::move(*step));
+    }
+}
+
+// `start DAY STAGE [LINE]` into `out`; false with the reason in `why`.
+bool ParseStart(const std::vector<Token>& tokens, PlayStart& out, std::string& why) {
+    int64_t values[3] = {0, 0, -1};
+    const size_t args = tokens.size() - 1;
+    bool numbers = args == 2 || args == 3;
+    for (size_t i = 0; numbers && i < args; ++i) {
+        const std::string& text = tokens[i + 1].text;
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), values[i]);
+        numbers = ec == std::errc() && ptr == text.data() + text.size();
+    }
+    if (!numbers) {
+        why = "start takes DAY STAGE [LINE] as whole numbers";
+        return false;
+    }
+    if (!DebugStartInRange(values[0], values[1], values[2])) {
+        why = "start: day must be a day key, stage 0 to 4 and line -1 or more";
+        return false;
+    }
+    out = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2])};
+    return true;
+}
+
 // One non-empty line into `step`; false with the reason in `why`.
+// Whether a point lies on the 1920×1080 reference screen.
+bool OnReference(engine::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= kReference.x && p.y <= kReference.y;
+}
+
 bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& why) {
     const std::string& word = tokens[0].text;
     const size_t args = tokens.size() - 1;
@@ -185,9 +238,51 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
+    if (word == "save" || word == "load") {
+        step.kind = word == "save" ? PlayStepKind::Save : PlayStepKind::Load;
+        if (args == 1 && SaveManager::SlotNumber(tokens[1].text)) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = word + " takes a slot number 0 ... 999";
+        return false;
+    }
+    if (word == "wheel") {
+        step.kind = PlayStepKind::Wheel;
+        int64_t count = 0;
+        const bool negative = args >= 1 && !tokens[1].text.empty() && tokens[1].text[0] == '-';
+        if ((args != 1 && args != 3) || !ParseCount(negative ? tokens[1].text.substr(1) : tokens[1].text, count) ||
+            count == 0 || count > 100) {
+            why = "wheel takes a number of notches (1 to 100, negative toward the user) and an optional X Y";
+            return false;
+        }
+        step.notches = static_cast<int>(negative ? -count : count);
+        if (args == 1) return true;
+        step.hasPoint = ParseCoordinate(tokens[2].text, step.point.x) && ParseCoordinate(tokens[3].text, step.point.y);
+        if (step.hasPoint && OnReference(step.point)) return true;
+        why = "wheel X Y lies on the 1920x1080 reference screen";
+        return false;
+    }
+    if (word == "drag") {
+        step.kind = PlayStepKind::Drag;
+        if (args == 5 && ParseCoordinate(tokens[1].text, step.point.x) &&
+            ParseCoordinate(tokens[2].text, step.point.y) && ParseCoordinate(tokens[3].text, step.end.x) &&
+            ParseCoordinate(tokens[4].text, step.end.y) && ParseSeconds(tokens[5].text, step.seconds) &&
+            OnReference(step.point) && OnReference(step.end))
+            return true;
+        why = "drag takes X1 Y1 X2 Y2 on the 1920x1080 reference screen and a number of seconds";
+        return false;
+    }
+    // key NAME [SECONDS] and pad BUTTON [SECONDS]: the optional time holds it down that long.
+    auto holdTime = [&](const char* what) {
+        if (args == 2 && ParseSeconds(tokens[2].text, step.seconds)) return true;
+        if (args == 1) return true;
+        why = word + " takes " + what + " and an optional number of seconds to hold it";
+        return false;
+    };
     if (word == "key") {
         step.kind = PlayStepKind::Key;
-        if (!one("a key name")) return false;
+        if (!holdTime("a key name")) return false;
         step.text = tokens[1].text;
         step.key = KeyByName(step.text);
         if (step.key != SDLK_UNKNOWN) return true;
@@ -196,10 +291,21 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
     }
     if (word == "pad") {
         step.kind = PlayStepKind::Pad;
-        if (!one("a button name")) return false;
+        if (!holdTime("a button name")) return false;
         step.text = tokens[1].text;
         if (ButtonByName(step.text, step.button)) return true;
         why = "no pad button named '" + step.text + "' (Action1 ... Action4, LB, RB, LT, RT, Menu, View, DPadUp, ...)";
+        return false;
+    }
+    if (word == "stick") {
+        step.kind = PlayStepKind::Stick;
+        if (args == 4 && (tokens[1].text == "left" || tokens[1].text == "right") &&
+            ParseCoordinate(tokens[2].text, step.point.x) && ParseCoordinate(tokens[3].text, step.point.y) &&
+            ParseSeconds(tokens[4].text, step.seconds) && std::abs(step.point.x) <= 1 && std::abs(step.point.y) <= 1) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = "stick takes left or right, X Y from -1 to 1 (up is +Y) and a number of seconds";
         return false;
     }
     if (word == "until") {
@@ -219,12 +325,21 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         why = "screenshot takes a file name";
         return false;
     }
+    if (word == "quits") {
+        step.kind = PlayStepKind::Quits;
+        step.seconds = kDefaultUntilTimeout;
+        if (args > 1 || (args == 1 && !ParseSeconds(tokens[1].text, step.seconds))) {
+            why = "quits takes an optional timeout in seconds";
+            return false;
+        }
+        return true;
+    }
     if (word == "log") {
         step.kind = PlayStepKind::Log;
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
-    why = "unknown step '" + word + "' (wait, frames, click, key, pad, until, expect, screenshot, log)";
+    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log, quits)";
     return false;
 }
 
@@ -294,10 +409,16 @@ SDL_GameControllerButton SdlButton(engine::ControllerButton button) {
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
+// The unscaled game time `seconds` from now (a windowed run's waits end on it).
+double GameSecondsFromNow(double seconds) {
+    return engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
+}
+
 } // namespace
 
 bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayParseError>& errors) {
     out.steps.clear();
+    out.start.reset();
     const size_t errorsBefore = errors.size();
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte-order mark from an editor
     int lineNumber = 0;
@@ -313,6 +434,21 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
             continue;
         }
         if (tokens.empty()) continue;
+        if (tokens[0].text == "start") {
+            // The start is read before the game scene exists, so it can only come first.
+            if (!out.steps.empty() || out.start) {
+                errors.push_back({lineNumber, "start must be the first step, and only once"});
+                continue;
+            }
+            PlayStart start;
+            if (ParseStart(tokens, start, why)) {
+                out.start = start;
+                AppendNewGameConfirmation(lineNumber, Trimmed(line), out.steps);
+            } else {
+                errors.push_back({lineNumber, why});
+            }
+            continue;
+        }
         PlayStep step;
         step.line = lineNumber;
         step.source = Trimmed(line);
@@ -355,8 +491,10 @@ bool PlayRunner::Run(int64_t maxFrames) {
     m_failure.clear();
     InstallPointer();
     bool ok = true;
-    for (const PlayStep& step : m_script.steps)
+    for (const PlayStep& step : m_script.steps) {
         if (!(ok = RunStep(step))) break;
+        if (step.kind == PlayStepKind::Quits) break; // the game has quit: nothing more can run
+    }
     Finish();
     return ok;
 }
@@ -374,6 +512,10 @@ void PlayRunner::InstallPointer() {
 bool PlayRunner::RunStep(const PlayStep& step) {
     switch (step.kind) {
     case PlayStepKind::Wait: {
+        // A window's frames are paced and may wait on input for a while: wait out the time instead.
+        if (!engine::Application::headless())
+            return Frames(
+                step, [end = GameSecondsFromNow(step.seconds)] { return engine::Time::unscaledTimeAsDouble() >= end; });
         const double frame = engine::Application::config().fixedStep;
         return Frames(step, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
     }
@@ -384,10 +526,14 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         const std::optional<engine::Vec2> at = ClickPoint(step.text, why);
         return at ? Click(step, *at) : Fail(step, why);
     }
-    case PlayStepKind::ClickAt: {
-        const engine::Vec2 screen = engine::Application::screenSize();
-        return Click(step, {step.point.x * screen.x / kReference.x, step.point.y * screen.y / kReference.y});
-    }
+    case PlayStepKind::ClickAt:
+        return Click(step, ToScreen(step.point));
+    case PlayStepKind::Wheel:
+        return Wheel(step);
+    case PlayStepKind::Drag:
+        return Drag(step);
+    case PlayStepKind::Stick:
+        return Stick(step);
     case PlayStepKind::Key:
         return Key(step);
     case PlayStepKind::Pad:
@@ -401,6 +547,16 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Save:
+        if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
+        return Frame(step);
+    case PlayStepKind::Load:
+        // As the save panel does: the game scene starts again and loads the slot.
+        SaveManager::Instance().currentDataName = step.text;
+        GameManager::Instance().GameOver(2);
+        return Frame(step);
+    case PlayStepKind::Quits:
+        return Quits(step);
     }
     return Fail(step, "unknown step");
 }
@@ -421,6 +577,12 @@ bool PlayRunner::Frame(const PlayStep& step) {
 
 bool PlayRunner::Frames(const PlayStep& step, int64_t count) {
     for (int64_t i = 0; i < count; ++i)
+        if (!Frame(step)) return false;
+    return true;
+}
+
+bool PlayRunner::Frames(const PlayStep& step, const std::function<bool()>& done) {
+    while (!done())
         if (!Frame(step)) return false;
     return true;
 }
@@ -462,28 +624,81 @@ bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
     // Code that polls the mouse (rather than taking pointer events) sees the same click.
     engine::Input::InjectMouseMove(screenPoint);
     engine::Input::InjectMouseButton(0, true);
+    engine::Application::KeepAwake(); // injected input wakes no wait on the window's events
     if (!Frame(step)) return false;
     m_pointer->Release(0);
     engine::Input::InjectMouseButton(0, false);
     return Frame(step);
 }
 
+engine::Vec2 PlayRunner::ToScreen(engine::Vec2 reference) const {
+    const engine::Vec2 screen = engine::Application::screenSize();
+    return {reference.x * screen.x / kReference.x, reference.y * screen.y / kReference.y};
+}
+
+bool PlayRunner::Wheel(const PlayStep& step) {
+    InstallPointer();
+    if (step.hasPoint) {
+        const engine::Vec2 at = ToScreen(step.point);
+        m_pointer->Move(0, at);
+        engine::Input::InjectMouseMove(at);
+    }
+    const engine::Vec2 delta{0.0f, static_cast<float>(step.notches)};
+    m_pointer->Scroll(0, delta);
+    engine::Input::InjectWheel(delta);
+    engine::Application::KeepAwake();
+    return Frame(step);
+}
+
+// Presses at the start, moves in a straight line one step a frame, releases at the end.
+bool PlayRunner::Drag(const PlayStep& step) {
+    InstallPointer();
+    const engine::Vec2 from = ToScreen(step.point);
+    const engine::Vec2 to = ToScreen(step.end);
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t moves = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6)));
+    m_pointer->Move(0, from);
+    m_pointer->Press(0);
+    engine::Input::InjectMouseMove(from);
+    engine::Input::InjectMouseButton(0, true);
+    engine::Application::KeepAwake();
+    if (!Frame(step)) return false;
+    for (int64_t i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        const engine::Vec2 at = from + (to - from) * t;
+        m_pointer->Move(0, at);
+        engine::Input::InjectMouseMove(at);
+        engine::Application::KeepAwake();
+        if (!Frame(step)) return false;
+    }
+    m_pointer->Release(0);
+    engine::Input::InjectMouseButton(0, false);
+    return Frame(step);
+}
+
+bool PlayRunner::Quits(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    for (int64_t n = 0; !engine::Application::quitRequested(); ++n) {
+        if (n >= limit) return Fail(step, "the game did not quit within " + Seconds(step.seconds));
+        if (m_maxFrames >= 0 && m_frames >= m_maxFrames)
+            return Fail(step, "the run reached its limit of " + std::to_string(m_maxFrames) + " frames");
+        engine::Application::RunFrame();
+        ++m_frames;
+    }
+    return true;
+}
+
 bool PlayRunner::Key(const PlayStep& step) {
     engine::Input::InjectKey(step.key, true);
-    if (!Frame(step)) return false;
+    engine::Application::KeepAwake();
+    if (!Frame(step) || !Hold(step)) return false;
     engine::Input::InjectKey(step.key, false);
     return Frame(step);
 }
 
 bool PlayRunner::Pad(const PlayStep& step) {
-    if (!m_pad) {
-        m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
-        if (!m_pad->ok()) {
-            m_pad.reset();
-            return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
-        }
-        if (!Frame(step)) return false; // the pad attaches with this frame's events
-    }
+    if (!AttachPad(step)) return false;
     auto set = [&](bool down) {
         if (step.button == engine::ControllerButton::LT || step.button == engine::ControllerButton::RT)
             m_pad->Trigger(step.button == engine::ControllerButton::LT ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
@@ -494,8 +709,43 @@ bool PlayRunner::Pad(const PlayStep& step) {
         engine::VirtualPad::Sync();
     };
     set(true);
-    if (!Frame(step)) return false;
+    engine::Application::KeepAwake();
+    if (!Frame(step) || !Hold(step)) return false;
     set(false);
+    return Frame(step);
+}
+
+// The frames after the first that a held key, button or stick stays as it is.
+bool PlayRunner::Hold(const PlayStep& step) {
+    const double frame = engine::Application::config().fixedStep;
+    const int64_t frames = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    return Frames(step, std::max<int64_t>(0, frames - 1));
+}
+
+bool PlayRunner::AttachPad(const PlayStep& step) {
+    if (m_pad) return true;
+    m_pad = std::make_unique<engine::VirtualPad>(kGenericPadVendor, kGenericPadProduct, "Play script pad");
+    if (!m_pad->ok()) {
+        m_pad.reset();
+        return Fail(step, std::string("no virtual pad could be attached: ") + SDL_GetError());
+    }
+    return Frame(step); // the pad attaches with this frame's events
+}
+
+// Up is +Y here as on the reference screen; the pad's own y axis points down.
+bool PlayRunner::Stick(const PlayStep& step) {
+    if (!AttachPad(step)) return false;
+    const bool left = step.text == "left";
+    const auto set = [&](engine::Vec2 v) {
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_RIGHTX, v.x);
+        m_pad->Axis(left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY, -v.y);
+        engine::VirtualPad::Sync();
+    };
+    set(step.point);
+    engine::Application::KeepAwake();
+    if (!Frame(step) || !Hold(step)) return false;
+    set({0.0f, 0.0f});
+    engine::Application::KeepAwake();
     return Frame(step);
 }
 
@@ -503,10 +753,12 @@ bool PlayRunner::Until(const PlayStep& step) {
     const PlayCondition& c = step.condition;
     const double frame = engine::Application::config().fixedStep;
     const auto limit = static_cast<int64_t>(std::ceil(step.seconds / frame - 1e-6));
+    const double end = GameSecondsFromNow(step.seconds);
     for (int64_t n = 0;; ++n) {
         const PlayValue actual = PlayConditions::Read(c.name);
         if (Compare(actual, c.op, c.value)) return true;
-        if (n >= limit)
+        const bool over = engine::Application::headless() ? n >= limit : engine::Time::unscaledTimeAsDouble() >= end;
+        if (over)
             return Fail(step, "timed out after " + Seconds(step.seconds) + ": expected " + c.name + " " + Describe(c) +
                                   ", actual " + actual.ToString());
         if (!Frame(step)) return false;

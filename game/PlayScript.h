@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,33 @@ class VirtualPad;
 namespace game {
 
 // A play script drives the real game the way a player does and checks what it shows, one step a line:
+//   start DAY STAGE [LINE]   (first step only: a new game at that day and stage, as --debug-start;
+//                             it confirms the new-game note itself)
 //   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
-//   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT
+//   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
+//   (key and pad take an optional number of seconds to hold)
+//   save SLOT | load SLOT
+//   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT | quits [TIMEOUT]
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
 
-enum class PlayStepKind { Wait, Frames, Click, ClickAt, Key, Pad, Until, Expect, Screenshot, Log };
+enum class PlayStepKind {
+    Wait,
+    Frames,
+    Click,
+    ClickAt,
+    Key,
+    Pad,
+    Until,
+    Expect,
+    Screenshot,
+    Log,
+    Wheel,
+    Drag,
+    Stick,
+    Save,
+    Load,
+    Quits
+};
 
 struct PlayCondition {
     std::string name;
@@ -34,16 +57,27 @@ struct PlayStep {
     PlayStepKind kind = PlayStepKind::Log;
     int line = 0;       // 1-based line of the script
     std::string source; // the line as written, for messages
-    double seconds = 0; // Wait; Until's timeout
+    double seconds = 0; // Wait; Until's and Quits' timeout; Drag; how long Key, Pad and Stick hold
     int64_t frames = 0; // Frames
     std::string text;   // Click: the object path; Key, Pad: the name; Screenshot: the file; Log: the text
-    engine::Vec2 point; // ClickAt, in 1920×1080 reference coordinates from the bottom-left
-    int32_t key = 0;    // Key: the SDL keycode
+    engine::Vec2 point; // ClickAt, Drag's start, Wheel's place: 1920×1080 reference coordinates from the bottom-left
+    engine::Vec2 end;   // Drag's end
+    bool hasPoint = false; // Wheel: at a point (else where the pointer is)
+    int notches = 0;       // Wheel: positive away from the user
+    int32_t key = 0;       // Key: the SDL keycode
     engine::ControllerButton button = engine::ControllerButton::Action1; // Pad
     PlayCondition condition;                                             // Until, Expect
 };
 
+// Where a script's game starts: day key, stage and first line, as `--debug-start DAY STAGE [LINE]`.
+struct PlayStart {
+    int day = 0;
+    int stage = 0;
+    int line = -1;
+};
+
 struct PlayScript {
+    std::optional<PlayStart> start; // from a first step `start`; none: the game starts as it would for a player
     std::vector<PlayStep> steps;
 };
 
@@ -71,8 +105,10 @@ inline constexpr double kDefaultUntilTimeout = 10.0;
 //   its canvas's camera), through the event system's pointer input, so the real raycast decides what
 //   is hit; the press is mirrored to the mouse state for code that polls the mouse. The object must be
 //   active and its centre on the screen.
-// - key sends a key down, a frame, the key up, a frame. pad does the same with a button of a generic
-//   virtual pad, attached (one frame) on first use.
+// - key sends a key down, a frame (or the frames of its hold time), the key up, a frame. pad does the
+//   same with a button of a generic virtual pad, attached (one frame) on first use.
+// - quits runs frames until the game asks to quit, and ends the script there (a pass); it fails when
+//   the game has not quit within its timeout (default 10 s).
 // - The run stops at the first failed step: an expect that does not hold, an until that times out, a
 //   click on nothing, a screenshot that cannot be written, a frame cap reached or the game quitting
 //   before the last step. failure() then reads "NAME:LINE: STEP: what went wrong".
@@ -95,10 +131,18 @@ private:
     bool RunStep(const PlayStep& step);
     bool Frame(const PlayStep& step);
     bool Frames(const PlayStep& step, int64_t count);
+    bool Frames(const PlayStep& step, const std::function<bool()>& done); // until done() holds
     bool Fail(const PlayStep& step, const std::string& what);
     bool Click(const PlayStep& step, engine::Vec2 screenPoint);
     bool Key(const PlayStep& step);
+    bool Quits(const PlayStep& step);
     bool Pad(const PlayStep& step);
+    bool Wheel(const PlayStep& step);
+    bool Drag(const PlayStep& step);
+    bool Stick(const PlayStep& step);
+    bool Hold(const PlayStep& step);
+    bool AttachPad(const PlayStep& step);
+    engine::Vec2 ToScreen(engine::Vec2 reference) const;
     bool Until(const PlayStep& step);
     bool Expect(const PlayStep& step);
     bool Screenshot(const PlayStep& step);

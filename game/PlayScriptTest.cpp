@@ -60,6 +60,12 @@ TEST_F(PlayScriptTest, GoodLinesParseIntoSteps) {
         {"key return", K::Key, "return", 0},
         {"pad Action1", K::Pad, "Action1", 0},
         {"pad dpadup", K::Pad, "dpadup", 0},
+        {"pad RB 0.5", K::Pad, "RB", 0.5},
+        {"key Right 2", K::Key, "Right", 2},
+        {"stick left -0.7 0.7 0.5", K::Stick, "left", 0.5},
+        {"stick right 1 0 3", K::Stick, "right", 3},
+        {"save 1", K::Save, "1", 0},
+        {"load 96", K::Load, "96", 0},
         {"until chat.line == 3 5", K::Until, "", 5},
         {"until log.errors == 0", K::Until, "", kDefaultUntilTimeout},
         {"expect chat.text contains \"hello world\"", K::Expect, "", 0},
@@ -112,6 +118,13 @@ TEST_F(PlayScriptTest, BadLinesAreReportedWithTheirReason) {
         {"key Bogus", "no key named 'Bogus'"},
         {"key", "key takes"},
         {"pad Z", "no pad button named 'Z'"},
+        {"pad RB soon", "optional number of seconds"},
+        {"stick up 0 1 1", "stick takes left or right"},
+        {"stick left 1.5 0 1", "from -1 to 1"},
+        {"stick left 0 1", "stick takes"},
+        {"save", "save takes a slot number"},
+        {"load 1000", "load takes a slot number"},
+        {"save ../1", "save takes a slot number"},
         {"until chat.line 3", "NAME OP VALUE"},
         {"until == 3", "NAME OP VALUE"},
         {"until day == 4 soon", "timeout"},
@@ -132,6 +145,39 @@ TEST_F(PlayScriptTest, BadLinesAreReportedWithTheirReason) {
         ASSERT_EQ(errors.size(), 1u) << c.line;
         EXPECT_EQ(errors[0].line, 1);
         EXPECT_NE(errors[0].message.find(c.reason), std::string::npos) << c.line << " -> " << errors[0].message;
+    }
+}
+
+TEST_F(PlayScriptTest, StartComesFirstAndOnlyOnce) {
+    struct Case {
+        const char* text;
+        int day, stage, line; // the start read; day -1: no start
+        const char* error;    // a part of the one error, or nullptr
+    };
+    const Case cases[] = {
+        {"start 5 1\nwait 1", 5, 1, -1, nullptr},
+        {"# where\n\nstart 12 4 30", 12, 4, 30, nullptr},
+        {"wait 1", -1, 0, 0, nullptr},
+        {"start 5", -1, 0, 0, "DAY STAGE [LINE]"},
+        {"start 5 one", -1, 0, 0, "whole numbers"},
+        {"start 5 9", -1, 0, 0, "stage 0 to 4"},
+        {"start 5 1 -2", -1, 0, 0, "line -1 or more"},
+        {"wait 1\nstart 5 1", -1, 0, 0, "first step"},
+        {"start 5 1\nstart 6 1", 5, 1, -1, "only once"},
+    };
+    for (const Case& c : cases) {
+        PlayScript script;
+        std::vector<PlayParseError> errors;
+        EXPECT_EQ(ParsePlayScript(c.text, script, errors), c.error == nullptr) << c.text;
+        if (c.error) {
+            ASSERT_EQ(errors.size(), 1u) << c.text;
+            EXPECT_NE(errors[0].message.find(c.error), std::string::npos) << c.text << " -> " << errors[0].message;
+        }
+        ASSERT_EQ(script.start.has_value(), c.day >= 0) << c.text;
+        if (!script.start) continue;
+        EXPECT_EQ(script.start->day, c.day) << c.text;
+        EXPECT_EQ(script.start->stage, c.stage) << c.text;
+        EXPECT_EQ(script.start->line, c.line) << c.text;
     }
 }
 

@@ -1,8 +1,16 @@
 #include "apps/hub/BackGroundManager.h"
 
+#include "engine/scene/SceneObject.h"
 #include "framework/modules/ModuleScreens.h"
 
 namespace game {
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& ref, bool shown) {
+    if (engine::SceneObject* object = ref.Get()) object->SetActive(shown);
+}
+
+} // namespace
 
 void BackGroundManager::Init(ModuleType type) {
     ModuleBase::Init(type);
@@ -22,9 +30,36 @@ void BackGroundManager::CloseModule() {
 }
 
 void BackGroundManager::LoadFloorPopup(int num) {
-    if (num < 1 || num > 3) return; // only floors 1 to 3 have a layout
+    UIBackGround* hub = uiBackGround.Get();
+    if (!hub || num < 1 || num > 3) return; // only floors 1 to 3 have a layout
+    if (num == 3) {
+        hub->SetBackGround(LobbyBackGround::SecoundFloor);
+        Show(hub->floor2, true);
+        Show(hub->floor1, false);
+        if (ButtonsManagerLobbySecond* pad = hub->floor2buttonsmgr.Get()) pad->InitButtons();
+        if (UITVPopup* tv = hub->floor2tvPopup.Get()) tv->OpenTV();
+        // FIXME: the forum loads no thread list yet (the day's BBSDataName list is not read).
+        return;
+    }
+    hub->SetBackGround(num == 1 ? LobbyBackGround::FirstFloor_Noon : LobbyBackGround::FirstFloor_Dawn);
+    Show(hub->floor1, true);
+    Show(hub->floor2, false);
+    if (ButtonsManagerLobbyFirst* pad = hub->floor1buttonsmgr.Get()) pad->InitButtons();
 }
 
-void BackGroundManager::HideBtn(int, const std::string&) {}
+void BackGroundManager::HideBtn(int state, const std::string& btnName) {
+    UIBackGround* hub = uiBackGround.Get();
+    if (!hub) return;
+    engine::SceneObject* button = nullptr;
+    int child = 0;
+    if (btnName == "1Phone") {
+        button = hub->floor1phonePopup.Get();
+    } else if (btnName == "1Chat") {
+        button = hub->floor1chatPopup.Get();
+        child = 2;
+    }
+    engine::SceneObject* part = button ? button->GetChild(child) : nullptr;
+    if (part) part->SetActive(state != 1);
+}
 
 } // namespace game

@@ -1,19 +1,28 @@
 #pragma once
-#include "engine/scene/Behaviour.h"
+#include <memory>
+
+#include "framework/ui/UIButtonChoose.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
-// The hub's next-stage button and its picture states.
-// FIXME: remembers the state; the button shows no pictures yet.
-class UINextStage : public engine::Behaviour {
+// The hub's next-stage button: a game button with three picture pairs (picture and hover picture).
+// - SetChange(0) shows the resting pair, 1 the change pair (towards the night), 2 the up-floor pair;
+//   any other state changes nothing.
+// - A click plays the menu click and runs the action the hub binds.
+class UINextStage : public UIButtonChoose {
 public:
+    std::shared_ptr<engine::Sprite> oriImage, oriHoverImage;
+    std::shared_ptr<engine::Sprite> changeImage, changeHoverImage;
+    std::shared_ptr<engine::Sprite> upFloorImage, upFloorHoverImage;
     int changeState = 0;
 
-    // 0 the resting pictures, 1 the change pictures, 2 the up-floor pictures; other states do nothing.
-    void SetChange(int state) {
-        if (state < 0 || state > 2) return;
-        changeState = state;
-    }
+    void SetChange(int state);
+
+    void ReadFields(const engine::TemplateFields& f) override;
 };
 
 } // namespace game

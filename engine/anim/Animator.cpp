@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateFields.h"
@@ -119,6 +120,7 @@ void Animator::Update() {
         return;
     }
     Advance((m_updateMode == UpdateMode::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * m_speed);
+    if (isPlaying() || IsInTransition()) Application::KeepAwake(); // keys may hold still between changes
 }
 
 void Animator::Step(Playing& p, float seconds) const {

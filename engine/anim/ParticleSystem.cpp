@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateFields.h"
@@ -92,6 +93,7 @@ void ParticleSystem::Simulate(float seconds, bool restart) {
 
 void ParticleSystem::Update() {
     Advance(m_settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (!m_paused && !isStopped()) Application::KeepAwake();
 }
 
 void ParticleSystem::Advance(float dt) {

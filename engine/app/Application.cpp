@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "engine/app/Time.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
+#include "engine/input/Controllers.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
@@ -13,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -57,6 +65,10 @@ bool Application::Init(const AppConfig& config) {
     s_quitRequested = false;
     s_width = config.width;
     s_height = config.height;
+    s_keepAwake = s_drewLastFrame = s_hidden = false;
+    s_exposed = true;
+    s_presentedVersion = s_laidOutVersion = 0;
+    s_framesPresented = 0;
     Time::Reset();
     if (config.headless) SetHeadlessHints();
     RegisterEngineComponents(); // templates can name every engine widget from the start
@@ -66,7 +78,7 @@ bool Application::Init(const AppConfig& config) {
         return false;
     }
     if (config.audio) AudioEngine::Init(); // runs mute (with a warning) when no device opens
-    s_lastCounter = SDL_GetPerformanceCounter();
+    s_frameStart = Now();
     s_initialized = true;
     return true;
 }
@@ -85,9 +97,18 @@ bool Application::OpenWindow(const AppConfig& config) {
         Log::Error(std::string("Application: no OpenGL ES 3 context: ") + SDL_GetError());
         return false;
     }
+    // Vsync where the driver honours it; the frame limiter paces where it does not.
     SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
+    if (s_screenSleep) SDL_EnableScreenSaver();
     SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
-    return Renderer::Init(s_width, s_height);
+    if (!Renderer::Init(s_width, s_height)) return false;
+    // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
+    if (!config.headless) {
+        Renderer::SetPartialRedraw(Renderer::SwapKeepsFrame([] { SDL_GL_SwapWindow(s_window); }));
+        Log::Info(Renderer::partialRedraw() ? "Application: the swap keeps the frame; redrawing only what changed"
+                                            : "Application: the swap does not keep the frame; drawing frames whole");
+    }
+    return true;
 }
 
 // The one way out of SDL: the renderer, the GL context, the window, then SDL itself. Each part that
@@ -116,9 +137,24 @@ void Application::Shutdown() {
 }
 
 void Application::SetScreenSize(int width, int height) {
+    if (width != s_width || height != s_height) Redraw::Mark();
     s_width = width;
     s_height = height;
     if (s_window) Renderer::Resize(width, height);
+}
+
+void Application::SetScreenSleep(bool allowed) {
+    s_screenSleep = allowed;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return; // applied when video starts
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+double Application::Now() {
+    if (s_clock.now) return s_clock.now();
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Application::PumpEvents() {
@@ -135,18 +171,7 @@ void Application::PumpEvents() {
             onPause.Invoke(false);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                s_focus = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                onFocusChanged.Invoke(s_focus);
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && s_window) {
-                int w = 0, h = 0;
-                SDL_GL_GetDrawableSize(s_window, &w, &h);
-                SetScreenSize(w, h);
-            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                onPause.Invoke(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                onPause.Invoke(false);
-            }
+            HandleWindowEvent(e.window.event);
             break;
         default:
             break;
@@ -155,14 +180,111 @@ void Application::PumpEvents() {
     }
 }
 
-void Application::RunFrame() {
-    double step = s_config.fixedStep;
-    if (!s_config.headless) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        step = static_cast<double>(now - s_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
-        s_lastCounter = now;
+void Application::HandleWindowEvent(uint8_t event) {
+    switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        s_focus = event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        onFocusChanged.Invoke(s_focus);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (s_window) {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(s_window, &w, &h);
+            SetScreenSize(w, h);
+        }
+        s_exposed = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: // the window system lost what the window showed
+    case SDL_WINDOWEVENT_SHOWN:
+        s_hidden = false;
+        s_exposed = true;
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        s_hidden = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        s_hidden = true;
+        onPause.Invoke(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        s_hidden = false;
+        s_exposed = true;
+        onPause.Invoke(false);
+        break;
+    default:
+        break;
     }
-    Time::BeginFrame(step);
+}
+
+// Whether the next frame must run on the limiter's schedule rather than wait on input.
+bool Application::NeedsFrame() {
+    if (s_keepAwake || s_drewLastFrame || Tweens::PlayingCount() > 0 || SceneManager::HasPendingLoad()) return true;
+    if (Input::anyHeld()) return true; // code may poll a held key or button every frame
+    const ControllerDevice& pad = Controllers::activeDevice();
+    return pad.AnyButtonHeld() || pad.direction() != Vec2{};
+}
+
+// Sleeps until the next frame is due and returns the real time since the last one began.
+double Application::PaceFrame() {
+    const double now = Now();
+    if (NeedsFrame()) {
+        const double sleep = s_limiter.SleepBefore(now);
+        if (sleep > 0) {
+            if (s_clock.sleep)
+                s_clock.sleep(sleep);
+            else
+                std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+        }
+    } else {
+        // Wake when the first timed wait ends, and often enough that no step is ever clamped.
+        const double wake = s_frameStart + std::min(Routines::SecondsToNextWake(), kIdleWakeInterval);
+        if (wake > now) {
+            if (s_clock.waitForInput)
+                s_clock.waitForInput(wake - now);
+            else
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((wake - now) * 1000.0)));
+        }
+    }
+    s_keepAwake = false;
+    const double start = Now();
+    const double step = start - s_frameStart;
+    s_frameStart = start;
+    return step;
+}
+
+bool Application::WantsDraw() {
+    if (s_config.headless) return !onFrameDrawn.empty();
+    if (s_hidden) return false;
+    return s_exposed || Redraw::version() != s_presentedVersion;
+}
+
+void Application::PresentFrame() {
+    s_drewLastFrame = false;
+    if (!s_window) return;
+    if (!WantsDraw()) {
+        // The logic reads laid-out rects (clicks, sizes) whether or not the frame draws.
+        if (Redraw::version() != s_laidOutVersion) Canvas::UpdateAllLayouts(screenSize());
+        s_laidOutVersion = Redraw::version();
+        return;
+    }
+    if (s_exposed) Renderer::InvalidateScreen();
+    if (!Renderer::DrawFrame()) {
+        // What would draw is what the screen shows already.
+        s_presentedVersion = s_laidOutVersion = Redraw::version();
+        return;
+    }
+    onFrameDrawn.Invoke();
+    SDL_GL_SwapWindow(s_window);
+    // Read after drawing: glyphs added to the atlas while drawing are on this frame already.
+    s_presentedVersion = s_laidOutVersion = Redraw::version();
+    s_exposed = false;
+    s_drewLastFrame = true;
+    ++s_framesPresented;
+}
+
+void Application::RunFrame() {
+    Time::BeginFrame(s_config.headless ? s_config.fixedStep : PaceFrame());
     Input::BeginFrame();
     if (s_initialized) PumpEvents();
     EventSystem::ProcessFrame();
@@ -174,11 +296,7 @@ void Application::RunFrame() {
     SceneObject::FlushDestroys();
     SceneManager::ProcessLoads();
     AudioEngine::Update();
-    if (s_window) {
-        Renderer::DrawFrame();
-        onFrameDrawn.Invoke();
-        SDL_GL_SwapWindow(s_window);
-    }
+    PresentFrame();
 }
 
 void Application::Run(int64_t maxFrames) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 
+#include "engine/app/FrameLimiter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
@@ -18,10 +20,27 @@ struct AppConfig {
     double fixedStep = 1.0 / 60.0; // the step of a headless frame
 };
 
+// What a windowed run paces its frames by. Tests inject their own; an empty member uses the real one.
+struct FrameClock {
+    std::function<double()> now;              // seconds of a steady clock
+    std::function<void(double)> sleep;        // sleeps that many seconds
+    std::function<void(double)> waitForInput; // returns at the next input event, or after that many seconds
+};
+
 // The frame loop. One frame, in this order (RunFrame):
-//   events → input state → pointer dispatch → Start → Update → routines → tweens → LateUpdate
+//   pacing → events → input state → pointer dispatch → Start → Update → routines → tweens → LateUpdate
 //   → deferred destroys → scene loads → audio → draw → present
-// Windowed runs step by the real clock and wait for vsync; headless runs step fixedStep and never sleep.
+// Headless runs step fixedStep, never sleep, and draw only when a reader of the frame listens to
+// onFrameDrawn (screenshots and captures draw for themselves); the canvases are laid out either way, so
+// the game's logic is the same whether a frame draws or not.
+// Windowed runs step by the real clock:
+// - Pacing: the frame limiter sleeps to each frame's deadline (targetFrameRate, 60 by default). While
+//   nothing needs a frame (the last frame drew nothing, no tween plays, no routine waits for frames or a
+//   condition, no key or button is held, no scene loads, nobody called KeepAwake), the loop waits on
+//   input instead, until the next routine's timed wait ends and at most kIdleWakeInterval.
+// - Unchanged frames: a frame draws and swaps only when Redraw's version moved since the last presented
+//   frame, or the window was exposed or resized. A minimised or hidden window draws nothing; its clock,
+//   sound and logic go on.
 class Application {
 public:
     [[nodiscard]] static bool Init(const AppConfig& config); // false (logged) if a window or GL context fails
@@ -44,8 +63,20 @@ public:
 
     // Frames per second a windowed run aims for (0: the display's vsync alone). Headless runs keep their
     // fixed step and only report it.
-    static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps < 0 ? 0 : fps; }
-    static int targetFrameRate() { return s_targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { s_limiter.targetFrameRate(fps); }
+    static int targetFrameRate() { return s_limiter.targetFrameRate(); }
+    // The longest a windowed run waits on input with nothing to do: below Time::kMaximumDelta, so an
+    // idle frame's step is never clamped and the game's clock keeps the wall clock's time.
+    static constexpr double kIdleWakeInterval = 0.25;
+    // The next frame runs without waiting on input (a behaviour animating in Update calls it each frame).
+    static void KeepAwake() { s_keepAwake = true; }
+    // Frames drawn and presented since Init (unchanged frames are not).
+    static int64_t framesPresented() { return s_framesPresented; }
+    // Whether the display may dim or sleep while the game runs (off unless allowed).
+    static void SetScreenSleep(bool allowed);
+    static bool screenSleep() { return s_screenSleep; }
+    // Tests: pace by this clock instead of the real one (an empty clock restores the real one).
+    static void SetFrameClock(FrameClock clock) { s_clock = std::move(clock); }
 
     // Notifications.
     static inline Event<> onQuitting;         // once, before shut-down
@@ -55,6 +86,12 @@ public:
 
 private:
     static void PumpEvents();
+    static void HandleWindowEvent(uint8_t event);
+    static double PaceFrame();
+    static bool NeedsFrame();
+    static void PresentFrame();
+    static bool WantsDraw();
+    static double Now();
     static bool OpenWindow(const AppConfig& config); // window, GL context and renderer; false (logged)
     static void ReleaseSdl();
     static inline AppConfig s_config;
@@ -65,8 +102,17 @@ private:
     static inline bool s_focus = true;
     static inline int s_width = 0;
     static inline int s_height = 0;
-    static inline uint64_t s_lastCounter = 0;
-    static inline int s_targetFrameRate = 60;
+    static inline FrameLimiter s_limiter;
+    static inline FrameClock s_clock;
+    static inline double s_frameStart = 0;
+    static inline bool s_keepAwake = false;
+    static inline bool s_drewLastFrame = false;
+    static inline bool s_exposed = true; // the first frame always draws
+    static inline bool s_hidden = false;
+    static inline bool s_screenSleep = false;
+    static inline uint64_t s_presentedVersion = 0;
+    static inline uint64_t s_laidOutVersion = 0;
+    static inline int64_t s_framesPresented = 0;
 };
 
 } // namespace engine

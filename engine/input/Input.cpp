@@ -297,6 +297,11 @@ bool Input::anyKeyDown() {
     return !s.keysDown.empty() || std::ranges::any_of(s.mouseDown, [](bool down) { return down; });
 }
 
+bool Input::anyHeld() {
+    const InputState& s = State();
+    return !s.keysHeld.empty() || std::ranges::any_of(s.mouseHeld, [](bool held) { return held; }) || touchCount() > 0;
+}
+
 const char* Input::KeyName(int32_t key) {
     return SDL_GetKeyName(key);
 }

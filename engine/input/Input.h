@@ -35,6 +35,7 @@ public:
     static bool GetKeyDown(int32_t key);     // went down this frame
     static bool GetKeyUp(int32_t key);       // went up this frame
     static bool anyKeyDown();                // any key or mouse button went down this frame
+    static bool anyHeld();                   // any key, mouse button or finger is down
     static const char* KeyName(int32_t key); // for logs; the text is good until the next call
 
     // Mouse.

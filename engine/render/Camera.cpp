@@ -29,13 +29,14 @@ bool IntersectRayPlane(const Ray& ray, Vec3 point, Vec3 normal, float& distance)
 }
 
 void Camera::fieldOfView(float value) {
-    m_fieldOfView = std::clamp(value, 1.0f, 179.0f);
+    Assign(m_fieldOfView, std::clamp(value, 1.0f, 179.0f));
 }
 
 void Camera::depth(float value) {
     if (value == m_depth) return;
     m_depth = value;
     SortCameras();
+    Redraw::Mark();
 }
 
 bool Camera::SeesLayer(const std::string& layer) const {
@@ -132,10 +133,12 @@ const std::vector<Camera*>& Camera::allCameras() {
 void Camera::OnEnable() {
     g_cameras.push_back(this);
     SortCameras();
+    Redraw::Mark();
 }
 
 void Camera::OnDisable() {
     std::erase(g_cameras, this);
+    Redraw::Mark();
 }
 
 namespace {

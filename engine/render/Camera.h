@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -34,31 +35,31 @@ enum class CameraClearFlags { SolidColor, DepthOnly, Nothing };
 class Camera final : public Behaviour {
 public:
     bool orthographic() const { return m_orthographic; }
-    void orthographic(bool value) { m_orthographic = value; }
+    void orthographic(bool value) { Assign(m_orthographic, value); }
     // Half the view's height in world units, for an orthographic camera.
     float orthographicSize() const { return m_orthographicSize; }
-    void orthographicSize(float value) { m_orthographicSize = value; }
+    void orthographicSize(float value) { Assign(m_orthographicSize, value); }
     // The vertical field of view in degrees, for a perspective camera; clamped to 1..179.
     float fieldOfView() const { return m_fieldOfView; }
     void fieldOfView(float value);
     float nearClipPlane() const { return m_near; }
-    void nearClipPlane(float value) { m_near = value; }
+    void nearClipPlane(float value) { Assign(m_near, value); }
     float farClipPlane() const { return m_far; }
-    void farClipPlane(float value) { m_far = value; }
+    void farClipPlane(float value) { Assign(m_far, value); }
     CameraClearFlags clearFlags() const { return m_clearFlags; }
-    void clearFlags(CameraClearFlags value) { m_clearFlags = value; }
+    void clearFlags(CameraClearFlags value) { Assign(m_clearFlags, value); }
     Color backgroundColor() const { return m_backgroundColor; }
-    void backgroundColor(Color value) { m_backgroundColor = value; }
+    void backgroundColor(Color value) { Assign(m_backgroundColor, value); }
     // The viewport as fractions of the target, (0, 0, 1, 1) by default.
     Rect rect() const { return m_rect; }
-    void rect(Rect value) { m_rect = value; }
+    void rect(Rect value) { Assign(m_rect, value); }
     float depth() const { return m_depth; }
     void depth(float value);
     const std::shared_ptr<RenderTexture>& targetTexture() const { return m_target; }
-    void targetTexture(std::shared_ptr<RenderTexture> value) { m_target = std::move(value); }
+    void targetTexture(std::shared_ptr<RenderTexture> value) { Assign(m_target, std::move(value)); }
     // Layer names this camera draws; empty means every layer.
     const std::vector<std::string>& cullingMask() const { return m_cullingMask; }
-    void cullingMask(std::vector<std::string> layers) { m_cullingMask = std::move(layers); }
+    void cullingMask(std::vector<std::string> layers) { Assign(m_cullingMask, std::move(layers)); }
     bool SeesLayer(const std::string& layer) const;
     // The camera Camera::main() returns.
     bool isMain() const { return m_isMain; }
@@ -92,6 +93,12 @@ protected:
     void OnDisable() override;
 
 private:
+    // A changed setting changes what the camera draws (nothing changed: no new frame).
+    template <typename T> static void Assign(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        Redraw::Mark();
+    }
     bool m_orthographic = false;
     float m_orthographicSize = 5.0f;
     float m_fieldOfView = 60.0f;

@@ -55,7 +55,7 @@ bool Material::HasProperty(const std::string& name) const {
 // Shader defaults are stored as vectors; a float read takes their first component, so a default of a
 // float parameter reads back as that float.
 void Material::SetFloat(const std::string& name, float value) {
-    Slot(name, Kind::Float).value = {value, 0, 0, 0};
+    SetValue(name, Kind::Float, {value, 0, 0, 0});
 }
 
 float Material::GetFloat(const std::string& name) const {
@@ -64,7 +64,7 @@ float Material::GetFloat(const std::string& name) const {
 }
 
 void Material::SetColor(const std::string& name, Color c) {
-    Slot(name, Kind::Color).value = {c.r, c.g, c.b, c.a};
+    SetValue(name, Kind::Color, {c.r, c.g, c.b, c.a});
 }
 
 Color Material::GetColor(const std::string& name) const {
@@ -74,7 +74,14 @@ Color Material::GetColor(const std::string& name) const {
 }
 
 void Material::SetVector(const std::string& name, Vec4 value) {
-    Slot(name, Kind::Vector).value = value;
+    SetValue(name, Kind::Vector, value);
+}
+
+void Material::SetValue(const std::string& name, Kind kind, Vec4 value) {
+    const Property* old = FindProperty(name);
+    if (old && old->kind == kind && old->value == value) return; // no change, no new frame
+    Slot(name, kind).value = value;
+    Changed();
 }
 
 Vec4 Material::GetVector(const std::string& name) const {
@@ -83,7 +90,10 @@ Vec4 Material::GetVector(const std::string& name) const {
 }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
-    Slot(name, Kind::Texture).texture = std::move(texture);
+    Property& slot = Slot(name, Kind::Texture);
+    if (slot.texture == texture) return;
+    slot.texture = std::move(texture);
+    Changed();
 }
 
 Texture* Material::GetTexture(const std::string& name) const {

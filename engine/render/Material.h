@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -42,7 +43,14 @@ public:
     const std::string& name() const { return m_name; }
     void name(std::string value) { m_name = std::move(value); }
     BlendMode blendMode() const { return m_blend; }
-    void blendMode(BlendMode value) { m_blend = value; }
+    void blendMode(BlendMode value) {
+        if (value == m_blend) return;
+        m_blend = value;
+        Changed();
+    }
+    // Moves on each change of the blend mode or a property: a draw with the same material and version
+    // looks the same.
+    uint64_t version() const { return m_version; }
 
     bool HasProperty(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
@@ -60,14 +68,20 @@ public:
     const std::vector<Property>& properties() const { return m_properties; }
 
 private:
+    void Changed() {
+        ++m_version;
+        Redraw::Mark();
+    }
     Property* FindProperty(const std::string& name);
     const Property* FindProperty(const std::string& name) const;
     Property& Slot(const std::string& name, Kind kind);
+    void SetValue(const std::string& name, Kind kind, Vec4 value);
 
     std::shared_ptr<Shader> m_shader;
     std::string m_name;
     BlendMode m_blend = BlendMode::Alpha;
     std::vector<Property> m_properties;
+    uint64_t m_version = 0;
 };
 
 } // namespace engine

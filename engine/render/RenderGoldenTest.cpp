@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -183,6 +185,66 @@ TEST_F(RenderGoldenTest, CameraRendersIntoATargetShownByARawImage) {
     ASSERT_EQ(pixels.size(), 64u * 32 * 4);
     EXPECT_EQ(pixels[(16 * 64 + 8) * 4], 255); // left half red in the target too
     EXPECT_EQ(pixels[(16 * 64 + 56) * 4], 0);
+}
+
+// Partial redraw must leave the screen as a whole redraw would: after each change the frame drawn
+// over the last one is compared with the same frame drawn from nothing.
+TEST_F(RenderGoldenTest, APartialRedrawLeavesTheScreenAsAWholeRedrawWould) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.15f});
+    Image& maskShape = MakeImage("Mask", canvas.owner(), {-600, 150}, {400, 400}, Color::White());
+    maskShape.transform().localEulerAngles({0, 0, 30});
+    maskShape.owner().AddComponent<Mask>().showMaskGraphic(false);
+    Image& masked = MakeImage("Masked", maskShape.owner(), {0, 0}, {800, 800}, Color::White());
+    masked.sprite(Checker());
+    Image& clipFrame = MakeImage("Clip", canvas.owner(), {0, 150}, {400, 400}, {0.3f, 0.3f, 0.35f});
+    clipFrame.owner().AddComponent<RectMask2D>();
+    Image& clipped = MakeImage("Clipped", clipFrame.owner(), {150, 150}, {400, 400}, {0.9f, 0.6f, 0.1f});
+    Image& small = MakeImage("Small", canvas.owner(), {600, -300}, {80, 80}, {0.2f, 0.8f, 0.3f});
+    Image& over = MakeImage("Over", canvas.owner(), {500, -250}, {300, 300}, {0.8f, 0.2f, 0.6f, 0.5f});
+
+    Renderer::SetPartialRedraw(true);
+    ASSERT_TRUE(Renderer::DrawFrame());
+    const auto redrawWholeAndCompare = [&](const char* what) {
+        int w = 0, h = 0;
+        const std::vector<uint8_t> partial = Renderer::ReadScreen(w, h);
+        const ScreenRect redrawn = Renderer::lastFrameStats().redrawn;
+        Renderer::InvalidateScreen();
+        ASSERT_TRUE(Renderer::DrawFrame());
+        EXPECT_TRUE(partial == Renderer::ReadScreen(w, h)) << what << ": the partial frame differs";
+        EXPECT_FALSE(redrawn == (ScreenRect{0, 0, kWidth, kHeight})) << what << ": the whole screen was redrawn";
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a colour",
+         [&] {
+             small.color({0.9f, 0.9f, 0.1f});
+         }},
+        {"a move under a half-transparent image",
+         [&] {
+             small.owner().rectTransform()->anchoredPosition({520, -260});
+         }},
+        {"a picture inside a rotated mask",
+         [&] {
+             masked.owner().rectTransform()->anchoredPosition({40, 20});
+         }},
+        {"a clipped child",
+         [&] {
+             clipped.color({0.1f, 0.6f, 0.9f});
+         }},
+        {"the drawing order", [&] { over.owner().SetSiblingIndex(1); }},
+        {"an image turned off", [&] { small.enabled(false); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        ASSERT_TRUE(Renderer::DrawFrame()) << step.what;
+        redrawWholeAndCompare(step.what);
+    }
+    EXPECT_FALSE(Renderer::DrawFrame()) << "nothing changed: nothing drawn";
+    Renderer::SetPartialRedraw(false);
 }
 
 } // namespace

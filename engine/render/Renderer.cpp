@@ -4,11 +4,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteBatcher.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +26,9 @@ struct State {
     int height = 0;
     std::unique_ptr<SpriteBatcher> batcher;
     Renderer::Stats stats;
+    bool partial = false;
+    FrameDamage damage;
+    ScreenRect clip; // of the frame being drawn; empty: everywhere
 };
 State g;
 
@@ -37,10 +42,23 @@ void BindTarget(const RenderTexture* target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
 }
 
-void ClearCamera(const Camera& camera, const Rect& px) {
+// Scissors to `r`, cut to the frame's clip when drawing to the screen.
+void ScissorTo(ScreenRect r, bool screen) {
+    if (screen && !g.clip.empty()) {
+        r.x0 = std::max(r.x0, g.clip.x0), r.y0 = std::max(r.y0, g.clip.y0);
+        r.x1 = std::min(r.x1, g.clip.x1), r.y1 = std::min(r.y1, g.clip.y1);
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
-              static_cast<GLsizei>(px.height));
+    glScissor(r.x0, r.y0, std::max(r.x1 - r.x0, 0), std::max(r.y1 - r.y0, 0));
+}
+
+ScreenRect PixelsOf(const Rect& px) {
+    return {static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.x + px.width),
+            static_cast<int>(px.y + px.height)};
+}
+
+void ClearCamera(const Camera& camera, const Rect& px) {
+    ScissorTo(PixelsOf(px), !camera.targetTexture());
     glStencilMask(0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     GLbitfield bits = GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; // masks start from a clean stencil per camera
@@ -60,7 +78,42 @@ void DrawCameraPass(Camera& camera) {
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
                static_cast<GLsizei>(px.height));
     ClearCamera(camera, px);
+    g.batcher->Clip(target ? ScreenRect{} : g.clip, px);
     CanvasRenderer::DrawUnits(*g.batcher, &camera, camera.viewProjectionMatrix(), camera.targetSize());
+    g.batcher->Clip({});
+    if (target && target->texture()) target->texture()->MarkContentChanged();
+}
+
+// Records what the frame would draw on the screen into g.damage without drawing it, and returns the
+// screen rect that differs from the last drawn frame (the whole screen when a camera draws into a
+// texture: what it draws is known only once drawn).
+ScreenRect FindDamage(Vec2 screen) {
+    g.damage.Begin(g.width, g.height);
+    const std::vector<Camera*>& cameras = Camera::allCameras();
+    bool offscreen = false;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Camera& camera = *cameras[i];
+        if (camera.targetTexture()) {
+            offscreen = true;
+            continue;
+        }
+        const Rect px = camera.pixelRect();
+        FrameDamage::Record clear;
+        clear.id = &camera;
+        clear.tag = 0x100;
+        const int fields[] = {static_cast<int>(camera.clearFlags())};
+        const Color c = camera.backgroundColor();
+        clear.hash = HashBytes(HashBytes(kHashSeed, fields, sizeof fields), &c, sizeof c);
+        clear.bounds = PixelsOf(px);
+        g.damage.Add(clear);
+        g.batcher->Track(&g.damage, px);
+        CanvasRenderer::DrawUnits(*g.batcher, &camera, camera.viewProjectionMatrix(), camera.targetSize());
+    }
+    g.batcher->Track(&g.damage, Rect{0, 0, screen.x, screen.y});
+    CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
+    g.batcher->Track(nullptr, {});
+    if (offscreen) g.damage.Invalidate();
+    return g.damage.Compare();
 }
 } // namespace
 
@@ -96,15 +149,31 @@ const Renderer::Stats& Renderer::lastFrameStats() {
     return g.stats;
 }
 
-void Renderer::DrawFrame() {
-    if (!g.ready) return;
+bool Renderer::DrawFrame() {
+    if (!g.ready) return false;
     g.batcher->ResetStats();
     const Vec2 screen = screenSize();
     Canvas::UpdateAllLayouts(screen);
+    g.clip = {};
+    if (g.partial) {
+        const ScreenRect damage = FindDamage(screen);
+        if (damage.empty()) {
+            g.stats.drawCalls = g.stats.vertices = 0;
+            g.stats.redrawn = {};
+            return false;
+        }
+        if (!(damage == ScreenRect{0, 0, g.width, g.height})) g.clip = damage;
+        g.stats.redrawn = damage;
+    } else {
+        g.stats.redrawn = {0, 0, g.width, g.height};
+    }
     // Nothing may have drawn to the screen this frame yet: start it black, like an empty scene.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, g.width, g.height);
-    glDisable(GL_SCISSOR_TEST);
+    if (g.clip.empty())
+        glDisable(GL_SCISSOR_TEST);
+    else
+        ScissorTo(g.clip, true);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xff);
     glClearColor(0, 0, 0, 1);
@@ -115,10 +184,54 @@ void Renderer::DrawFrame() {
         DrawCameraPass(*cameras[i]);
     BindTarget(nullptr);
     glViewport(0, 0, g.width, g.height);
+    if (g.clip.empty())
+        glDisable(GL_SCISSOR_TEST);
+    else
+        ScissorTo(g.clip, true);
     glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    g.batcher->Clip(g.clip, Rect{0, 0, screen.x, screen.y});
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
+    g.batcher->Clip({});
+    g.clip = {};
+    if (g.partial) g.damage.Commit();
     g.stats.drawCalls = g.batcher->drawCalls();
     g.stats.vertices = g.batcher->submittedVertices();
+    return true;
+}
+
+void Renderer::SetPartialRedraw(bool on) {
+    g.partial = on;
+    g.damage.Invalidate();
+}
+
+bool Renderer::partialRedraw() {
+    return g.partial;
+}
+
+void Renderer::InvalidateScreen() {
+    g.damage.Invalidate();
+}
+
+bool Renderer::SwapKeepsFrame(const std::function<void()>& swap) {
+    if (!g.ready) return false;
+    // Two near-black shades, each read back from the back buffer after its swap: a swap that copies
+    // keeps each; one that exchanges buffers shows the other or nothing defined.
+    const uint8_t shades[2] = {1, 2};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    bool kept = true;
+    for (uint8_t shade : shades) {
+        glClearColor(0, 0, shade / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        swap();
+        uint8_t px[4] = {0, 0, 0, 0};
+        glReadPixels(g.width / 2, g.height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        kept = kept && px[0] == 0 && px[1] == 0 && px[2] == shade;
+    }
+    return kept;
 }
 
 void Renderer::RenderCamera(Camera& camera) {
@@ -131,6 +244,7 @@ void Renderer::RenderCamera(Camera& camera) {
 void Renderer::Resize(int width, int height) {
     g.width = width;
     g.height = height;
+    g.damage.Invalidate();
 }
 
 void Renderer::Shutdown() {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameDamage.h"
 
 namespace engine {
 
@@ -19,10 +21,24 @@ class RenderTexture;
 //   3. Overlay canvases draw on the screen, in ascending sorting order, over everything.
 //   With no camera at all the screen is cleared to black first.
 // Readback: ReadScreen after DrawFrame (Application::onFrameDrawn) returns the frame just drawn.
+//
+// Partial redraw (windowed, where the swap keeps the back buffer): DrawFrame first builds the frame's
+// draws without submitting them and compares them with the last drawn frame's (FrameDamage), then draws
+// only the rect that differs, scissored; when nothing differs it draws nothing and returns false. On a
+// software rasterizer a typed character then costs its own few pixels instead of the whole screen.
 class Renderer {
 public:
     static bool Init(int width, int height);
-    static void DrawFrame();
+    // Draws the frame; false when partial redraw found nothing changed (the screen already shows it).
+    static bool DrawFrame();
+    // Partial redraw on or off (off by default; the screen is drawn whole on the next frame either way).
+    static void SetPartialRedraw(bool on);
+    static bool partialRedraw();
+    // The screen's contents are unknown (exposed, resized): the next frame draws all of it.
+    static void InvalidateScreen();
+    // Whether `swap` leaves the back buffer holding the frame just presented (tried with two swaps);
+    // partial redraw is correct only then.
+    static bool SwapKeepsFrame(const std::function<void()>& swap);
     static void Resize(int width, int height);
     static void Shutdown();
 
@@ -48,6 +64,7 @@ public:
         int batches = 0;
         int vertices = 0;
         int graphics = 0;
+        ScreenRect redrawn; // the screen rect DrawFrame drew (empty when it drew nothing)
     };
     static const Stats& lastFrameStats();
 };

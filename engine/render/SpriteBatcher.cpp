@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -103,8 +106,34 @@ SpriteBatcher::~SpriteBatcher() {
     if (m_ibo) glDeleteBuffers(1, &m_ibo);
 }
 
+// Everything of a draw's state that reaches its pixels, hashed (the texture and materials by identity and
+// version: their pixels and parameters are theirs to version).
+uint64_t HashState(uint64_t h, const DrawState& state) {
+    const Texture* texture = state.texture;
+    const uint64_t textureVersion = texture ? texture->contentVersion() : 0;
+    h = HashBytes(h, &texture, sizeof texture);
+    h = HashBytes(h, &textureVersion, sizeof textureVersion);
+    const Material* material = state.material;
+    h = HashBytes(h, &material, sizeof material);
+    if (material) {
+        const uint64_t version = material->version();
+        h = HashBytes(h, &version, sizeof version);
+        for (const Material::Property& p : material->properties()) {
+            const Texture* t = p.texture.get();
+            const uint64_t v = t ? t->contentVersion() : 0;
+            h = HashBytes(h, &t, sizeof t);
+            h = HashBytes(h, &v, sizeof v);
+        }
+    }
+    const int fields[] = {state.scissor,    state.scissorX,  state.scissorY,
+                          state.scissorW,   state.scissorH,  static_cast<int>(state.stencil),
+                          state.stencilRef, state.colorWrite};
+    return HashBytes(h, fields, sizeof fields);
+}
+
 void SpriteBatcher::Begin(const Mat4& viewProjection) {
     m_viewProjection = viewProjection;
+    m_passHash = HashBytes(kHashSeed, viewProjection.m, sizeof viewProjection.m);
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
@@ -116,7 +145,8 @@ SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state) {
     return m_batches.back();
 }
 
-void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha) {
+void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha, const void* id,
+                        uint32_t tag) {
     if (mesh.indices.empty()) return;
     const uint32_t count = static_cast<uint32_t>(mesh.vertices.size());
     for (uint32_t index : mesh.indices)
@@ -129,10 +159,57 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     m_vertices.reserve(m_vertices.size() + count);
     for (const UIVertex& v : mesh.vertices)
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
+    if (!m_clip.empty() && !m_damage) {
+        // Outside the clip the mesh draws nothing: dropping it spares the draw call and its state change.
+        const ScreenRect b = BoundsFrom(base, m_clipViewport);
+        if (b.x1 <= m_clip.x0 || b.x0 >= m_clip.x1 || b.y1 <= m_clip.y0 || b.y0 >= m_clip.y1) {
+            m_vertices.resize(base);
+            return;
+        }
+    }
     Batch& batch = BatchFor(state);
+    for (size_t i = base; i < m_vertices.size() && batch.opaqueVertices; ++i)
+        batch.opaqueVertices = (m_vertices[i].color >> 24) == 255;
     for (uint32_t index : mesh.indices)
         m_indices.push_back(base + index);
     batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
+    if (m_damage) Record(state, base, id, tag);
+}
+
+void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag) {
+    FrameDamage::Record record;
+    record.id = id;
+    record.tag = tag;
+    const size_t count = m_vertices.size() - firstVertex;
+    record.hash = HashState(HashBytes(m_passHash, m_vertices.data() + firstVertex, count * sizeof(UIVertex)), state);
+    record.bounds = BoundsFrom(firstVertex, m_viewport);
+    m_damage->Add(record);
+}
+
+ScreenRect SpriteBatcher::BoundsFrom(uint32_t firstVertex, const Rect& viewport) const {
+    // A vertex behind the eye of a perspective camera makes the whole viewport the bounds.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool whole = false;
+    const Mat4& m = m_viewProjection;
+    for (size_t i = firstVertex; i < m_vertices.size(); ++i) {
+        const Vec3 p = m_vertices[i].position;
+        const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+        if (!(w > 1e-6f)) {
+            whole = true;
+            break;
+        }
+        const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+        const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    if (whole || !(x0 <= x1) || !(y0 <= y1)) x0 = y0 = -1.0f, x1 = y1 = 1.0f;
+    x0 = std::max(x0, -1.0f), y0 = std::max(y0, -1.0f), x1 = std::min(x1, 1.0f), y1 = std::min(y1, 1.0f);
+    const auto px = [](float ndc, float origin, float size) { return origin + (ndc + 1.0f) * 0.5f * size; };
+    // Two pixels of padding cover bilinear filtering and rounding.
+    return {static_cast<int>(std::floor(px(x0, viewport.x, viewport.width))) - 2,
+            static_cast<int>(std::floor(px(y0, viewport.y, viewport.height))) - 2,
+            static_cast<int>(std::ceil(px(x1, viewport.x, viewport.width))) + 2,
+            static_cast<int>(std::ceil(px(y1, viewport.y, viewport.height))) + 2};
 }
 
 void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color) {
@@ -142,12 +219,14 @@ void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect 
     m_vertices.push_back({corners[2], {uv.xMax(), uv.yMax()}, color});
     m_vertices.push_back({corners[3], {uv.xMax(), uv.yMin()}, color});
     Batch& batch = BatchFor(state);
+    batch.opaqueVertices = batch.opaqueVertices && (color >> 24) == 255;
     m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     batch.indexCount += 6;
+    if (m_damage) Record(state, base, nullptr, 0);
 }
 
 void SpriteBatcher::End() {
-    if (Renderer::ready() && !m_batches.empty()) Submit();
+    if (Renderer::ready() && !m_batches.empty() && !m_damage) Submit();
 }
 
 void SpriteBatcher::EnsureBuffers() {
@@ -168,17 +247,29 @@ void SpriteBatcher::EnsureBuffers() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
 }
 
-void SpriteBatcher::ApplyState(const DrawState& state) {
+void SpriteBatcher::ApplyState(const DrawState& state, bool opaqueVertices) {
     Material* material = state.material ? state.material : Material::DefaultUI().get();
     Shader* shader = material->shader() ? material->shader().get() : Material::DefaultUI()->shader().get();
     if (!shader || !shader->Use()) return;
-    ApplyBlend(material->blendMode());
+    // An opaque picture at full alpha through the default material blends to itself: drawing it without
+    // blending gives the same pixels and spares reading the target (much of a software rasterizer's cost).
+    const bool opaque = !state.material && opaqueVertices && (!state.texture || state.texture->opaque());
+    ApplyBlend(opaque ? BlendMode::Opaque : material->blendMode());
     ApplyStencil(state);
     const GLboolean write = state.colorWrite ? GL_TRUE : GL_FALSE;
     glColorMask(write, write, write, write);
-    if (state.scissor) {
+    if (state.scissor && !m_clip.empty()) {
+        const int x0 = std::max(state.scissorX, m_clip.x0), y0 = std::max(state.scissorY, m_clip.y0);
+        const int x1 = std::min(state.scissorX + state.scissorW, m_clip.x1);
+        const int y1 = std::min(state.scissorY + state.scissorH, m_clip.y1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    } else if (state.scissor) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(state.scissorX, state.scissorY, state.scissorW, state.scissorH);
+    } else if (!m_clip.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_clip.x0, m_clip.y0, m_clip.x1 - m_clip.x0, m_clip.y1 - m_clip.y0);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -224,7 +315,7 @@ void SpriteBatcher::Submit() {
         if (!Invariant(static_cast<size_t>(batch.firstIndex) + batch.indexCount <= m_indices.size(),
                        "SpriteBatcher: a batch's index range lies within the frame's indices"))
             continue;
-        ApplyState(batch.state);
+        ApplyState(batch.state, batch.opaqueVertices);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
         ++m_drawCalls;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/UIVertex.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ public:
         DrawState state;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        bool opaqueVertices = true; // every vertex colour of the batch has alpha 1
     };
 
     SpriteBatcher() = default;
@@ -49,10 +51,26 @@ public:
 
     void Begin(const Mat4& viewProjection);
     // Adds a mesh in `model` space; vertex alpha is multiplied by `alpha`. Bad indices drop the mesh (logged).
-    void Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha = 1.0f);
+    // `id` and `tag` name the draw for Track (the graphic that draws it).
+    void Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha = 1.0f,
+             const void* id = nullptr, uint32_t tag = 0);
     // Adds one quad already in world space: corners bottom-left, top-left, top-right, bottom-right.
     void AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color);
     void End();
+
+    // While set, each Add is recorded into `damage` with its bounds in the pixels of `viewport` (the
+    // screen rect the pass draws into), and End builds the batches without submitting them.
+    void Track(FrameDamage* damage, Rect viewport) {
+        m_damage = damage;
+        m_viewport = viewport;
+    }
+    // Submitted draws touch only the screen pixels of `clip` (intersected with a batch's own scissor), and
+    // a mesh wholly outside it is dropped; `viewport` is the screen rect the pass draws into. An empty
+    // rect draws everywhere.
+    void Clip(ScreenRect clip, Rect viewport = {}) {
+        m_clip = clip;
+        m_clipViewport = viewport;
+    }
 
     const std::vector<Batch>& batches() const { return m_batches; }
     const std::vector<UIVertex>& vertices() const { return m_vertices; }
@@ -66,8 +84,11 @@ public:
 
 private:
     Batch& BatchFor(const DrawState& state);
+    void Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag);
+    // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
+    ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
     void Submit();
-    void ApplyState(const DrawState& state);
+    void ApplyState(const DrawState& state, bool opaqueVertices);
     void EnsureBuffers();
 
     Mat4 m_viewProjection;
@@ -78,6 +99,11 @@ private:
     int m_submittedVertices = 0;
     uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;
     uint64_t m_generation = 0;
+    FrameDamage* m_damage = nullptr;
+    Rect m_viewport;
+    uint64_t m_passHash = 0;
+    ScreenRect m_clip;
+    Rect m_clipViewport;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -38,6 +39,11 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
     }
     auto tex = std::make_shared<Texture>(Key{}, width, height, options);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
+    if (rgba) {
+        tex->m_opaque = true;
+        for (size_t i = 3; i < bytes && tex->m_opaque; i += 4)
+            tex->m_opaque = rgba[i] == 255;
+    }
     if (options.keepPixels) {
         tex->m_pixels.assign(bytes, 0);
         if (rgba) std::memcpy(tex->m_pixels.data(), rgba, bytes);
@@ -122,6 +128,8 @@ void Texture::ApplySampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    ++m_contentVersion;
+    Redraw::Mark();
 }
 
 void Texture::filter(FilterMode value) {
@@ -136,7 +144,7 @@ void Texture::wrap(WrapMode value) {
     ApplySampling();
 }
 
-bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
+bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, RegionWrite write) {
     if (!rgba || w <= 0 || h <= 0) return false;
     // Clip the region to the texture, remembering where the source rows and columns start.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -157,6 +165,9 @@ bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     }
+    if (write == RegionWrite::Replace) ++m_contentVersion;
+    m_opaque = false;
+    Redraw::Mark();
     return true;
 }
 

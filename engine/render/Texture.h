@@ -61,9 +61,21 @@ public:
     WrapMode wrap() const { return m_options.wrap; }
     void wrap(WrapMode value);
 
+    // What a region write does to pixels already drawn from the texture.
+    enum class RegionWrite {
+        Replace,    // may change pixels that draws sample (a new picture)
+        IntoUnused, // fills space no draw samples yet, or writes the same pixels again (an atlas adding entries)
+    };
     // Replaces the region at (x, y) (top-left corner, in pixels) of size w × h with `rgba` (w × h × 4 bytes,
     // top row first). A region outside the texture is clipped to it. Returns false when nothing was written.
-    bool UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba);
+    bool UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, RegionWrite write = RegionWrite::Replace);
+    // Whether every pixel is fully opaque (known for pictures given whole; false after a region write).
+    bool opaque() const { return m_opaque; }
+    // Moves each time pixels that draws may sample change (a Replace write, a change of sampling): a draw
+    // of the same texture at the same version looks the same.
+    uint64_t contentVersion() const { return m_contentVersion; }
+    // Marks the contents changed from outside (a camera rendered into it).
+    void MarkContentChanged() { ++m_contentVersion; }
     // The uv rectangle of a pixel region given like UpdateRegion's (top-left corner, y down).
     Rect UvOfRegion(int x, int y, int w, int h) const;
 
@@ -85,6 +97,8 @@ private:
     uint64_t m_generation = 0; // the GL context m_id belongs to
     std::string m_name;
     std::vector<uint8_t> m_pixels;
+    uint64_t m_contentVersion = 0;
+    bool m_opaque = false;
 };
 
 } // namespace engine

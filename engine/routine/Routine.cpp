@@ -1,7 +1,9 @@
 #include "engine/routine/Routine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "engine/app/Time.h"
@@ -180,6 +182,28 @@ size_t Routines::RunningCount(const SceneObject& host) {
     for (auto& e : g_entries)
         n += !e.stopped && e.host.Get() == &host;
     return n;
+}
+
+double Routines::SecondsToNextWake() {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& e : g_entries) {
+        if (e.stopped || !e.handle || !e.host.Get()) continue;
+        const Routine::promise_type& leaf = Leaf(e.handle.promise());
+        switch (leaf.wait) {
+        case Routine::WaitKind::RealTime:
+            soonest = std::min(soonest, leaf.target - Time::unscaledTimeAsDouble());
+            break;
+        case Routine::WaitKind::ScaledTime:
+            if (Time::timeScale() > 0)
+                soonest = std::min(soonest, (leaf.target - Time::timeAsDouble()) / Time::timeScale());
+            break;
+        case Routine::WaitKind::Child:
+            break; // its leaf is the one that waits
+        default:
+            return 0;
+        }
+    }
+    return std::max(soonest, 0.0);
 }
 
 void Routines::Tick() {

@@ -123,6 +123,11 @@ public:
     static size_t RunningCount();
     static size_t RunningCount(const SceneObject& host);
 
+    // Unscaled seconds from the current frame's time until the first wait ends: 0 when a routine waits for
+    // frames or a condition (those need every frame), infinity when nothing waits on time. A scaled wait
+    // under time scale 0 never ends by itself. The application's idle wait sleeps at most this long.
+    static double SecondsToNextWake();
+
     // Engine frame hook: resumes every routine whose wait has ended.
     static void Tick();
     // Destroys every routine (engine shut-down).

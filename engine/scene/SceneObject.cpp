@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/BehaviourRunner.h"
 #include "engine/scene/RectTransform.h"
@@ -29,6 +30,7 @@ uint64_t SceneObject::HierarchyVersion() {
 }
 void SceneObject::TouchHierarchy() {
     ++g_hierarchyVersion;
+    Redraw::Mark();
 }
 
 SceneObject::SceneObject(std::string name, TransformKind kind) : m_name(std::move(name)) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/Redraw.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ Transform* Transform::parentTransform() const {
 
 void Transform::SetDirty() {
     ++m_version;
+    Redraw::Mark();
     if (m_dirty) return; // a dirty transform's subtree is dirty already
     m_dirty = true;
     SceneObject& obj = owner();
@@ -23,16 +25,19 @@ Vec3 Transform::localPosition() const {
 }
 
 void Transform::localPosition(Vec3 value) {
+    if (value == localPosition()) return;
     StoreLocalPosition(value);
     SetDirty();
 }
 
 void Transform::localRotation(Quat value) {
+    if (value == m_localRotation) return;
     m_localRotation = value;
     SetDirty();
 }
 
 void Transform::localScale(Vec3 value) {
+    if (value == m_localScale) return;
     m_localScale = value;
     SetDirty();
 }

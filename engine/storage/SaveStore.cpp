@@ -49,23 +49,23 @@ bool SaveStore::Put(std::string_view key, const google::protobuf::MessageLite& r
     return true;
 }
 
-bool SaveStore::Get(std::string_view key, google::protobuf::MessageLite& record) {
+SaveStore::Status SaveStore::Read(std::string_view key, google::protobuf::MessageLite& record) {
     record.Clear();
     const std::optional<std::string> path = RecordPath(key, "get");
-    if (!path || !m_files.Exists(*path)) return false;
+    if (!path || !m_files.Exists(*path)) return Status::Missing;
     const std::optional<std::string> bytes = m_files.Read(*path);
     if (!bytes) {
         Log::Error("SaveStore: could not read '" + m_folder + "/" + std::string(key) + "'");
-        return false;
+        return Status::Damaged;
     }
     if (!record.ParseFromString(*bytes)) {
         record.Clear();
         Log::Error("SaveStore: '" + m_folder + "/" + std::string(key) + "' does not decode as " + record.GetTypeName() +
                    "; moved aside");
         MoveAside(*path);
-        return false;
+        return Status::Damaged;
     }
-    return true;
+    return Status::Ok;
 }
 
 void SaveStore::MoveAside(const std::string& path) {

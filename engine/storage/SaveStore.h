@@ -31,9 +31,17 @@ public:
     // store follows a change of the writable folder.
     explicit SaveStore(std::string folder, FileLayer& files = FileLayer::Posix());
 
+    // What a read found: the record, no record, or a file that could not be read or decoded (logged;
+    // a file that does not decode is moved aside).
+    enum class Status { Ok, Missing, Damaged };
+
     [[nodiscard]] bool Put(std::string_view key, const google::protobuf::MessageLite& record);
+    // Fills `record`, or clears it and tells why not.
+    [[nodiscard]] Status Read(std::string_view key, google::protobuf::MessageLite& record);
     // Fills `record` and returns true, or clears it and returns false.
-    [[nodiscard]] bool Get(std::string_view key, google::protobuf::MessageLite& record);
+    [[nodiscard]] bool Get(std::string_view key, google::protobuf::MessageLite& record) {
+        return Read(key, record) == Status::Ok;
+    }
     template <typename T> [[nodiscard]] std::optional<T> Get(std::string_view key) {
         T record;
         if (!Get(key, record)) return std::nullopt;

@@ -145,9 +145,12 @@ TEST_F(SaveStoreTest, UndecodableRecordReadsAsNoneAndIsMovedAside) {
     EXPECT_FALSE(store.Exists("9"));
     EXPECT_EQ(ReadRaw("GameSaves/9.corrupt-1"), garbage);
 
-    // A second bad copy does not replace the first, and a new record does not touch either.
+    // A second bad copy does not replace the first, and a new record does not touch either. A read
+    // tells a damaged record from a missing one.
     WriteRaw("GameSaves/9", "\xff\xff");
-    EXPECT_EQ(Read("9"), "<none>");
+    StringValue v;
+    EXPECT_EQ(store.Read("9", v), SaveStore::Status::Damaged);
+    EXPECT_EQ(store.Read("9", v), SaveStore::Status::Missing);
     EXPECT_EQ(ReadRaw("GameSaves/9.corrupt-1"), garbage);
     EXPECT_EQ(ReadRaw("GameSaves/9.corrupt-2"), "\xff\xff");
     ASSERT_TRUE(store.Put("9", Text("fresh")));

@@ -183,7 +183,9 @@ Texture* GlyphAtlas::texture() {
         m_textureContext = Renderer::contextGeneration();
     } else if (m_dirtyX0 < m_dirtyX1 && m_dirtyY0 < m_dirtyY1) {
         const int w = m_dirtyX1 - m_dirtyX0, h = m_dirtyY1 - m_dirtyY0;
-        (void)m_texture->UpdateRegion(m_dirtyX0, m_dirtyY0, w, h, expand(m_dirtyX0, m_dirtyY0, w, h).data());
+        // New glyphs go into free space; glyphs inside the dirty rect's bounds are written unchanged.
+        (void)m_texture->UpdateRegion(m_dirtyX0, m_dirtyY0, w, h, expand(m_dirtyX0, m_dirtyY0, w, h).data(),
+                                      Texture::RegionWrite::IntoUnused);
     }
     m_dirtyX0 = m_dirtyX1 = m_dirtyY0 = m_dirtyY1 = 0;
     return m_texture.get();

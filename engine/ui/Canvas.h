@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 
@@ -65,7 +66,10 @@ protected:
     void OnDisable() override;
 
 private:
-    static void Touch() { ++s_settingsVersion; }
+    static void Touch() {
+        ++s_settingsVersion;
+        Redraw::Mark();
+    }
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/assets/TemplateFields.h"
+#include "engine/core/Redraw.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
 
 void CanvasGroup::alpha(float value) {
-    m_alpha = Clamp01(value);
+    value = Clamp01(value);
+    if (value == m_alpha) return;
+    m_alpha = value;
+    Redraw::Mark();
 }
 
 // The canvas renderer keeps the groups of each canvas in its lists, so they are rebuilt when one comes or goes.

@@ -210,7 +210,8 @@ void CanvasRenderer::DrawUnits(SpriteBatcher& batcher, const Camera* camera, con
                 state.colorWrite = false;
                 break;
             }
-            batcher.Add(state, graphic->GetMesh(), graphic->transform().localToWorldMatrix(), alpha);
+            batcher.Add(state, graphic->GetMesh(), graphic->transform().localToWorldMatrix(), alpha, graphic,
+                        static_cast<uint32_t>(entry.kind));
         }
     }
     batcher.End();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -40,7 +41,10 @@ public:
     };
 
     // Notes that something the draw lists depend on changed.
-    static void MarkDirty() { ++s_dirtyVersion; }
+    static void MarkDirty() {
+        ++s_dirtyVersion;
+        Redraw::Mark();
+    }
     // The units, rebuilt if needed, in the order they draw (sorting order, then enable order).
     static const std::vector<Unit>& Units();
 

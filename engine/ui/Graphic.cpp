@@ -2,6 +2,7 @@
 
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/Material.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -33,10 +34,12 @@ void Graphic::maskable(bool value) {
 
 void Graphic::SetVerticesDirty() {
     m_verticesDirty = true;
+    Redraw::Mark();
 }
 
 void Graphic::SetMaterialDirty() {
     // Materials are read at draw time; only the batches change, and they are rebuilt every frame.
+    Redraw::Mark();
 }
 
 Rect Graphic::GetPixelAdjustedRect() const {

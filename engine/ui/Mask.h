@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -14,7 +15,11 @@ class Camera;
 class Mask final : public Behaviour {
 public:
     bool showMaskGraphic() const { return m_showMaskGraphic; }
-    void showMaskGraphic(bool value) { m_showMaskGraphic = value; }
+    void showMaskGraphic(bool value) {
+        if (value == m_showMaskGraphic) return;
+        m_showMaskGraphic = value;
+        Redraw::Mark();
+    }
     // Whether a pointer at `screenPoint` may reach objects under this mask.
     bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const;
     void ReadFields(const TemplateFields& fields) override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -13,7 +14,11 @@ class RectMask2D final : public Behaviour {
 public:
     // Extra inset of the clip rect, in canvas units: left, bottom, right, top.
     Vec4 padding() const { return m_padding; }
-    void padding(Vec4 value) { m_padding = value; }
+    void padding(Vec4 value) {
+        if (value == m_padding) return;
+        m_padding = value;
+        Redraw::Mark();
+    }
     bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* eventCamera) const;
     void ReadFields(const TemplateFields& fields) override;
 

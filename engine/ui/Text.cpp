@@ -147,7 +147,8 @@ void Text::OnPopulateMesh(MeshBuilder& mesh) {
 
 void Text::LateUpdate() {
     GlyphAtlas::Shared().ReleaseRetired();
-    if (LayoutStale()) SetVerticesDirty();
+    // A text that is not drawn (a faded-out group) stays stale until it is; mark it once, not every frame.
+    if (!verticesDirty() && LayoutStale()) SetVerticesDirty();
 }
 
 void Text::ReadFields(const TemplateFields& fields) {

@@ -17,6 +17,7 @@
 #include "framework/modules/MonoCenter.h"
 #include "framework/sound/SoundManager.h"
 #include "frontend/settings/GameSettingManager.h"
+#include "frontend/settings/UIGameSettingPopup.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
 #include "story/script/CallManager.h"
@@ -113,9 +114,26 @@ void InputCenter::UnRegister(int32_t key) {
     keyAction.Erase(key);
 }
 
-void InputCenter::RegisterEscEvent(const std::string&, std::function<void()>) {}
+void InputCenter::RegisterEscEvent(const std::string& name, std::function<void()> action) {
+    escEvents.Erase(name); // a name registered again becomes the newest
+    escEvents.SetValue(name, std::move(action));
+}
 
-void InputCenter::DelectEscEvent(const std::string&) {}
+void InputCenter::DelectEscEvent(const std::string& name) {
+    escEvents.Erase(name);
+}
+
+void InputCenter::Escape() {
+    if (!escEvents.empty()) {
+        std::function<void()> action = std::prev(escEvents.end())->second; // it may delete itself
+        if (action) action();
+        return;
+    }
+    // Nothing open to back out of: Esc opens the menu, as the settings button would.
+    if (!UIGameSettingPopup::state || UIGameSettingPopup::settingLock) return;
+    GameSettingManager& settings = GameSettingManager::Instance();
+    if (settings.moduleState() == ModuleState::Shutdown) settings.OpenModule();
+}
 
 const engine::ControllerDevice& InputCenter::inputDevice() const {
     return engine::Controllers::activeDevice();
@@ -213,7 +231,10 @@ void InputCenter::RunClickEvents() {
 
 void InputCenter::Step() {
     const GameManager& game = GameManager::Instance();
-    if (!game.isGameEngineStart || !game.gameState) return;
+    if (!game.isGameEngineStart) return;
+    // Esc works while the menu holds play (gameState off), not while a question is asked.
+    if (inputState && Input::GetKeyDown(SDLK_ESCAPE)) Escape();
+    if (!game.gameState) return;
     const bool leftDown = Input::GetMouseButtonDown(kLeftButton);
 
     if (leftDown)

@@ -16,7 +16,8 @@ namespace game {
 
 // InputCenter: the one place where the game scene polls mouse, keyboard and controller each frame and
 // hands each press to a single consumer. Screens register actions here instead of polling.
-// - Nothing is read while the game engine is not started or play is not enabled.
+// - Nothing is read while the game engine is not started or play is not enabled (Esc alone still
+//   works while the menu holds play).
 // - firstEvent, while set, owns every frame: it runs and nothing else is read.
 // - Per frame, in this order: key bindings, the chat controls (hold-to-skip, auto, log, hide, badges),
 //   then one click consumer: the dialog click, else the one-shot click events (all of them, once),
@@ -66,9 +67,11 @@ public:
     void DeleteAllClickEvent();
     void Register(int32_t key, std::function<void()> action); // replaces an earlier binding of the key
     void UnRegister(int32_t key);
-    // Esc has no function in the game: both do nothing.
+    // Esc backs out one level: it runs the newest registered action (the action removes itself or
+    // registers the next level); with none registered it opens the menu while the settings button shows.
     void RegisterEscEvent(const std::string& name, std::function<void()> action);
     void DelectEscEvent(const std::string& name);
+    void Escape();
 
     // Controller queries of this frame; false without an attached device.
     bool ControllerAction1() const;        // confirm pressed

@@ -371,11 +371,16 @@ TEST_F(InputCenterTest, AtTimeScaleZeroKeysWorkButClicksDoNot) {
     EXPECT_EQ(log, (Log{"key again", "left"}));
 }
 
-TEST_F(InputCenterTest, NothingIsReadOutOfPlayAndEscHasNoFunction) {
+TEST_F(InputCenterTest, NothingIsReadOutOfPlayAndEscRunsTheNewestBackOutAction) {
     (void)input().RegisterClickLeft(Record("left"));
-    input().RegisterEscEvent("Log", Record("esc"));
+    input().RegisterEscEvent("Log", Record("esc log"));
+    input().RegisterEscEvent("Page", Record("esc page"));
+    input().RegisterEscEvent("Log", Record("esc log again")); // registered again: the newest
     Key(SDLK_ESCAPE);
-    EXPECT_TRUE(input().escEvents.empty());
+    input().DelectEscEvent("Log");
+    Key(SDLK_ESCAPE);
+    EXPECT_EQ(log, (Log{"esc log again", "esc page"}));
+    log.clear();
     GameManager::Instance().gameState = false;
     Click();
     GameManager::Instance().gameState = true;

@@ -80,7 +80,11 @@ void EngineManager::UnlockAllEvents() {
 void EngineManager::StartNewData() {
     SaveManager& save = SaveManager::Instance();
     if (!save.currentDataName.empty()) {
-        save.Load();
+        if (!save.Load()) {
+            // FIXME: no confirm dialog tells the player (存档无法读取); only the log does.
+            GameManager::Instance().GameOver(1);
+            return;
+        }
         UIGameSettingPopup::SetActive(true);
         if (UIBase* film = DialogManager::Instance().uiFileMask.Get()) film->CloseUIBase();
         if (GameModeChoise* select = ogSelect.Get())
@@ -115,7 +119,8 @@ void EngineManager::GameStart() {
         preChatStartNum = debug->startNum;
         if (UIBackGround* hub = BackGroundManager::Instance().uiBackGround.Get())
             if (UINextStage* next = hub->floor1nextStage.Get()) next->SetChange(0);
-        call.CallLoadFloorPopup(1);
+        // The developer start stands on the floor of its stage (the night upstairs).
+        call.CallLoadFloorPopup(debug->stage <= 2 ? 1 : debug->stage == 3 ? 2 : 3);
     } else {
         call.CallDay(4);
     }
@@ -127,11 +132,14 @@ void EngineManager::BTN_CallChat() {
 }
 
 void EngineManager::BTN_CallUnlockNoteQuestion() {
-    NoteBookManager::Instance().UnlockQuestion(questionID++);
+    if (UINoteBookQuestion* questions = NoteBookManager::Instance().notebookQuestion.Get())
+        questions->AddQuestion(questionID);
+    ++questionID;
 }
 
 void EngineManager::BTN_CallUnlockNoteClue() {
-    NoteBookManager::Instance().UnlockClue(clueID++);
+    if (UINoteBookClue* clues = NoteBookManager::Instance().notebookClue.Get()) clues->AddClue(clueID);
+    ++clueID;
 }
 
 void EngineManager::BTN_CallUnlockBook() {
@@ -141,12 +149,12 @@ void EngineManager::BTN_CallUnlockBook() {
 
 void EngineManager::UnlockAllNote() {
     NoteBookManager& notebook = NoteBookManager::Instance();
-    if (auto clues = DataManager<data::NoteClue>::GetDictionary())
+    if (auto clues = DataManager<data::NoteClue>::GetDictionary(); clues && notebook.notebookClue)
         for (const auto& [id, clue] : *clues)
-            notebook.UnlockClue(id);
-    if (auto questions = DataManager<data::NoteQuestion>::GetDictionary())
+            notebook.notebookClue.Get()->AddClue(id);
+    if (auto questions = DataManager<data::NoteQuestion>::GetDictionary(); questions && notebook.notebookQuestion)
         for (const auto& [id, question] : *questions)
-            notebook.UnlockQuestion(id);
+            notebook.notebookQuestion.Get()->AddQuestion(id);
 }
 
 } // namespace game

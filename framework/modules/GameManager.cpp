@@ -92,7 +92,7 @@ void GameManager::Init() {
 void GameManager::GameStart() {
     isGameOver = false;
     UIGameSettingPopup::items.clear();
-    // FIXME: the controller-navigation focus owner is not cleared.
+    ButtonsManager::Close();
     MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) {
         engine::Log::Error("GameManager: no per-frame hub; call Init before GameStart");

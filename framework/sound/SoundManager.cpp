@@ -91,6 +91,13 @@ std::string SoundManager::SFXName(int id) const {
     return record ? record->soundname() : std::string();
 }
 
+bool SoundManager::PlaysBGM(int id) const {
+    const engine::AudioSource* bgm = sourceBGM.Get();
+    if (!bgm || !bgm->isPlaying()) return false;
+    const std::string name = BGMName(id);
+    return !name.empty() && bgm->cueName() == name;
+}
+
 std::string SoundManager::BGMName(int id) const {
     if (!bgmDictionary) return {};
     std::shared_ptr<data::SoundBGM> record = bgmDictionary->GetValue(id);

@@ -71,6 +71,8 @@ public:
     // A music cue by name (BGM only); the cue playing already on its source is left as it is.
     void PlaySound(SoundType type, const std::string& cueName, bool isloop);
     void PlaySoundEFX(SoundType type, int id, bool isloop);
+    // Whether music cue `id` is the one playing on the music source now.
+    bool PlaysBGM(int id) const;
     void BlurBGM(bool setBlur, bool blurLock);
     void Pause(SoundType type, bool doPause);
     void PauseSFX(bool doPause) { Pause(SoundType::SFX, doPause); }

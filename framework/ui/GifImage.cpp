@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateFields.h"
@@ -24,6 +25,7 @@ std::shared_ptr<GifDataObject> GifDataObject::Load(const std::string& path) {
 
 void GifImage::Update() {
     if (!dataobj || dataobj->sprites.empty()) return;
+    engine::Application::KeepAwake(); // the frames change on a timer of their own
     playTime += engine::Time::deltaTime();
     if (playTime < kFrameTime) return;
     playTime = 0;

@@ -27,7 +27,7 @@ float IntExternsion::Except(int ori, int value, bool ignoreTextSpeed) {
     if (value == 0) return 0.0f;
     float seconds = static_cast<float>(ori) / static_cast<float>(value);
     if (!ignoreTextSpeed) {
-        const float speed = GameSettingManager::Instance().textSpeed;
+        const float speed = GameSettingManager::Instance().textSpeed();
         if (speed > 0.0f) seconds /= speed;
     }
     return seconds;

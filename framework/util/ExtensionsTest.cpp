@@ -36,10 +36,10 @@ TEST(ExtensionsTest, TranslateToDateTime) {
 }
 
 TEST(ExtensionsTest, ExceptDividesByTextSpeedUnlessIgnored) {
-    GameSettingManager::Instance().textSpeed = 2;
+    GameSettingManager::Instance().textSpeed(2);
     EXPECT_FLOAT_EQ(IntExternsion::Except(1500, 1000, false), 0.75f);
     EXPECT_FLOAT_EQ(IntExternsion::Except(1500, 1000, true), 1.5f);
-    GameSettingManager::Instance().textSpeed = 0; // a broken setting counts as 1
+    GameSettingManager::Instance().textSpeed(0); // a broken setting counts as 1
     EXPECT_FLOAT_EQ(IntExternsion::Except(1500, 1000, false), 1.5f);
     GameSettingManager::Clear();
 }

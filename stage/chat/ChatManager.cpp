@@ -176,7 +176,7 @@ void ChatManager::ShowChat(const std::string& dataName, int num) {
     if (screen) SetBadge(screen->uinotebookPopup, badgeOpen);
 
     if (chatSaveData->chatType == ChatType::RelationshipMember) {
-        RelationshipManager::Instance().PauseModule();
+        RelationshipManager::Instance().PauseMoudle(true);
         if (screen) {
             if (engine::SceneObject* button = screen->back.Get()) button->SetActive(true);
             SetBadge(screen->uinotebookPopup, false);
@@ -384,6 +384,7 @@ void ChatManager::EndChat() {
 
     ClearExpression(false);
     if (endedType == ChatType::RelationshipMember) {
+        RelationshipManager::Instance().PauseMoudle(false);
         RelationshipManager::Instance().OpenModule();
         call.PlayBGM(2);
     }

@@ -31,12 +31,12 @@ bool Contains(std::string_view text, std::string_view word) {
 }
 
 float TextSpeed() {
-    const float speed = GameSettingManager::Instance().textSpeed;
+    const float speed = GameSettingManager::Instance().textSpeed();
     return speed > 0 ? speed : 1.0f;
 }
 
 bool TypingSound() {
-    return GameSettingManager::Instance().textSFX && GameManager::Instance().gameState;
+    return GameSettingManager::Instance().textSFX() && GameManager::Instance().gameState;
 }
 
 void SetSprite(const engine::Ref<engine::Image>& ref, const std::shared_ptr<engine::Sprite>& sprite) {
@@ -131,7 +131,7 @@ void UIChat::ShowChat(std::shared_ptr<data::ChatBase> chatcontent) {
     if (shown.empty()) {
         if (UIChoise* panel = OpenSecondChoicePanel(); panel && Contains(raw, "FreeDialogIn3")) panel->CloseUIBase();
         isFinishedCurrentChat = isNullContent = true;
-        if (Contains(raw, "CompatibleDialog") && !GameSettingManager::Instance().secoundContent) {
+        if (Contains(raw, "CompatibleDialog") && !GameSettingManager::Instance().secoundContent()) {
             AutoSkip(0.01f);
         } else if (Contains(raw, "F,CheckFlag")) {
             // The flag check has put its jump in skipEvent: take it now, the chat box keeps its state.

@@ -42,7 +42,7 @@ TEST_F(UIChatTest, TypingTimeAndSelfAdvanceFollowTheMode) {
     constexpr double kFrame = 1.0 / 60.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameSettingManager::Instance().textSpeed = c.textSpeed;
+        GameSettingManager::Instance().textSpeed(c.textSpeed);
         WriteTable("T", {{1, "周砚", 2, c.text, 2}, {2, "周砚", 2, kThirty, -1}});
         if (c.mode != ChatState::Null) CallManager::Instance().CallChatFuncSkipAuto(c.mode, false);
         Chat().StartChat(ChatType::Conversation, "T", 1);

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/data/ResourceManager.h"
 #include "framework/util/Extensions.h"
+#include "investigation/notebook/UINoteBookClueItem.h"
 #include "stage/dialog/UIDialogFreeItem.h"
 
 namespace game {
@@ -120,7 +121,7 @@ void UIHover::HoverUpdate() {
     if (!target->hoverFixed) PlaceFloatingTooltip();
 }
 
-void UIHover::ShowFixedTooltip(const UIItem& target) {
+void UIHover::ShowFixedTooltip(UIItem& target) {
     engine::SceneObject* fixed = hoverFixedItem.Get();
     if (!fixed || fixed->activeSelf()) return;
     fixed->SetActive(true);
@@ -134,8 +135,7 @@ void UIHover::ShowFixedTooltip(const UIItem& target) {
         r->anchoredPosition({target.hoverFixedRect.x, target.hoverFixedRect.y});
         r->sizeDelta(target.hoverFixedRect.size());
     }
-    // FIXME: a notebook clue token whose clue is new clears the mark and hides its new marker here, once
-    // the notebook has its clue tokens.
+    if (auto* token = dynamic_cast<UINoteBookClueItem*>(&target)) token->TooltipShown();
 }
 
 void UIHover::PlaceFloatingTooltip() {

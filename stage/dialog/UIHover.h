@@ -58,7 +58,8 @@ public:
     static engine::Vec2 KeepOnScreen(engine::Vec2 position, engine::Vec2 size, engine::Vec2 canvasSize);
 
 private:
-    void ShowFixedTooltip(const UIItem& target);
+    // A new notebook clue whose tooltip shows is new no more.
+    void ShowFixedTooltip(UIItem& target);
     void PlaceFloatingTooltip();
     // The canvas in reference units: 1920 wide, as tall as the screen's aspect makes it.
     static engine::Vec2 CanvasSize(engine::Vec2 screenSize);

@@ -88,6 +88,8 @@ void CalendarManager::LoadDayStage(int stage, bool autoLoad) {
         return;
     }
     const int id = currentCalendar->calendareventids(stage);
+    // The hub floor of the stage: stages 0 to 2 on floor 1, stage 3 on floor 2, the night on floor 3.
+    CallManager::Instance().CallLoadFloorPopup(stage <= 2 ? 1 : stage == 3 ? 2 : 3);
     const CalendarEventSaveData* today = calendarData->calendarEventSaveDatas.Find(calendarData->currentDay);
     const bool scripted = id == 87 || id == 88;
     if (stage <= 3 && !scripted && autoLoad && !(today && today->isRegister[static_cast<size_t>(stage)])) {
@@ -125,6 +127,18 @@ void CalendarManager::LoadNextState() {
         today->eventState[static_cast<size_t>(stage)] = 1;
     calendarData->currentStageNum = stage + 1;
     LoadDayStage(calendarData->currentStageNum, true);
+}
+
+void CalendarManager::LoadCalendarData(std::shared_ptr<CalendarSaveData> data) {
+    if (!data) return;
+    calendarData = std::move(data);
+    currentCalendar = DataManager<data::Calendars>::GetData(calendarData->currentDay);
+    if (!currentCalendar) {
+        engine::Log::Warning("CalendarManager: saved day " + std::to_string(calendarData->currentDay) +
+                             " is not in the calendar; no day is loaded");
+        return;
+    }
+    LoadDayStage(calendarData->currentStageNum, false);
 }
 
 } // namespace game

@@ -51,6 +51,8 @@ public:
     void LoadDay(int day, bool autoLoad, bool iscrushing, int stageNum);
     void LoadDayStage(int stage, bool autoLoad);
     void LoadNextState();
+    // A save's calendar becomes the live one; its day and stage are loaded again without starting a chat.
+    void LoadCalendarData(std::shared_ptr<CalendarSaveData> data);
     void UpdateCalendarsViewer() {}
 
 private:

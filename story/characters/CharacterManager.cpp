@@ -22,4 +22,16 @@ std::shared_ptr<CharacterBase> CharacterManager::PlayerCharacter() const {
     return player;
 }
 
+void CharacterManager::LoadData(const engine::OrderedMap<int, int>& levels) {
+    for (const auto& [id, level] : levels) {
+        std::shared_ptr<CharacterBase> character = characterBases.GetValue(id);
+        if (!character) {
+            engine::Log::Warning("CharacterManager: saved level for character " + std::to_string(id) +
+                                 ", who is not in the table; skipped");
+            continue;
+        }
+        character->LoadVersion(level);
+    }
+}
+
 } // namespace game

@@ -19,6 +19,9 @@ public:
     std::shared_ptr<engine::OrderedMap<int, int>> characterLevels = std::make_shared<engine::OrderedMap<int, int>>();
 
     void Init(ModuleType type) override;
+    // A save's levels: each character takes its saved level (LoadVersion); an id without a character is
+    // logged and skipped.
+    void LoadData(const engine::OrderedMap<int, int>& levels);
     // nullptr (logged) when the table has no player character.
     std::shared_ptr<CharacterBase> PlayerCharacter() const;
 };

@@ -43,7 +43,7 @@ namespace game {
 namespace {
 
 bool SecoundContent() {
-    return GameSettingManager::Instance().secoundContent;
+    return GameSettingManager::Instance().secoundContent();
 }
 UIChatExpression* Stage() {
     return ChatManager::Instance().uichatExpression.Get();
@@ -348,24 +348,35 @@ void CallManager::CallOpenNoteBook(const std::string& type) {
 
 void CallManager::CallUnlockNoteQuestion(int id) {
     Record("CallUnlockNoteQuestion", id);
-    NoteBookManager& notebook = NoteBookManager::Instance();
-    if (notebook.IsQuestionUnlocked(CalendarManager::Instance().currentChapter, id)) return;
-    notebook.UnlockQuestion(id);
+    UINoteBookQuestion* questions = NoteBookManager::Instance().notebookQuestion.Get();
+    if (!questions) {
+        engine::Log::Warning("CallManager: the notebook has no question page; question " + std::to_string(id) +
+                             " is not filed");
+        return;
+    }
+    if (questions->HasQuestion(CalendarManager::Instance().currentChapter, id)) return;
+    questions->AddQuestion(id);
     CallFixedDialog(DialogFixedContentType::Question, id);
 }
 
 void CallManager::CallUnlockNoteClue(int id) {
     Record("CallUnlockNoteClue", id);
-    NoteBookManager& notebook = NoteBookManager::Instance();
-    if (notebook.IsClueUnlocked(id)) return;
-    notebook.UnlockClue(id);
+    UINoteBookClue* clues = NoteBookManager::Instance().notebookClue.Get();
+    if (!clues) {
+        engine::Log::Warning("CallManager: the notebook has no clue list; clue " + std::to_string(id) +
+                             " is not filed");
+        return;
+    }
+    if (clues->unlockClues.Contains(id)) return;
+    clues->AddClue(id);
     CallFixedDialog(DialogFixedContentType::Clue, id);
 }
 
 void CallManager::CallUpdateNoteClue(int oldid, int updateID) {
     Record("CallUpdateNoteClue", oldid, updateID);
     NoteBookManager& notebook = NoteBookManager::Instance();
-    if (!notebook.IsClueUnlocked(oldid)) return;
+    UINoteBookClue* clues = notebook.notebookClue.Get();
+    if (!clues || !clues->unlockClues.Contains(oldid)) return;
     notebook.CallUpdateClue(oldid, updateID);
     CallFixedDialog(DialogFixedContentType::Clue, updateID);
 }

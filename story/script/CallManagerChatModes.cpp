@@ -10,6 +10,7 @@
 #include "framework/ui/UIViewer.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/settings/GameSettingManager.h"
+#include "frontend/settings/UIGameSettingPopup.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/dialog/UIHover.h"
@@ -46,7 +47,7 @@ void CallManager::CallChatFuncSkipAuto(ChatState state, bool keyCtrl) {
             if (UIChat* s = ChatScreen()) s->HideButtonBar();
             CallChatFuncSkipAuto(ChatState::Null, false);
         });
-        const float speed = GameSettingManager::Instance().textSpeed;
+        const float speed = GameSettingManager::Instance().textSpeed();
         engine::Tweens::globalTimeScale(state == ChatState::Skip ? 12.0f / (speed > 0 ? speed : 1.0f) : 1.0f);
         if (screen) {
             screen->SetCorner(state == ChatState::Skip ? 2 : 1);
@@ -112,12 +113,13 @@ void CallManager::CallChatFuncHide(bool state) {
     if (screen) screen->HideButtonBar();
     // FIXME: the skip and auto buttons are not released (the chat screen has no such button state).
     if (state) {
-        // FIXME: open settings popups are not hidden.
+        UIGameSettingPopup::SetActive(false);
         SoundManager::Instance().PauseSFX(true);
         if (screen) screen->CloseUIBase();
         HideChatCanvases(true);
         InputCenter::Instance().RegisterClickEvent("StopHide", [this] { CallChatFuncHide(false); });
     } else {
+        UIGameSettingPopup::SetActive(true);
         SoundManager::Instance().PauseSFX(false);
         if (screen) screen->OpenUIBase();
         HideChatCanvases(false);

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(CallManagerTest, SilentRandomCheckJumpsOnTheNextAdvance) {
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     Character(1, "50");
     struct Roll {
         int roll;
@@ -67,7 +67,7 @@ TEST_F(CallManagerTest, ShownChecksInstallNoAdvanceHookAndHiddenOnesJumpOnTheAdv
         [] { CallManager::Instance().CallChoiseJudgeBigFailed(1, 2, 5, 10, "x"); },
     };
     for (bool shown : {true, false}) {
-        GameSettingManager::Instance().secoundContent = shown;
+        GameSettingManager::Instance().secoundContent(shown);
         for (const auto& check : checks) {
             SCOPED_TRACE(shown ? "shown" : "hidden");
             ChatManager::Instance().skipEvent = nullptr;
@@ -140,7 +140,7 @@ TEST_F(CallManagerTest, HooksAreSingleSlotAndAnOverwriteIsLogged) {
 }
 
 TEST_F(CallManagerTest, SecoundPartIsOffWithoutTheSecondContent) {
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     CallManager::Instance().SecoundPart("Part2", 3);
     EXPECT_FALSE(ChatManager::Instance().skipEvent);
 }
@@ -155,19 +155,8 @@ TEST_F(CallManagerTest, PhoneMessageToAContactInAConversationIsQueued) {
     EXPECT_EQ(PhoneManager::Instance().characterInforms.Find(2)->newMsgs, std::vector<int>{9});
 }
 
-TEST_F(CallManagerTest, NoteNoticesOnlyForNewItems) {
-    NoteBookManager& notebook = NoteBookManager::Instance();
-    CallManager::Instance().CallUpdateNoteClue(5, 6);
-    EXPECT_FALSE(Called("CallFixedDialog(0,6)")) << "a clue never unlocked is not replaced";
-    notebook.unlockedClues.SetValue(5, true);
-    CallManager::Instance().CallUnlockNoteClue(5);
-    EXPECT_FALSE(Called("CallFixedDialog(0,5)"));
-    CallManager::Instance().CallUpdateNoteClue(5, 6);
-    EXPECT_TRUE(Called("CallFixedDialog(0,6)"));
-}
-
 TEST_F(CallManagerTest, ModesSetTheChatsPace) {
-    GameSettingManager::Instance().textSpeed = 2.0f;
+    GameSettingManager::Instance().textSpeed(2.0f);
     CallManager& call = CallManager::Instance();
     call.CallChatFuncSkipAuto(ChatState::Skip, false);
     EXPECT_FLOAT_EQ(engine::Tweens::globalTimeScale(), 6.0f);

@@ -160,7 +160,7 @@ TEST_F(ScriptCommandsTest, MalformedArgumentsAreLoggedAndDropped) {
         "Z,Wait,",                            // empty time
         "Z,Wait,99999999999",                 // out of range
     };
-    GameSettingManager::Instance().secoundContent = false; // keeps the text of lines with checks
+    GameSettingManager::Instance().secoundContent(false); // keeps the text of lines with checks
     for (const char* instruction : kMalformed) {
         SCOPED_TRACE(instruction);
         errors.clear();
@@ -180,7 +180,7 @@ TEST_F(ScriptCommandsTest, MalformedArgumentsAreLoggedAndDropped) {
 }
 
 TEST_F(ScriptCommandsTest, UnknownWordsAndCommandsThatAreOffAreDroppedSilently) {
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     for (const char* instruction : {"A,Nope,1", "H,ShowModule,Calendar", "D,CompatibleDialog,Title,a,b"}) {
         SCOPED_TRACE(instruction);
         std::string content;
@@ -193,7 +193,7 @@ TEST_F(ScriptCommandsTest, UnknownWordsAndCommandsThatAreOffAreDroppedSilently) 
 }
 
 TEST_F(ScriptCommandsTest, ChecksWaitOnlyWithTheSecondContent) {
-    GameSettingManager::Instance().secoundContent = false;
+    GameSettingManager::Instance().secoundContent(false);
     for (const char* instruction : {"N,SkillJudgeRandom,1,2,10,11,12", "N,SanCheck,1,3,0,1d6,1d3,20"}) {
         std::string content;
         int length = 0;

@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         engine::Log::SetEcho(false);
-        GameSettingManager::Instance().secoundContent = true;
-        GameSettingManager::Instance().textSpeed = 1.0f;
+        GameSettingManager::Instance().secoundContent(true);
+        GameSettingManager::Instance().textSpeed(1.0f);
         engine::Tweens::globalTimeScale(1.0f);
         TextInstruction::dialogIsTexture = false;
         CallManager::onOperation = [this](const std::string& op) { calls.push_back(op); };

@@ -217,7 +217,7 @@ int32_t TextInstruction::AnalysisInstruction(std::span<const std::string_view> s
     }
     ParseState state;
     state.context.moduletype = moduletype;
-    state.context.secoundContent = GameSettingManager::Instance().secoundContent;
+    state.context.secoundContent = GameSettingManager::Instance().secoundContent();
     state.context.dialogIsTexture = dialogIsTexture;
     Instruction out;
     if (!Accept(joined, joined, state, out)) return 0;
@@ -288,7 +288,7 @@ TextInstruction::InstructionMap TextInstruction::TextAnalysis(std::string_view t
                                                               std::string& content, int& length) {
     ParseState state;
     state.context.moduletype = moduletype;
-    state.context.secoundContent = GameSettingManager::Instance().secoundContent;
+    state.context.secoundContent = GameSettingManager::Instance().secoundContent();
     state.context.dialogIsTexture = dialogIsTexture;
     InstructionMap instructions = Parse(text, state, content, length);
     dialogIsTexture = state.context.dialogIsTexture;
@@ -302,7 +302,7 @@ TextInstruction::Inspection TextInstruction::Inspect(std::string_view text, Modu
     state.context.effects = false;
     state.context.bindActions = false;
     state.context.secoundContent =
-        GameSettingManager::HasInstance() ? GameSettingManager::Instance().secoundContent : true;
+        GameSettingManager::HasInstance() ? GameSettingManager::Instance().secoundContent() : true;
     state.inspection = &inspection;
     auto previous =
         std::exchange(onParseError, [&inspection](const std::string& m) { inspection.errors.push_back(m); });
@@ -372,7 +372,7 @@ std::string TextInstruction::ContentAnalysis(const data::ChatBase& chat, bool ca
     num_si = 0;
     ParseState state;
     state.context.moduletype = moduletype;
-    state.context.secoundContent = GameSettingManager::Instance().secoundContent;
+    state.context.secoundContent = GameSettingManager::Instance().secoundContent();
     state.context.dialogIsTexture = dialogIsTexture;
     // A parse that only wants the text acts on nothing: a redraw must not post questions again.
     state.context.effects = callInstruction;
@@ -401,7 +401,7 @@ engine::Routine TextInstruction::IE_ZeroChannelActions(std::vector<Instruction> 
     ChatManager& chat = ChatManager::Instance(); // valid up to the first wait only
     const std::weak_ptr<ChatManager> watched = ChatManager::Watch();
     const float savedScale = engine::Tweens::globalTimeScale();
-    const bool secound = GameSettingManager::Instance().secoundContent;
+    const bool secound = GameSettingManager::Instance().secoundContent();
 
     if (Contains(oricontent, ",D,CompatibleDialog") && !secound) {
         chat.HideChat(false);
@@ -450,7 +450,7 @@ engine::Routine TextInstruction::IE_ZeroChannelActions(std::vector<Instruction> 
 void TextInstruction::EndOfLine(const std::string& allcontent, const std::string& oricontent) {
     ChatManager& chat = ChatManager::Instance();
     CallManager& call = CallManager::Instance();
-    const bool secound = GameSettingManager::Instance().secoundContent;
+    const bool secound = GameSettingManager::Instance().secoundContent();
     const bool noText = allcontent.empty() || allcontent == "Next";
 
     auto resume = [&chat] {

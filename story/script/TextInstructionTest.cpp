@@ -41,7 +41,7 @@ const LineCase kLines[] = {
 TEST_F(TextInstructionTest, LinesGiveTextLengthAndKeys) {
     for (const LineCase& c : kLines) {
         SCOPED_TRACE(c.name);
-        GameSettingManager::Instance().secoundContent = c.secoundContent;
+        GameSettingManager::Instance().secoundContent(c.secoundContent);
         TextInstruction::Inspection parse = TextInstruction::Inspect(c.raw, ModuleType::Chat);
         EXPECT_EQ(parse.content, c.text);
         EXPECT_EQ(parse.length, c.length);
@@ -188,7 +188,7 @@ const EndCase kEnds[] = {
 TEST_F(TextInstructionTest, EndOfLineBranches) {
     for (const EndCase& c : kEnds) {
         SCOPED_TRACE(c.name);
-        GameSettingManager::Instance().secoundContent = c.secoundContent;
+        GameSettingManager::Instance().secoundContent(c.secoundContent);
         ChatManager::Clear();
         calls.clear();
         float time = 0;

@@ -1,0 +1,96 @@
+#include "engine/render/FrameDamage.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+void Unite(ScreenRect& into, const ScreenRect& r) {
+    if (r.empty()) return;
+    if (into.empty()) {
+        into = r;
+        return;
+    }
+    into.x0 = std::min(into.x0, r.x0), into.y0 = std::min(into.y0, r.y0);
+    into.x1 = std::max(into.x1, r.x1), into.y1 = std::max(into.y1, r.y1);
+}
+
+bool KeyLess(const void* id, uint32_t tag, const void* otherId, uint32_t otherTag) {
+    if (id != otherId) return std::less<const void*>()(id, otherId);
+    return tag < otherTag;
+}
+
+} // namespace
+
+uint64_t HashBytes(uint64_t hash, const void* bytes, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= p[i];
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+void FrameDamage::Begin(int width, int height) {
+    m_width = width;
+    m_height = height;
+    m_current.clear();
+}
+
+void FrameDamage::Add(const Record& record) {
+    m_current.push_back(record);
+}
+
+ScreenRect FrameDamage::Compare() {
+    const ScreenRect screen{0, 0, m_width, m_height};
+    if (!m_valid || m_width != m_previousWidth || m_height != m_previousHeight) return screen;
+    m_matched.assign(m_previous.size(), 0);
+    ScreenRect damage;
+    uint32_t lastMatched = 0;
+    bool anyMatched = false;
+    for (const Record& now : m_current) {
+        const auto it =
+            std::lower_bound(m_previousKeys.begin(), m_previousKeys.end(), now,
+                             [](const Key& k, const Record& r) { return KeyLess(k.id, k.tag, r.id, r.tag); });
+        // The first unmatched record of that identity: a draw that appears twice pairs up in order.
+        auto found = it;
+        while (found != m_previousKeys.end() && found->id == now.id && found->tag == now.tag && m_matched[found->index])
+            ++found;
+        if (found == m_previousKeys.end() || found->id != now.id || found->tag != now.tag) {
+            Unite(damage, now.bounds); // a new draw
+            continue;
+        }
+        const Record& before = m_previous[found->index];
+        m_matched[found->index] = 1;
+        const bool inOrder = !anyMatched || found->index > lastMatched;
+        if (before.hash == now.hash && before.bounds == now.bounds && inOrder) {
+            lastMatched = found->index;
+            anyMatched = true;
+            continue;
+        }
+        Unite(damage, now.bounds);
+        Unite(damage, before.bounds);
+    }
+    for (size_t i = 0; i < m_previous.size(); ++i)
+        if (!m_matched[i]) Unite(damage, m_previous[i].bounds); // a draw that went away
+    damage.x0 = std::max(damage.x0, 0), damage.y0 = std::max(damage.y0, 0);
+    damage.x1 = std::min(damage.x1, m_width), damage.y1 = std::min(damage.y1, m_height);
+    return damage.empty() ? ScreenRect{} : damage;
+}
+
+void FrameDamage::Commit() {
+    std::swap(m_previous, m_current);
+    m_current.clear();
+    m_previousKeys.clear();
+    for (uint32_t i = 0; i < m_previous.size(); ++i)
+        m_previousKeys.push_back({m_previous[i].id, m_previous[i].tag, i});
+    std::stable_sort(m_previousKeys.begin(), m_previousKeys.end(),
+                     [](const Key& a, const Key& b) { return KeyLess(a.id, a.tag, b.id, b.tag); });
+    m_previousWidth = m_width;
+    m_previousHeight = m_height;
+    m_valid = true;
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A rectangle of screen pixels, origin bottom-left (GL's), x1 and y1 exclusive.
+struct ScreenRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// Which part of the screen a frame must redraw, found by comparing what it draws with what the last
+// drawn frame drew. Each draw is recorded as an identity (the graphic, or camera, that drew it, with a
+// tag for a second draw of the same one), a hash of everything that reaches its pixels (vertices, uv,
+// colours, texture, material, clip, stencil) and its screen bounds.
+// A pixel outside every changed, added, removed or reordered draw's old and new bounds is covered by
+// the same draws in the same order as before, so it keeps its colour: only the union of those bounds
+// needs drawing. The comparison allocates nothing once the record lists have grown to the frame's size.
+class FrameDamage {
+public:
+    struct Record {
+        const void* id = nullptr;
+        uint32_t tag = 0;
+        uint64_t hash = 0;
+        ScreenRect bounds;
+    };
+
+    // Starts recording a frame on a screen of `width` × `height` pixels.
+    void Begin(int width, int height);
+    void Add(const Record& record);
+    // Compares the recorded frame with the last committed one: the rect to redraw (empty when nothing
+    // changed), the whole screen after Invalidate or a change of size.
+    ScreenRect Compare();
+    // The recorded frame is now on the screen.
+    void Commit();
+    // The screen's contents are unknown (first frame, expose, a lost buffer): the next frame draws it all.
+    void Invalidate() { m_valid = false; }
+
+private:
+    struct Key {
+        const void* id;
+        uint32_t tag;
+        uint32_t index;
+    };
+    std::vector<Record> m_previous, m_current;
+    std::vector<Key> m_previousKeys;
+    std::vector<uint8_t> m_matched;
+    int m_width = 0, m_height = 0;
+    int m_previousWidth = -1, m_previousHeight = -1;
+    bool m_valid = false;
+};
+
+// Mixes `bytes` into a 64-bit FNV-1a hash.
+uint64_t HashBytes(uint64_t hash, const void* bytes, size_t size);
+inline constexpr uint64_t kHashSeed = 1469598103934665603ull;
+
+} // namespace engine
