@@ -27,6 +27,8 @@ public:
         for (const auto& [name, lines] : content.All<ChatBase>())
             for (const ChatBase& line : lines)
                 m_chats[name].insert(line.id());
+        for (const Calendars& day : content.Fixed<Calendars>())
+            m_days.insert(day.id());
     }
 
     void Run(const std::string& contentDir) {
@@ -101,8 +103,12 @@ private:
             const char letter = comma != std::string::npos && comma + 1 < body.size() ? body[comma + 1] : '\0';
             const bool knownLetter =
                 (letter >= 'A' && letter <= 'H') || (letter >= 'J' && letter <= 'S') || letter == 'Z';
-            if (!numeric || !knownLetter) Error(where + ": field Content: malformed instruction '%" + body + "%'");
+            if (!numeric || !knownLetter) {
+                Error(where + ": field Content: malformed instruction '%" + body + "%'");
+                continue;
+            }
             CheckScriptedSave(where, body);
+            CheckDayCommand(where, body);
         }
         if (open != std::string::npos) Error(where + ": field Content: an instruction is not closed by '%'");
     }
@@ -118,6 +124,57 @@ private:
         if (reserved)
             Error(where + ": field Content: SaveAuto2 names slot " + slot +
                   ", which the automatic, chapter and all-clear saves use");
+    }
+
+    // The commands that move through the calendar: a day load takes -1, a fixed code 95 to 99 or a day
+    // key; a registration names a script day whose key exists and a stage 1 to 4; a dial starts at a
+    // stage 1 to 4.
+    void CheckDayCommand(const std::string& where, const std::string& body) {
+        std::vector<std::string> parts;
+        for (size_t from = 0;;) {
+            const size_t comma = body.find(',', from);
+            parts.push_back(body.substr(from, comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        if (parts.size() < 3) return;
+        const std::string& word = parts[2];
+        const auto number = [&](size_t index, int& value) {
+            if (index >= parts.size()) return false;
+            const std::string& text = parts[index];
+            const std::string digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+            if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            value = std::stoi(text);
+            return true;
+        };
+        const std::string what = ": field Content: '%" + body + "%': ";
+        int a = 0, b = 0;
+        if (word == "LoadDay" || word == "LoadCrushingDay") {
+            if (!number(3, a)) {
+                Error(where + what + "a day load takes a number");
+            } else if (a != -1 && !(a >= 95 && a <= 99) && !m_days.count(a)) {
+                Error(where + what + "a day load takes -1, 95 to 99 or a calendar day key; no day " +
+                      std::to_string(a));
+            }
+        } else if (word == "CalendarEventRegister" || word == "CalendarEventCancel") {
+            if (!number(3, a) || !number(4, b)) {
+                Error(where + what + "a calendar command takes a day and a stage");
+            } else {
+                if (!m_days.count(a + 3))
+                    Error(where + what + "script day " + std::to_string(a) + " has no calendar day " +
+                          std::to_string(a + 3));
+                if (b < 1 || b > 4) Error(where + what + "stage " + std::to_string(b) + " is not 1 to 4");
+            }
+        } else if (word == "PlayTimeZoom") {
+            if (!number(3, a) || !number(4, b)) {
+                Error(where + what + "a dial takes a start and an end stage");
+            } else if (a < 1 || a > 4) {
+                Error(where + what + "a dial starts at a stage 1 to 4, not " + std::to_string(a));
+            } else if (b < a) {
+                Error(where + what + "a dial ends at or after its start");
+            }
+        }
     }
 
     void CheckCalendars() {
@@ -136,8 +193,18 @@ private:
             for (int id : ids)
                 if (id != 0 && !events.count(id))
                     Error(where + ": field CalendarEventIDs: no CalendarsEvents record " + std::to_string(id));
+            // The calendar screen shows three days either side of today.
+            std::string missing;
+            for (int key = day.id() - 3; !empty && key <= day.id() + 3; ++key)
+                if (!m_days.count(key)) missing += (missing.empty() ? "" : ", ") + std::to_string(key);
+            if (!missing.empty())
+                Error(where + ": field ID: a day with events needs the days 3 either side; no day " + missing);
             if (!day.tvchatname().empty()) NeedLine(where, "TVChatNum", day.tvchatname(), day.tvchatnum());
-            if (!day.tvdialogname().empty()) NeedLine(where, "TVDialogNum", day.tvdialogname(), day.tvdialognum());
+            if (!day.tvdialogname().empty() && day.tvdialognum() == 1)
+                Error(where + ": field TVDialogNum: line 1 means no programme, so '" + day.tvdialogname() +
+                      "' would never play; start the programme at a later line");
+            else if (!day.tvdialogname().empty())
+                NeedLine(where, "TVDialogNum", day.tvdialogname(), day.tvdialognum());
             if (!day.bbsdataname().empty() && !forums.count(day.bbsdataname()))
                 Error(where + ": field BBSDataName: no BBSList table '" + day.bbsdataname() + "'");
         }
@@ -256,6 +323,7 @@ private:
     const DataTool::Content& m_content;
     std::vector<std::string>& m_errors;
     ChatIndex m_chats;
+    std::set<int> m_days;
 };
 
 } // namespace

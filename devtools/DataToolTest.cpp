@@ -78,9 +78,13 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     };
     write(
         "data/ChatBase/Talk.json",
-        R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"},{"ID":4,"NextID":-1,"Content":"%0,R,SaveAuto2,93%%0,R,SaveAuto2,7%"}])");
+        R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"},)"
+        R"({"ID":4,"NextID":-1,"Content":"%0,R,SaveAuto2,93%%0,R,SaveAuto2,7%)"
+        R"(%0,O,LoadDay,-1%%0,O,LoadDay,97%%0,O,LoadDay,4%%0,O,LoadDay,120%)"
+        R"(%-1,J,CalendarEventRegister,1,5%%-1,J,CalendarEventCancel,9,1%%-1,Z,PlayTimeZoom,0,2%"}])");
     write("data/Calendars/Calendars.json",
-          R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]}])");
+          R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]},)"
+          R"({"ID":6,"CalendarEventIDs":[0],"TVDialogName":"Talk","TVDialogNum":1}])");
     write("data/CalendarsEvents/CalendarsEvents.json",
           R"([{"ID":1,"ChatName":"Talk","ChatStartNum":[1,5]},{"ID":2,"ChatName":"Nowhere","ChatStartNum":[1]}])");
     write("data/Characters/Characters.json", R"([{"ID":1,"ExpressionDataName":"CharExp_None"}])");
@@ -98,8 +102,17 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "Talk.json: record 2 (ID 3): field NextID: no line 0",
         "Talk.json: record 2 (ID 3): field Content: an instruction is not closed",
         "Talk.json: record 3 (ID 4): field Content: SaveAuto2 names slot 93",
+        "Talk.json: record 3 (ID 4): field Content: '%0,O,LoadDay,120%': a day load takes -1, 95 to 99 or",
+        "Talk.json: record 3 (ID 4): field Content: '%-1,J,CalendarEventRegister,1,5%': stage 5 is not 1 to 4",
+        "Talk.json: record 3 (ID 4): field Content: '%-1,J,CalendarEventCancel,9,1%': script day 9 has no",
+        "Talk.json: record 3 (ID 4): field Content: '%-1,Z,PlayTimeZoom,0,2%': a dial starts at a stage 1 to 4",
+        "Calendars.json: record 0 (ID 4): field ID: a day with events needs the days 3 either side; no day 1, 2, 3, "
+        "7",
+        "Calendars.json: record 1 (ID 5): field ID: a day with events needs the days 3 either side; no day 2, 3, 7, "
+        "8",
         "Calendars.json: record 0 (ID 4): field CalendarEventIDs: no CalendarsEvents record 3",
         "Calendars.json: record 1 (ID 5): field CalendarEventIDs: a day lists five event IDs",
+        "Calendars.json: record 2 (ID 6): field TVDialogNum: line 1 means no programme",
         "CalendarsEvents.json: record 0 (ID 1): field ChatStartNum: table 'Talk' has no line 5",
         "CalendarsEvents.json: record 1 (ID 2): field ChatName: no ChatBase table 'Nowhere'",
         "Characters.json: record 0 (ID 1): field ExpressionDataName: no CharactersExpression table",

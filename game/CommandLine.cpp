@@ -39,7 +39,10 @@ const char* CommandLineHelp() {
            "  --font FILE         use this font file for all text\n"
            "  --debug-start DAY STAGE [LINE]\n"
            "                      a new game starts at day key DAY and stage STAGE (0 to 4), its first\n"
-           "                      pre-conversation at line LINE\n"
+           "                      pre-conversation at line LINE; in force for every new game of the run\n"
+           "                      (after back-to-title too), never for a load\n"
+           "  --dev               the developer overlay: frame rate; Left Ctrl held runs 20 times as fast;\n"
+           "                      Q switches second content; F opens the chat stage\n"
            "  --play FILE         run the play script FILE (docs/play-scripts.md); headless unless --window;\n"
            "                      exit status 0 passed, 1 a step failed, 2 the script does not parse\n"
            "  --window            with --play: show the window instead of running headless\n"
@@ -109,6 +112,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.sizeGiven = true;
         } else if (arg == "--window") {
             out.window = true;
+        } else if (arg == "--dev") {
+            out.dev = true;
         } else if (arg == "--debug-start") {
             int64_t day = 0, stage = 0, line = -1;
             if (i + 2 >= argc || !ParseInt(argv[i + 1], day) || !ParseInt(argv[i + 2], stage)) {

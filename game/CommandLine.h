@@ -17,6 +17,7 @@ struct CommandLine {
     std::string font;          // a font file that overrides the CJK font found on the system
     std::string play;          // a play script to run; implies headless unless `window` is set
     bool window = false;       // --window: a play run shows its window
+    bool dev = false;          // --dev: the developer overlay
     // --debug-start DAY STAGE [LINE]: a new game starts at day key DAY, stage STAGE, and its first
     // pre-conversation at line LINE (−1: the calendar's own line).
     bool debugStart = false;

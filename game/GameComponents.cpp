@@ -14,6 +14,7 @@
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
+#include "devtools/Test_DebugManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,7 @@
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
@@ -49,20 +51,22 @@
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
+#include "stage/chat/UIChatQuestion.h"
 #include "stage/dialog/UIDialog.h"
 #include "stage/dialog/UIDialogCompatible.h"
-#include "stage/dialog/UIDialogCrushingDayChange.h"
-#include "stage/dialog/UIDialogDayChange.h"
 #include "stage/dialog/UIDialogFixedItem.h"
 #include "stage/dialog/UIDialogFreeItem.h"
 #include "stage/dialog/UIDialogText.h"
-#include "stage/dialog/UIDialogTimeZoom.h"
 #include "stage/dialog/UIFilmMask.h"
 #include "stage/dialog/UIGameAutoSaving.h"
 #include "stage/dialog/UIHover.h"
 #include "stage/dialog/UIHoverMask.h"
 #include "story/calendar/UICalendarBoard.h"
 #include "story/calendar/UICalendarList.h"
+#include "story/calendar/UICalendarPopup.h"
+#include "story/calendar/UIDialogCrushingDayChange.h"
+#include "story/calendar/UIDialogDayChange.h"
+#include "story/calendar/UIDialogTimeZoom.h"
 #include "story/choice/UIChoise.h"
 #include "story/choice/UIChoiseJudge.h"
 #include "story/choice/UIChoiseSanCheck.h"
@@ -105,6 +109,10 @@ void RegisterGameComponents() {
     Register<UIDialogCrushingDayChange>("UIDialogCrushingDayChange");
     Register<UICalendarList>("UICalendarList");
     Register<UICalendarBoard>("UICalendarBoard");
+    Register<UICalendarListItem>("UICalendarListItem");
+    Register<UICalendarBoardItem>("UICalendarBoardItem");
+    Register<UICalendarEvent>("UICalendarEvent");
+    Register<UICalendarPopup>("UICalendarPopup");
     Register<UIBookShelf>("UIBookShelf");
     Register<UIPhoneBG>("UIPhoneBG");
     Register<UIPhoneBook>("UIPhoneBook");
@@ -112,6 +120,7 @@ void RegisterGameComponents() {
     Register<UIChatExpression>("UIChatExpression");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
+    Register<UIChatQuestion>("UIChatQuestion");
     Register<UIBBSList>("UIBBSList");
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
@@ -125,6 +134,7 @@ void RegisterGameComponents() {
     Register<UINoteBookViewerTween>("UINoteBookViewerTween");
     Register<UINoteBookPopup>("UINoteBookPopup");
     Register<UINoteBookPopupItem>("UINoteBookPopupItem");
+    Register<UINoteBookPostResult>("UINoteBookPostResult");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
     RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
@@ -147,6 +157,7 @@ void RegisterGameComponents() {
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<DebugAutoLoad>("DebugAutoLoad");
+    Register<Test_DebugManager>("Test_DebugManager");
     Register<EngineManager>("EngineManager");
     Register<UIViewer>("UIViewer");
     Register<UIBase>("UIBase");

@@ -2,11 +2,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "devtools/DebugAutoLoad.h"
+#include "devtools/DebugLogOutPut.h"
+#include "devtools/Test_DebugManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/app/Time.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -126,6 +131,22 @@ int RunGame(const CommandLine& options) {
         play = LoadPlayScript(options.play);
         if (!play) return 2;
     }
+    bool dev = options.dev;
+    if (play && !play->args.empty()) {
+        std::vector<std::string> words = {"mistlight"};
+        words.insert(words.end(), play->args.begin(), play->args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        CommandLine fromScript;
+        std::string error;
+        if (!ParseCommandLine(static_cast<int>(argv.size()), argv.data(), fromScript, error)) {
+            std::fprintf(stderr, "mistlight: %s: args: %s\n", options.play.c_str(), error.c_str());
+            return 2;
+        }
+        // FIXME: of a script's options only --dev is read; the others are parsed and checked only.
+        dev = dev || fromScript.dev;
+    }
     engine::AppConfig config;
     config.name = "Mistlight";
     config.headless = options.headless;
@@ -144,10 +165,14 @@ int RunGame(const CommandLine& options) {
         std::fprintf(stderr, "mistlight: cannot use the data folder '%s'\n", engine::Paths::writableDir().c_str());
         return 1;
     }
+    // The error log a player can send in, from before the first screen to quit.
+    DebugLogOutPut::Install(engine::Paths::writableDir(), [] { return engine::Time::timeAsDouble(); });
     if (!engine::Application::Init(config)) {
         std::fprintf(stderr, "mistlight: could not start the engine (see the log above)\n");
+        DebugLogOutPut::Uninstall();
         return 1;
     }
+    engine::Application::onQuitting.Subscribe([] { DebugLogOutPut::Uninstall(); });
     if (options.headless) engine::Log::Info("mistlight: running headless");
     engine::Screen::keepWindowed(options.sizeGiven);
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
@@ -164,6 +189,7 @@ int RunGame(const CommandLine& options) {
     }
     RegisterGameScenes(run);
     MyExtension::Init(); // the lobby's start-up, which a run straight into the game skips
+    if (dev) Test_DebugManager::Create();
     engine::SceneManager::LoadScene(2);
     int status = 0;
     if (play)
@@ -178,6 +204,7 @@ int RunGame(const CommandLine& options) {
         screenshotFailed = !engine::Renderer::SaveScreenshot(options.screenshot);
     }
     engine::Application::Shutdown();
+    DebugLogOutPut::Uninstall(); // when the run ended without a quit (a frame limit)
     if (screenshotFailed) return 1;
     return status;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/hub/HubPlayConditions.h"
+#include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/RichText.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
@@ -28,6 +30,7 @@
 #include "investigation/relationship/UIRelationship.h"
 #include "investigation/relationship/UIRelationshipCharItem.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/dialog/DialogManager.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
 
@@ -140,6 +143,14 @@ PlayValue ScreenOpen(std::string_view path) {
     if (!obj || obj->IsDestroying() || !obj->activeInHierarchy()) return PlayValue::Of(false);
     if (const UIBase* screen = obj->GetComponent<UIBase>()) return PlayValue::Of(screen->isactive);
     return PlayValue::Of(true);
+}
+
+PlayValue TextOf(std::string_view path) {
+    const engine::SceneObject* obj = FindScenePath(path);
+    if (!obj || obj->IsDestroying()) return PlayValue::Unavailable("no object " + std::string(path));
+    const engine::Text* text = obj->GetComponent<engine::Text>();
+    if (!text) return PlayValue::Unavailable("no text on " + std::string(path));
+    return PlayValue::Of(text->text());
 }
 
 PlayValue FlagOf(std::string_view key) {
@@ -435,6 +446,76 @@ void RegisterSettingsState() {
     });
 }
 
+// Two whole numbers joined by a dot ("5.2"), for the calendar's families.
+bool ParsePair(std::string_view key, int& first, int& second) {
+    const size_t dot = key.find('.');
+    return dot != std::string_view::npos && ParseId(key.substr(0, dot), first) && ParseId(key.substr(dot + 1), second);
+}
+bool CheckPair(std::string_view key, std::string& why) {
+    int a = 0, b = 0;
+    if (ParsePair(key, a, b) && b >= 0 && b <= 3) return true;
+    why = "expected two whole numbers, the second a slot 0 to 3 (event.5.2)";
+    return false;
+}
+const DialogManager* Dialogs() {
+    return DialogManager::HasInstance() ? &DialogManager::Instance() : nullptr;
+}
+
+void RegisterCalendarState() {
+    PlayConditions::Register("chapter", [] {
+        const CalendarManager* calendar = Calendar();
+        return calendar ? PlayValue::Of(calendar->currentChapter) : PlayValue::Unavailable("no calendar");
+    });
+    PlayConditions::Register("nextstage", [] {
+        const CalendarManager* calendar = Calendar();
+        return calendar ? PlayValue::Of(calendar->NextStageNum) : PlayValue::Unavailable("no calendar");
+    });
+    // The saved state of a day's slot: 0 nothing, 1 complete, 2 registered.
+    PlayConditions::RegisterFamily(
+        "event.", "",
+        [](std::string_view key) {
+            int day = 0, slot = 0;
+            const CalendarManager* calendar = Calendar();
+            if (!ParsePair(key, day, slot) || !calendar || !calendar->calendarData)
+                return PlayValue::Unavailable("no calendar");
+            const CalendarEventSaveData* data = calendar->calendarData->calendarEventSaveDatas.Find(day);
+            if (!data || slot < 0 || slot > 3) return PlayValue::Unavailable("no such day");
+            return PlayValue::Of(data->eventState[static_cast<size_t>(slot)]);
+        },
+        CheckPair);
+    // The text a board slot shows: column 0 … 6 (3 is today), slot 0 … 3.
+    PlayConditions::RegisterFamily(
+        "calendar.slot.", "",
+        [](std::string_view key) {
+            int column = 0, slot = 0;
+            const CalendarManager* calendar = Calendar();
+            const UICalendarBoard* board = calendar ? calendar->uicalendarBoard.Get() : nullptr;
+            const UICalendarBoardItem* item = board && ParsePair(key, column, slot) ? board->Column(column) : nullptr;
+            const UICalendarEvent* card = item ? item->Event(slot) : nullptr;
+            return card ? PlayValue::Of(card->Content()) : PlayValue::Unavailable("no such board slot");
+        },
+        CheckPair);
+    // The date the day-change screen showed last, as month/day/weekday number.
+    PlayConditions::Register("daychange.date", [] {
+        const DialogManager* dialogs = Dialogs();
+        const UIDialogDayChange* screen = dialogs ? dialogs->uiDayChange.Get() : nullptr;
+        if (!screen) return PlayValue::Unavailable("no day-change screen");
+        return PlayValue::Of(std::to_string(screen->lastMonth) + "/" + std::to_string(screen->lastDay) + "/" +
+                             std::to_string(screen->lastWeek));
+    });
+    // The dial pointer's angle in whole degrees.
+    PlayConditions::Register("dial.pointer", [] {
+        const DialogManager* dialogs = Dialogs();
+        const UIDialogTimeZoom* dial = dialogs ? dialogs->uiTimeZoom.Get() : nullptr;
+        const engine::RectTransform* pointer = dial ? dial->pointer.Get() : nullptr;
+        if (!pointer) return PlayValue::Unavailable("no dial pointer");
+        return PlayValue::Of(std::round(pointer->localEulerAngles().z));
+    });
+    PlayConditions::Register("timescale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
+    PlayConditions::Register("tweenscale",
+                             [] { return PlayValue::Of(static_cast<double>(engine::Tweens::globalTimeScale())); });
+}
+
 } // namespace
 
 std::string PlayValue::ToString() const {
@@ -542,6 +623,9 @@ void PlayConditions::RegisterGameConditions() {
     Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
+    Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
+    Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
+    Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
         ModuleType type = ModuleType::NULL_;
         if (ModuleTypeByName(key, type)) return true;
@@ -549,7 +633,9 @@ void PlayConditions::RegisterGameConditions() {
         return false;
     });
     RegisterFamily("screen.", ".open", ScreenOpen);
+    RegisterFamily("text.", "", TextOf);
     RegisterGameState();
+    RegisterCalendarState();
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterSaveState();

@@ -69,7 +69,9 @@ public:
 
     // The conditions the engine and the game's managers offer: frame, time, log.errors, log.warnings,
     // module.<Type>.state, screen.<path>.open, day, stage, flag.<id>, chat.table, chat.line,
-    // chat.state, chat.text, chat.finished. Safe to call more than once.
+    // chat.state, chat.text, chat.finished, chapter, nextstage, event.<day>.<slot>,
+    // calendar.slot.<column>.<slot>, daychange.date, dial.pointer, timescale, tweenscale.
+    // Safe to call more than once.
     static void RegisterGameConditions();
 };
 

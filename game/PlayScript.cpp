@@ -22,6 +22,7 @@
 #include "framework/modules/GameManager.h"
 #include "frontend/save/SaveManager.h"
 #include "game/CommandLine.h"
+#include "story/script/TextInstruction.h"
 
 namespace game {
 namespace {
@@ -101,6 +102,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 int32_t KeyByName(std::string_view name) {
     if (SameLetters(name, "Enter")) return SDLK_RETURN;
     if (SameLetters(name, "Esc")) return SDLK_ESCAPE;
+    if (SameLetters(name, "LeftCtrl")) return SDLK_LCTRL;
     return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
@@ -238,6 +240,15 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
+    if (word == "script") {
+        step.kind = PlayStepKind::Script;
+        if (args == 1 && !tokens[1].text.empty()) {
+            step.text = tokens[1].text;
+            return true;
+        }
+        why = "script takes one quoted line of script instructions";
+        return false;
+    }
     if (word == "save" || word == "load") {
         step.kind = word == "save" ? PlayStepKind::Save : PlayStepKind::Load;
         if (args == 1 && SaveManager::SlotNumber(tokens[1].text)) {
@@ -287,6 +298,18 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.key = KeyByName(step.text);
         if (step.key != SDLK_UNKNOWN) return true;
         why = "no key named '" + step.text + "' (Space, Return, Escape, A, F1, Up, ...)";
+        return false;
+    }
+    if (word == "keydown" || word == "keyup") {
+        step.kind = word == "keydown" ? PlayStepKind::KeyDown : PlayStepKind::KeyUp;
+        if (args != 1) {
+            why = word + " takes a key name";
+            return false;
+        }
+        step.text = tokens[1].text;
+        step.key = KeyByName(step.text);
+        if (step.key != SDLK_UNKNOWN) return true;
+        why = "no key named '" + step.text + "' (Space, Return, Escape, A, F1, LeftCtrl, ...)";
         return false;
     }
     if (word == "pad") {
@@ -339,7 +362,8 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
-    why = "unknown step '" + word + "' (start, wait, frames, click, key, pad, until, expect, screenshot, log, quits)";
+    why = "unknown step '" + word + "' (args, start, wait, frames, click, key, keydown, keyup, pad, until, expect, " +
+          "screenshot, log, quits)";
     return false;
 }
 
@@ -434,6 +458,16 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
             continue;
         }
         if (tokens.empty()) continue;
+        if (tokens[0].text == "args") {
+            // Options change how the game starts, so they come before anything else.
+            if (!out.steps.empty() || out.start || !out.args.empty() || tokens.size() < 2) {
+                errors.push_back({lineNumber, "args must be the first step, once, with at least one option"});
+                continue;
+            }
+            for (size_t i = 1; i < tokens.size(); ++i)
+                out.args.push_back(tokens[i].text);
+            continue;
+        }
         if (tokens[0].text == "start") {
             // The start is read before the game scene exists, so it can only come first.
             if (!out.steps.empty() || out.start) {
@@ -536,6 +570,11 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         return Stick(step);
     case PlayStepKind::Key:
         return Key(step);
+    case PlayStepKind::KeyDown:
+    case PlayStepKind::KeyUp:
+        engine::Input::InjectKey(step.key, step.kind == PlayStepKind::KeyDown);
+        engine::Application::KeepAwake();
+        return Frame(step);
     case PlayStepKind::Pad:
         return Pad(step);
     case PlayStepKind::Until:
@@ -547,6 +586,16 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     case PlayStepKind::Log:
         engine::Log::Info("play: " + step.text);
         return true;
+    case PlayStepKind::Script: {
+        // As a chat line with every instruction run at once, in line order.
+        data::ChatBase line;
+        line.set_content(step.text);
+        line.set_nextid(-1);
+        const int errors = engine::Log::ErrorCount();
+        TextInstruction::ContentAnalysis(line, true, ModuleType::NULL_);
+        if (engine::Log::ErrorCount() != errors) return Fail(step, "the script line logged an error");
+        return Frame(step);
+    }
     case PlayStepKind::Save:
         if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
         return Frame(step);

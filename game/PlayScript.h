@@ -19,12 +19,13 @@ class VirtualPad;
 namespace game {
 
 // A play script drives the real game the way a player does and checks what it shows, one step a line:
+//   args OPTION...           (first step only: command-line options for the run, such as --dev)
 //   start DAY STAGE [LINE]   (first step only: a new game at that day and stage, as --debug-start;
 //                             it confirms the new-game note itself)
 //   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
 //   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
-//   (key and pad take an optional number of seconds to hold)
-//   save SLOT | load SLOT
+//   (key and pad take an optional number of seconds to hold) | keydown NAME | keyup NAME
+//   save SLOT | load SLOT | script "INSTRUCTIONS"
 //   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT | quits [TIMEOUT]
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
 
@@ -34,6 +35,8 @@ enum class PlayStepKind {
     Click,
     ClickAt,
     Key,
+    KeyDown, // the key goes down and stays down, for one frame's steps and after
+    KeyUp,
     Pad,
     Until,
     Expect,
@@ -44,7 +47,8 @@ enum class PlayStepKind {
     Stick,
     Save,
     Load,
-    Quits
+    Quits,
+    Script
 };
 
 struct PlayCondition {
@@ -77,6 +81,7 @@ struct PlayStart {
 };
 
 struct PlayScript {
+    std::vector<std::string> args;  // from a first step `args`: options read before the game starts
     std::optional<PlayStart> start; // from a first step `start`; none: the game starts as it would for a player
     std::vector<PlayStep> steps;
 };

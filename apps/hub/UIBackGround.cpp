@@ -53,14 +53,22 @@ void UIBackGround::Init() {
 
 void UIBackGround::RegisterUIPopup() {
     PopupManager& popups = PopupManager::Instance();
-    // FIXME: the bookshelf, calendar, conversation, phone and forum badges are not built, so only the
-    // notebook and relationship badges are registered.
+    // FIXME: the bookshelf, conversation, phone and forum badges are not built, so only the notebook,
+    // calendar and relationship badges are registered.
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
         if (badge) popups.RegisterPopup(PopupType::notebook, badge);
     if (UITVPopup* tv = floor2tvPopup.Get()) tv->Init(); // no badge: only its button's set-up
     if (UIRelationshipPopup* badge = floor2relationshipPopup.Get())
         popups.RegisterPopup(PopupType::relationship, badge);
+    for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
+        if (UICalendarPopup* badge = ref.Get()) popups.RegisterPopup(PopupType::calendar, badge);
+}
+
+void UIBackGround::SetCalendarDate(const std::string& mounth, const std::string& day, const std::string& week,
+                                   int stage) {
+    for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
+        if (UICalendarPopup* popup = ref.Get()) popup->SetDate(mounth, day, week, stage);
 }
 
 void UIBackGround::OpenUIBase() {
@@ -157,6 +165,7 @@ void UIBackGround::ReadFields(const engine::TemplateFields& f) {
     f.Bind("floor2notebookPopup", floor2notebookPopup);
     f.Bind("floor2relationshipPopup", floor2relationshipPopup);
     f.Bind("floor2tvPopup", floor2tvPopup);
+    f.BindList("calendarPopups", calendarPopups);
     f.Bind("floor1phonePopup", floor1phonePopup);
     f.Bind("floor1chatPopup", floor1chatPopup);
     f.Bind("floor1buttonsmgr", floor1buttonsmgr);

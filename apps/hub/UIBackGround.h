@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGroundItem.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/UIViewer.h"
 #include "investigation/notebook/UINoteBookPopup.h"
 #include "investigation/relationship/UIRelationshipPopup.h"
+#include "story/calendar/UICalendarPopup.h"
 
 namespace engine {
 class Image;
@@ -43,6 +45,7 @@ public:
     engine::Ref<UINextStage> floor2nextStage;
     engine::Ref<UINoteBookPopup> floor1notebookPopup;
     engine::Ref<UINoteBookPopup> floor2notebookPopup;
+    std::vector<engine::Ref<UICalendarPopup>> calendarPopups;
     engine::Ref<UIRelationshipPopup> floor2relationshipPopup;
     engine::Ref<UITVPopup> floor2tvPopup;
     // FIXME: the phone and conversation badges are not built; their objects only carry the parts the
@@ -71,6 +74,11 @@ public:
     void NextStageSecondFloor();
 
     void ReadFields(const engine::TemplateFields& f) override;
+
+    // Every calendar badge shows the date and the stage entered.
+    void SetCalendarDate(const std::string& mounth, const std::string& day, const std::string& week, int stage);
+    // FIXME: the floor-1 chat popup and its character cards are not there yet; a new day hides none.
+    void ClearChatPopupCharacters() {}
 };
 
 } // namespace game

@@ -40,6 +40,8 @@ public:
     }
     void SetCurrentPhoneBookEntry(const std::shared_ptr<CharacterBase>& chara) { (void)chara; }
     void ShowPhoneMsgPopup(const std::shared_ptr<CharacterBase>& chara) { (void)chara; }
+    // FIXME: the thread badges are not there yet; a character's unread count is not shown or cleared.
+    void SetPhonePopupValue(int character, int value) { (void)character, (void)value; }
 };
 
 } // namespace game

@@ -63,8 +63,9 @@ void SetGlAttributes() {
 bool Application::Init(const AppConfig& config) {
     s_config = config;
     s_quitRequested = false;
-    s_width = config.width;
-    s_height = config.height;
+    s_width = s_windowWidth = config.width;
+    s_height = s_windowHeight = config.height;
+    s_renderWidth = s_renderHeight = 0;
     s_keepAwake = s_drewLastFrame = s_hidden = false;
     s_exposed = true;
     s_presentedVersion = s_laidOutVersion = 0;
@@ -101,6 +102,8 @@ bool Application::OpenWindow(const AppConfig& config) {
     SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
     if (s_screenSleep) SDL_EnableScreenSaver();
     SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
+    s_windowWidth = s_width;
+    s_windowHeight = s_height;
     if (!Renderer::Init(s_width, s_height)) return false;
     // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
     if (!config.headless) {
@@ -137,10 +140,24 @@ void Application::Shutdown() {
 }
 
 void Application::SetScreenSize(int width, int height) {
-    if (width != s_width || height != s_height) Redraw::Mark();
-    s_width = width;
-    s_height = height;
-    if (s_window) Renderer::Resize(width, height);
+    s_windowWidth = width;
+    s_windowHeight = height;
+    const int w = s_renderWidth > 0 ? s_renderWidth : width;
+    const int h = s_renderHeight > 0 ? s_renderHeight : height;
+    if (w != s_width || h != s_height) Redraw::Mark();
+    s_width = w;
+    s_height = h;
+    if (!s_window) return;
+    Renderer::Resize(w, h);
+    Renderer::SetWindowSize(width, height);
+}
+
+void Application::SetRenderSize(int width, int height) {
+    const bool follow = width <= 0 || height <= 0;
+    s_renderWidth = follow ? 0 : width;
+    s_renderHeight = follow ? 0 : height;
+    Redraw::Mark(); // the window shows the frame anew at its new scale
+    SetScreenSize(s_windowWidth, s_windowHeight);
 }
 
 void Application::SetScreenSleep(bool allowed) {

@@ -59,6 +59,8 @@ public:
     static SDL_Window* window() { return s_window; }
     static Vec2 screenSize() { return {static_cast<float>(s_width), static_cast<float>(s_height)}; }
     static void SetScreenSize(int width, int height); // window size, or the offscreen size headless
+    // Draws at this size, scaled to the window (the mouse maps with it); (0, 0): the window's size.
+    static void SetRenderSize(int width, int height);
     static bool hasFocus() { return s_focus; }
 
     // Frames per second a windowed run aims for (0: the display's vsync alone). Headless runs keep their
@@ -102,6 +104,10 @@ private:
     static inline bool s_focus = true;
     static inline int s_width = 0;
     static inline int s_height = 0;
+    static inline int s_windowWidth = 0; // the drawable, or the offscreen size
+    static inline int s_windowHeight = 0;
+    static inline int s_renderWidth = 0; // 0: the window's size
+    static inline int s_renderHeight = 0;
     static inline FrameLimiter s_limiter;
     static inline FrameClock s_clock;
     static inline double s_frameStart = 0;

@@ -18,13 +18,14 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
         Application::SetScreenSize(width, height);
         return;
     }
-    // FIXME: full screen draws at the desktop's size; the asked size does not lower the render size there.
-    if (SDL_SetWindowFullscreen(window, s_fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    const bool isFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (isFull != s_fullScreen &&
+        SDL_SetWindowFullscreen(window, s_fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("Screen: cannot change the window mode: ") + SDL_GetError());
-    if (!s_fullScreen) SDL_SetWindowSize(window, width, height);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window, &w, &h);
     if (w > 0 && h > 0) Application::SetScreenSize(w, h);
+    Application::SetRenderSize(width, height);
 }
 
 } // namespace engine

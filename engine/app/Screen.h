@@ -4,7 +4,8 @@ namespace engine {
 
 // The drawing size and the window mode, as the player's settings ask for them.
 // - Headless (or without a window) the size is the offscreen size, and full screen is only kept.
-// - In a window, full screen fills the desktop; otherwise the window takes the asked size.
+// - In a window the game draws at the asked size, scaled to the whole window or the desktop in full
+//   screen (the pointer maps with it); the window keeps its own size.
 // - keepWindowed (a run started with an explicit size) never goes full screen.
 class Screen {
 public:

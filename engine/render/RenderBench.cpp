@@ -83,5 +83,31 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
 
+// A partial redraw of the same screen with one image changed each frame: building and comparing the
+// frame's draws, then drawing the small rect that differs (this thread's CPU, as above).
+void BM_PartialDrawFrame(benchmark::State& state) {
+    std::vector<Image*> images = BuildScene(true);
+    if (images.empty()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    Renderer::SetPartialRedraw(true);
+    Renderer::DrawFrame();
+    size_t n = 0;
+    for (auto _ : state) {
+        images[n % images.size()]->color(((n / images.size()) & 1) ? Color::White() : Color{1, 0.5f, 0.5f, 1});
+        ++n;
+        Renderer::DrawFrame();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    const ScreenRect r = Renderer::lastFrameStats().redrawn;
+    state.counters["redrawnPixels"] = static_cast<double>((r.x1 - r.x0) * (r.y1 - r.y0));
+    Renderer::SetPartialRedraw(false);
+    Application::Shutdown();
+}
+BENCHMARK(BM_PartialDrawFrame)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace engine

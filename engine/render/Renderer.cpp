@@ -24,6 +24,9 @@ struct State {
     uint64_t generation = 0;
     int width = 0;
     int height = 0;
+    int windowWidth = 0; // 0: the window is the render size
+    int windowHeight = 0;
+    std::shared_ptr<RenderTexture> screenTarget; // the render-size frame while it differs from the window
     std::unique_ptr<SpriteBatcher> batcher;
     Renderer::Stats stats;
     bool partial = false;
@@ -39,7 +42,32 @@ Mat4 OverlayProjection(float w, float h) {
 }
 
 void BindTarget(const RenderTexture* target) {
+    if (!target) target = g.screenTarget.get();
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
+}
+
+bool Scaled() {
+    return g.windowWidth > 0 && g.windowHeight > 0 && (g.windowWidth != g.width || g.windowHeight != g.height);
+}
+
+// Makes or drops the render-size target to match the sizes.
+void UpdateScreenTarget() {
+    if (!Scaled()) {
+        g.screenTarget.reset();
+        return;
+    }
+    if (g.screenTarget && g.screenTarget->width() == g.width && g.screenTarget->height() == g.height) return;
+    g.screenTarget = RenderTexture::Create(g.width, g.height);
+    if (!g.screenTarget) Log::Warning("Renderer: no render-size target; the frame draws at the window's size");
+}
+
+// Scales the render-size frame onto the whole window.
+void PresentScreenTarget() {
+    if (!g.screenTarget) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.screenTarget->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, g.width, g.height, 0, 0, g.windowWidth, g.windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.screenTarget->framebuffer());
 }
 
 // Scissors to `r`, cut to the frame's clip when drawing to the screen.
@@ -167,8 +195,16 @@ bool Renderer::DrawFrame() {
     } else {
         g.stats.redrawn = {0, 0, g.width, g.height};
     }
+    UpdateScreenTarget();
+    if (g.screenTarget) { // the window's margins outside the scaled frame stay black
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, g.windowWidth, g.windowHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     // Nothing may have drawn to the screen this frame yet: start it black, like an empty scene.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindTarget(nullptr);
     glViewport(0, 0, g.width, g.height);
     if (g.clip.empty())
         glDisable(GL_SCISSOR_TEST);
@@ -195,6 +231,7 @@ bool Renderer::DrawFrame() {
     g.batcher->Clip({});
     g.clip = {};
     if (g.partial) g.damage.Commit();
+    PresentScreenTarget();
     g.stats.drawCalls = g.batcher->drawCalls();
     g.stats.vertices = g.batcher->submittedVertices();
     return true;
@@ -247,7 +284,14 @@ void Renderer::Resize(int width, int height) {
     g.damage.Invalidate();
 }
 
+void Renderer::SetWindowSize(int width, int height) {
+    g.windowWidth = width;
+    g.windowHeight = height;
+}
+
 void Renderer::Shutdown() {
+    g.screenTarget.reset();
+    g.windowWidth = g.windowHeight = 0;
     CanvasRenderer::Reset();
     g.batcher.reset();
     g.ready = false;
@@ -260,7 +304,7 @@ std::vector<uint8_t> Renderer::ReadScreen(int& width, int& height) {
     width = g.width;
     height = g.height;
     std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindTarget(nullptr);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     out.resize(bottomUp.size());
@@ -289,6 +333,32 @@ bool Renderer::SavePNG(const std::string& path, const std::vector<uint8_t>& rgba
     SDL_FreeSurface(surface);
     if (!ok) Log::Error("Renderer: cannot write '" + path + "': " + SDL_GetError());
     return ok;
+}
+
+std::optional<std::string> Renderer::EncodePNG(const std::vector<uint8_t>& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+        Log::Error("Renderer: no pixels to encode");
+        return std::nullopt;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        Log::Error(std::string("Renderer: cannot wrap pixels: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    // Stored PNG blocks never grow the pixels by more than a few bytes a row and the headers.
+    std::string bytes(static_cast<size_t>(width) * height * 4 + static_cast<size_t>(height) * 16 + 4096, '\0');
+    SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool encoded = memory && IMG_SavePNG_RW(surface, memory, 0) == 0;
+    const Sint64 size = memory ? SDL_RWtell(memory) : -1;
+    if (memory) SDL_RWclose(memory);
+    SDL_FreeSurface(surface);
+    if (!encoded || size <= 0) {
+        Log::Error(std::string("Renderer: cannot encode a PNG: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<size_t>(size));
+    return bytes;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class RenderTexture;
 //   3. Overlay canvases draw on the screen, in ascending sorting order, over everything.
 //   With no camera at all the screen is cleared to black first.
 // Readback: ReadScreen after DrawFrame (Application::onFrameDrawn) returns the frame just drawn.
+// Render size: the screen is drawn at screenSize(). When the window's drawable differs (a lower
+// resolution setting), the frame is drawn into an offscreen target of that size and scaled to the
+// whole window at its end; ReadScreen returns the frame at the render size.
 //
 // Partial redraw (windowed, where the swap keeps the back buffer): DrawFrame first builds the frame's
 // draws without submitting them and compares them with the last drawn frame's (FrameDamage), then draws
@@ -40,6 +44,8 @@ public:
     // partial redraw is correct only then.
     static bool SwapKeepsFrame(const std::function<void()>& swap);
     static void Resize(int width, int height);
+    // The window's drawable size, which the frame is scaled to (0: the render size).
+    static void SetWindowSize(int width, int height);
     static void Shutdown();
 
     // Whether a GL context is current and the renderer is initialised.
@@ -55,6 +61,8 @@ public:
     [[nodiscard]] static std::vector<uint8_t> ReadScreen(int& width, int& height);
     // Writes RGBA8 pixels (top row first) to a PNG file. Returns false (logged) on failure.
     [[nodiscard]] static bool SavePNG(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
+    // The same picture as PNG bytes in memory; nullopt (logged) when it cannot be encoded.
+    [[nodiscard]] static std::optional<std::string> EncodePNG(const std::vector<uint8_t>& rgba, int width, int height);
     // ReadScreen + SavePNG.
     [[nodiscard]] static bool SaveScreenshot(const std::string& path);
 

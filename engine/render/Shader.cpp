@@ -86,6 +86,25 @@ void main() {
 }
 )";
 
+// Red and blue are read _Offset hundredths of the quad apart, to either side of green.
+const char* kRGBOffsetFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Offset;
+out vec4 fragColor;
+void main() {
+    vec2 shift = vec2(_Offset * 0.01, 0.0);
+    vec4 r = texture(_MainTex, v_uv + shift);
+    vec4 g = texture(_MainTex, v_uv);
+    vec4 b = texture(_MainTex, v_uv - shift);
+    vec4 c = vec4(r.r, g.g, b.b, max(max(r.a, g.a), b.a)) * v_color * _Color;
+    fragColor = c;
+}
+)";
+
 std::map<std::string, std::shared_ptr<Shader>>& Registry() {
     static std::map<std::string, std::shared_ptr<Shader>> registry;
     if (registry.empty()) {
@@ -94,6 +113,7 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
             Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
         registry["UI/Dissolve"] = Shader::Create("UI/Dissolve", kVertex, kDissolveFragment,
                                                  {{"_Dissloveamount", {}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
+        registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});
     }
     return registry;
 }

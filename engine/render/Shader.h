@@ -20,6 +20,8 @@ namespace engine {
 //   0 wipes from the left edge towards the right).
 // - "UI/Dissolve": UI/Default eaten by noise as _Dissloveamount goes from 0 (whole) to 1 (gone),
 //   with a glowing rim of _EdgeColor.
+// - "UI/RGBOffset": UI/Default split into its colours: red and blue shifted sideways by _Offset
+//   hundredths of the quad's width, in opposite directions (0 draws as UI/Default).
 class Shader {
     // Only the factories construct one (the key is private), so it is always owned by a shared_ptr.
     struct Key {

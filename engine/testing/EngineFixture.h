@@ -8,16 +8,21 @@ namespace engine::testing {
 
 // Boots a logic-only application (no window, no sound) with fixed 1/60 s frames.
 // Tests step frames or seconds; nothing waits on the wall clock.
+// A fixture that draws turns appConfig.video on (and sets a screen size) before SetUp runs.
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { ASSERT_TRUE(Application::Init(appConfig)); }
+    void TearDown() override { Application::Shutdown(); }
+
+    static AppConfig LogicOnly() {
         AppConfig config;
         config.headless = true;
         config.video = false;
         config.audio = false;
-        ASSERT_TRUE(Application::Init(config));
+        return config;
     }
-    void TearDown() override { Application::Shutdown(); }
+
+    AppConfig appConfig = LogicOnly();
 
     static void StepFrames(int n) {
         for (int i = 0; i < n; ++i)

@@ -8,6 +8,7 @@
 #include "apps/tv/TVManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Preferences.h"
 #include "framework/modules/GameManager.h"
@@ -153,8 +154,11 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
     r.set_title(name);
     r.set_time(LocalTimeText());
     if (GameManager::HasInstance()) r.set_gametime(GameManager::Instance().gameTime);
-    // FIXME: the thumbnail needs the settings' screen capture; a save with a capture stores none yet.
+    // FIXME: a save with a capture takes the settings' 192×108 screen capture once it exists; until
+    // then every save keeps the 1×1 picture of a save without one.
     (void)saveCapture;
+    static const std::optional<std::string> kNoThumbnail = engine::Renderer::EncodePNG({0, 0, 0, 0}, 1, 1);
+    if (kNoThumbnail) r.set_texture(*kNoThumbnail);
     if (CalendarManager::HasInstance() && CalendarManager::Instance().calendarData) {
         const CalendarSaveData& calendar = *CalendarManager::Instance().calendarData;
         r.set_daystage(saveparts::DayStage(calendar.currentDay, calendar.currentStageNum));

@@ -10,7 +10,10 @@
 #include "engine/testing/TempFolder.h"
 #include "frontend/save/CopySaveDATA.h"
 #include "frontend/save/SaveParts.h"
+#include "frontend/settings/GameSettingManager.h"
+#include "stage/chat/ChatManager.h"
 #include "story/calendar/CalendarManager.h"
+#include "story/script/FlagStateManager.h"
 
 namespace game {
 namespace {
@@ -139,6 +142,11 @@ TEST_F(SaveManagerTest, LastSaveFollowsOnlySavesWithACaptureAndTheRecordKeepsIts
     EXPECT_EQ(record->format(), SaveManager::kSaveFormat);
     EXPECT_EQ(record->eventid(), -1);
     EXPECT_EQ(record->calendarsavedata().currentday(), 4);
+    // A save without a capture keeps a 1×1 PNG picture.
+    const std::shared_ptr<const save::GameSaveData> scripted = saves().LoadData("95");
+    ASSERT_TRUE(scripted);
+    ASSERT_GT(scripted->texture().size(), 8u);
+    EXPECT_EQ(scripted->texture().substr(1, 3), "PNG");
 }
 
 TEST_F(SaveManagerTest, AFailedWriteChangesNeitherTheCacheNorTheListNorLastSave) {
@@ -240,6 +248,37 @@ TEST_F(SaveManagerTest, ChapterSavesAreCopiedOnceAndOneAlreadyThereIsKept) {
     ASSERT_TRUE(saves().store().Delete("92"));
     EXPECT_EQ(CopySaveDATA(m_files), 1);
     EXPECT_TRUE(saves().store().Exists("92"));
+}
+
+TEST_F(SaveManagerTest, ASaveMadeWithTheChatShutDownRestoresNoChatAndNoWarmUp) {
+    save::GameSaveData record;
+    save::ModuleEntry& chatEntry = *record.add_moduledatas();
+    chatEntry.set_type(static_cast<int32_t>(ModuleType::Chat));
+    chatEntry.mutable_data()->set_modulestate(static_cast<int32_t>(ModuleState::Shutdown));
+    record.mutable_chatdata()->set_currentchatdataname("Day1Stage1");
+    record.mutable_chatdata()->set_currentchatnum(7);
+    record.add_thinkselftimes(3);
+    save::FlagEntry& flag = *record.add_flagstates();
+    flag.set_key(20);
+    flag.mutable_data()->set_id(20);
+    flag.mutable_data()->set_state(1);
+    record.set_issecondparton(true);
+    ASSERT_TRUE(saves().store().Put("4", record));
+
+    ChatManager& chat = ChatManager::Instance();
+    FlagStateManager::Instance();
+    GameSettingManager::Instance().secoundContent(true);
+    saves().waittime = 1200; // an earlier load's warm-up
+    saves().currentDataName = "4";
+    ASSERT_TRUE(saves().Load());
+    EXPECT_EQ(saves().waittime, 0);
+    EXPECT_EQ(chat.chatSaveData->currentChatdataName, "") << "no chat is resumed";
+    EXPECT_EQ(chat.thinkselfTimes, std::vector<int>{3});
+    EXPECT_EQ(FlagStateManager::Instance().flagstates->GetValue(20)->state(), 1);
+    EXPECT_FALSE(GameSettingManager::Instance().secoundContent()) << "a load turns second content off";
+    ChatManager::Clear();
+    FlagStateManager::Clear();
+    GameSettingManager::Clear();
 }
 
 TEST(SavePartsTest, TheChatLogKeepsTheLastHundredEntriesAsTitleBarText) {

@@ -257,4 +257,36 @@ void BM_NoteBookSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NoteBookSteadyFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The result overlay of a right answer over the open notebook, from the press to the end of its
+// timeline (8 s): the busiest frame and the median, update and drawing submission together.
+void BM_NoteBookResultOverlay(benchmark::State& state) {
+    NoteBookBench bench(10, 4);
+    if (!bench.ok()) {
+        state.SkipWithError("no video");
+        return;
+    }
+    bench.UnlockAll();
+    game::NoteBookManager& notebook = game::NoteBookManager::Instance();
+    notebook.ShowNoteBook("Question");
+    for (int i = 0; i < 60; ++i)
+        engine::Application::RunFrame();
+    std::vector<double> frames;
+    frames.reserve(480);
+    for (auto _ : state) {
+        frames.clear();
+        notebook.ShowResult(1, true, "灯为什么又亮了？", "第1章的线索1");
+        for (int i = 0; i < 480; ++i) {
+            const double start = ThreadCpuMs();
+            engine::Application::RunFrame();
+            frames.push_back(ThreadCpuMs() - start);
+        }
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
+    state.counters["max_ms"] = sorted.back();
+}
+BENCHMARK(BM_NoteBookResultOverlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

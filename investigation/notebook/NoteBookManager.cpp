@@ -11,15 +11,19 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/Image.h"
 #include "framework/modules/ModuleScreens.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIButtonChooseGroup.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/dialog/DialogManager.h"
 #include "story/script/CallManager.h"
@@ -286,6 +290,15 @@ void NoteBookManager::UnlockChapterNoteBook(int chapter) {
         if (UIButtonChoose* tab = tabs->choiseitems[static_cast<size_t>(chapter - 1)].Get()) tab->MouseClick();
 }
 
+void NoteBookManager::ShowResult(int lightCounts, bool isSuccess, const std::string& que, const std::string& clue) {
+    if (UINotebookShowResult* overlay = notebookShowResult.Get())
+        overlay->ShowResult(lightCounts, isSuccess, que, clue);
+}
+
+void NoteBookManager::ShowFailed(int lightCounts) {
+    if (UINotebookShowResult* overlay = notebookShowResult.Get()) overlay->ShowFailed(lightCounts);
+}
+
 void NoteBookManager::LoadNoteBook(const NoteBookSaveData& saveDatas) {
     UINoteBookQuestion* question = notebookQuestion.Get();
     UINoteBookClue* clues = notebookClue.Get();
@@ -308,11 +321,27 @@ void NoteBookManager::LoadNoteBook(const NoteBookSaveData& saveDatas) {
         question->AddQuestoinItem(data, false);
     }
     clues->ShowPage(std::max(saveDatas.lastPageClue, 1));
-    question->ShowQuestion(saveDatas.lastOneQuestion);
+    // A pending post shows the posted question (armed again by the chat's reload of the posting line),
+    // not the opening one: in chapter 1 that is always question 1, whose page would hide the post button
+    // and refuse paging on the posting view.
+    const bool postArmed = saveDatas.isPostQuestion && question->postQueID > 0;
+    question->ShowQuestion(postArmed ? question->postQueID : saveDatas.lastOneQuestion);
     question->unlockedQuestionList = saveDatas.unlockedQuestionList;
-    // FIXME: a post in progress is not brought back: the chat unlock, the chance lights and the post
-    // button wait for the posting view.
-    question->isShowingPost = saveDatas.isPostQuestion;
+    if (!saveDatas.isPostQuestion) return;
+    // A post in progress comes back with its chances; the chat's reload re-runs the posting line.
+    if (ChatManager::HasInstance()) ChatManager::Instance().lockChat = false;
+    if (UINoteBookPostResult* lights = question->resultViewer.Get()) lights->ResetLights(saveDatas.chance);
+    question->isShowingPost = true;
+    if (ChatManager::HasInstance()) ChatManager::Instance().PauseChat(false, true);
+    if (UIButtonChoose* post = question->postBTN.Get()) post->owner().SetActive(true);
+    if (UINoteBookPopup* popup = question->notePopup.Get()) popup->owner().SetActive(false);
+    if (UIChat* chat = ChatManager::HasInstance() ? ChatManager::Instance().uichat.Get() : nullptr)
+        if (engine::Image* mask = chat->overMask.Get()) {
+            engine::Ref<engine::Image> ref(mask);
+            engine::Tweens::ColorTo(*mask, {0, 0, 0, 0}, 0.1f).OnComplete([ref] {
+                if (engine::Image* m = ref.Get()) m->owner().SetActive(false);
+            });
+        }
 }
 
 NoteBookSaveData NoteBookManager::SaveNoteBook() const {
@@ -334,6 +363,7 @@ NoteBookSaveData NoteBookManager::SaveNoteBook() const {
         save.unlockedQuestionList = question->unlockedQuestionList;
         save.lastOneQuestion = question->lastOne;
         save.isPostQuestion = question->isShowingPost;
+        if (const UINoteBookPostResult* lights = question->resultViewer.Get()) save.chance = lights->chance;
     }
     save.lastPageNotebook = viewPage;
     return save;

@@ -55,6 +55,9 @@ public:
     void SetDirtyClickClue(UIItem* item);
     void CallUpdateClue(int oldid, int updateid);
     void UnlockChapterNoteBook(int chapter);
+    // The result overlay's two watches (lightCounts: the chances lost).
+    void ShowResult(int lightCounts, bool isSuccess, const std::string& que, const std::string& clue);
+    void ShowFailed(int lightCounts);
 
     // The close chain is running.
     bool closing() const;

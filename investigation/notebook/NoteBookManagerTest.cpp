@@ -7,6 +7,7 @@
 #include "framework/ui/UIButtonChooseGroup.h"
 #include "investigation/notebook/NoteBookTestSupport.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 
 namespace game::testing {
 namespace {
@@ -100,6 +101,30 @@ TEST_F(NoteBookManagerTest, LoadRebuildsQuestionsForTheCalendarsChapter) {
     EXPECT_FALSE(Red(*q31));
     EXPECT_EQ(Page().currentQuestion->id(), 35);
     EXPECT_EQ(Page().unlockedQuestionList.size(), 4u);
+}
+
+TEST_F(NoteBookManagerTest, APendingPostComesBackOnThePostedQuestionWithItsChances) {
+    Notebook().UnlockChapterNoteBook(1);
+    NoteBookSaveData save;
+    save.unlockCluesList = {{101, false, false}, {102, false, false}, {103, false, false}};
+    for (int id : {1, 2}) {
+        auto data = std::make_shared<NoteQuestionData>();
+        data->questionID = id;
+        save.unlockedQuestionList.push_back(data);
+    }
+    save.lastOneQuestion = 1;
+    save.isPostQuestion = true;
+    save.chance = 2;
+    // The chat's load runs first and re-shows the posting line of question 2, before anything is filed.
+    Page().ShowPost(2, 70, 60, {61, 62, 63, 80}, 104);
+    EXPECT_FALSE(Page().QuestionHas3Clue()) << "no question filed yet: not ready";
+    Notebook().LoadNoteBook(save);
+    ASSERT_NE(Page().currentQuestion, nullptr);
+    EXPECT_EQ(Page().currentQuestion->id(), 2) << "chapter 1 keeps lastOne at 1; the posted question shows";
+    EXPECT_TRUE(Shown(*Page().postBTN.Get()));
+    EXPECT_TRUE(Page().isShowingPost);
+    EXPECT_EQ(Page().resultViewer.Get()->chance, 2);
+    EXPECT_EQ(Notebook().SaveNoteBook().chance, 2);
 }
 
 TEST_F(NoteBookManagerTest, SaveKeepsListOrderThroughAReplacement) {

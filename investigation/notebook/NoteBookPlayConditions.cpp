@@ -3,8 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "framework/modules/GameManager.h"
 #include "game/PlayConditions.h"
 #include "investigation/notebook/NoteBookManager.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 
 namespace game {
 
@@ -67,6 +69,31 @@ void RegisterNoteBookPlayConditions() {
         const UINoteBookClue* list = ClueList();
         if (!list) return PlayValue::Unavailable("no clue list");
         return PlayValue::Of(list->lastPage);
+    });
+    PlayConditions::Register("notebook.chances", [] {
+        const UINoteBookQuestion* page = QuestionPage();
+        const UINoteBookPostResult* lights = page ? page->resultViewer.Get() : nullptr;
+        if (!lights) return PlayValue::Unavailable("no chance lights");
+        return PlayValue::Of(lights->chance);
+    });
+    PlayConditions::Register("notebook.boxes", [] {
+        const UINoteBookQuestion* page = QuestionPage();
+        if (!page || !page->currentQuestion) return PlayValue::Unavailable("no question on the page");
+        std::string boxes;
+        for (const std::shared_ptr<data::NoteClue>& clue : page->currentQuestion->clueboxData) {
+            if (!boxes.empty()) boxes += ",";
+            boxes += clue ? std::to_string(clue->id()) : "-";
+        }
+        return PlayValue::Of(boxes);
+    });
+    PlayConditions::Register("notebook.posting", [] {
+        const UINoteBookQuestion* page = QuestionPage();
+        if (!page) return PlayValue::Unavailable("no question page");
+        return PlayValue::Of(page->isShowingPost);
+    });
+    PlayConditions::Register("input.enabled", [] {
+        if (!GameManager::HasInstance()) return PlayValue::Unavailable("no game manager");
+        return PlayValue::Of(GameManager::Instance().isGameEngineStart);
     });
     PlayConditions::Register("notebook.chapter", [] {
         const UINoteBookQuestion* page = QuestionPage();

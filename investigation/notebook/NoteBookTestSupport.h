@@ -20,7 +20,7 @@ namespace game::testing {
 
 // The notebook module on the shipped notebook templates, over clue and question tables of the test's own:
 // chapter 1 holds clues 101 … 108 and questions 1, 2, 3; chapter 2 clues 201, 202 and question 21;
-// chapter 3 questions 31 and 35; question 54 (chapter 5) exists for its paging exception.
+// chapter 3 questions 31 and 35; chapter 5 questions 51 (answered by itself) and 54 (its paging exception).
 class NoteBookFixture : public ScriptFixture {
 protected:
     void SetUp() override {
@@ -34,7 +34,7 @@ protected:
         m_data.WriteData("NoteClue", ListBytes(clues));
         std::vector<std::string> questions;
         for (auto [id, chapter] :
-             std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {21, 2}, {31, 3}, {35, 3}, {54, 5}})
+             std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {21, 2}, {31, 3}, {35, 3}, {51, 5}, {54, 5}})
             questions.push_back(Question(id, chapter, ExpectedClues(id)).SerializeAsString());
         m_data.WriteData("NoteQuestion", ListBytes(questions));
         ReleaseTables();

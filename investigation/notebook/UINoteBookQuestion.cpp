@@ -8,18 +8,35 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/DataManager.h"
+#include "framework/input/InputCenter.h"
+#include "framework/modules/GameManager.h"
+#include "framework/modules/ModuleScreens.h"
+#include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIButtonChooseGroup.h"
+#include "frontend/settings/UIGameSettingPopup.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "investigation/notebook/UINoteBookClueItem.h"
 #include "investigation/notebook/UINoteBookPopup.h"
+#include "investigation/notebook/UINoteBookPostResult.h"
 #include "investigation/notebook/UINoteBookViewerTween.h"
+#include "investigation/notebook/UINotebookShowResult.h"
+#include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/chat/UIChat.h"
+#include "stage/dialog/DialogManager.h"
+#include "stage/dialog/UIDialog.h"
+#include "story/choice/GuidanceManager.h"
 #include "story/script/CallManager.h"
 
 namespace game {
@@ -368,6 +385,7 @@ void UINoteBookQuestion::ReadFields(const engine::TemplateFields& f) {
     f.Bind("postBTN", postBTN);
     for (const std::string& path : f.StringList("post_spris"))
         post_spris.push_back(engine::Resources::LoadSprite(path));
+    f.Bind("resultViewer", resultViewer);
     f.Bind("result", result);
     f.Bind("notePopup", notePopup);
     f.Bind("viewerTween", viewerTween);
@@ -393,6 +411,379 @@ void UINoteBookQuestion::OnTemplateReady() {
         engine::Log::Warning("UINoteBookQuestion: " + std::to_string(m_boxRefs.size()) + " answer boxes of " +
                              std::to_string(clueBoxs.size()));
     m_boxRefs.clear();
+}
+
+} // namespace game
+
+namespace game {
+
+namespace {
+
+constexpr int kPostPressSound = 1003;
+constexpr int kDismissSound = 1015;
+constexpr int kBlackoutSound = 1016;
+constexpr int kAutoChapter = 4;       // chapter index whose posts answer themselves
+constexpr int kAutoModeQuestion = 54; // its hint sections play in auto mode
+constexpr float kRightSeconds = 9.0f;
+constexpr float kWrongSeconds = 2.5f;
+constexpr float kLastWrongSeconds = 6.0f;
+constexpr const char* kSuccessJump = "SuccessJump";
+
+UIChat* ChatScreen() {
+    return ChatManager::HasInstance() ? ChatManager::Instance().uichat.Get() : nullptr;
+}
+
+engine::Image* ChatOverMask() {
+    UIChat* chat = ChatScreen();
+    return chat ? chat->overMask.Get() : nullptr;
+}
+
+// The chat's over-mask to black at `alpha` over `seconds`, shown first.
+void DarkenChatOverMask(float alpha, float seconds) {
+    engine::Image* mask = ChatOverMask();
+    if (!mask) return;
+    mask->owner().SetActive(true);
+    engine::Tweens::Kill(*mask);
+    engine::Tweens::ColorTo(*mask, {0, 0, 0, alpha}, seconds);
+}
+
+// The table the paused chat plays: the posting line's.
+std::string ChatTable(const ChatManager& chat) {
+    return chat.chatSaveData ? chat.chatSaveData->currentChatdataName : std::string();
+}
+
+void OpenChatScreen() {
+    if (UIChat* chat = ChatScreen()) chat->OpenUIBase();
+}
+
+} // namespace
+
+std::vector<int> UINoteBookQuestion::FailJumps(const data::NoteQuestion& question, const std::vector<int>& boxed,
+                                               const std::vector<int>& errorJumps) {
+    std::vector<int> jumps;
+    for (int i = 0; i < question.clues_size(); ++i) {
+        if (std::find(boxed.begin(), boxed.end(), question.clues(i)) != boxed.end()) continue;
+        if (static_cast<size_t>(i) < errorJumps.size()) jumps.push_back(errorJumps[static_cast<size_t>(i)]);
+    }
+    return jumps;
+}
+
+void UINoteBookQuestion::HideChatOverMask() {
+    engine::Image* mask = ChatOverMask();
+    if (!mask) return;
+    engine::Tweens::Kill(*mask);
+    engine::Ref<engine::Image> ref(mask);
+    engine::Tweens::ColorTo(*mask, {0, 0, 0, 0}, 0.1f).OnComplete([ref] {
+        if (engine::Image* m = ref.Get()) m->owner().SetActive(false);
+    });
+}
+
+void UINoteBookQuestion::CloseNoticeForPost() {
+    if (!DialogManager::HasInstance()) return;
+    if (UIDialog* dialog = DialogManager::Instance().uidialog.Get()) dialog->CloseFixedDialog();
+}
+
+void UINoteBookQuestion::ShowPost(int queID, int successJump, int forntWord, const std::vector<int>& errorJumps,
+                                  int clueID) {
+    const std::shared_ptr<data::NoteQuestion> record = DataManager<data::NoteQuestion>::GetData(queID);
+    if (!record) {
+        engine::Log::Warning("UINoteBookQuestion: no NoteQuestion " + std::to_string(queID) + "; the post is skipped");
+        return;
+    }
+    if (currentChapter == kAutoChapter)
+        StartAutoAnswer(*record, successJump, forntWord, errorJumps, clueID);
+    else
+        SetActive(inputMask, false);
+    CloseNoticeForPost();
+    ChatManager& chat = ChatManager::Instance();
+    chat.lockChat = false;
+    chat.PauseChat(true, true);
+    orichatType = chat.chatSaveData ? chat.chatSaveData->chatType : ChatType::Conversation;
+    NoteBookManager& notebook = NoteBookManager::Instance();
+    if (!isShowingPost) {
+        if (UINoteBookPostResult* lights = resultViewer.Get()) lights->ResetLights(UINoteBookPostResult::kChances);
+        isShowingPost = true;
+        notebook.ActiveViewer(true);
+        UIGameSettingPopup::SetActive(false);
+        UIGameSettingPopup::settingLock = true;
+    }
+    ShowChapterNoteBook(record->part());
+    ShowQuestion(queID);
+    if (UINoteBookViewerTween* slider = viewerTween.Get()) slider->ShowPage(kPostingView);
+    postQueID = queID;
+    SetActive(postBTN, true);
+    if (UIButtonChoose* post = postBTN.Get()) post->canUse = QuestionHas3Clue();
+    if (UINoteBookPopup* popup = notePopup.Get()) popup->owner().SetActive(false);
+    if (!GuidanceManager::Instance().StartGuidance(GuidanceType::NoteBookPop)) {
+        chat.ResetChatLayer(false);
+        chat.lockChat = false;
+        HideChatOverMask();
+    }
+    if (currentChapter == kAutoChapter)
+        if (UINoteBookClue* clues = notebook.notebookClue.Get()) clues->ShowPage(0);
+    if (UIViewer* notebookViewer = notebook.uiviewerBase.Get())
+        if (UIViewer* chatViewer = chat.uiviewerBase.Get()) notebookViewer->SetLayerOrder(chatViewer->currentLayer - 1);
+    if (UIButtonChoose* post = postBTN.Get()) {
+        post->action = [this, queID, successJump, forntWord, errorJumps, clueID] {
+            if (MonoCenter* hub = MonoCenter::Instance.Get())
+                engine::Routines::Start(hub->owner(), CheckResult(queID, successJump, forntWord, errorJumps, clueID));
+        };
+    }
+    SetActive(storyListMask, true);
+}
+
+engine::Routine UINoteBookQuestion::CheckResult(int queID, int successJump, int forntWord, std::vector<int> errorJumps,
+                                                int clueID) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    DarkenChatOverMask(0.3f, 0.3f);
+    const std::shared_ptr<data::NoteQuestion> record = DataManager<data::NoteQuestion>::GetData(queID);
+    NoteQuestionItem* shown = currentQuestion.get();
+    if (!record || !shown || shown->id() != queID || !shown->questionData ||
+        shown->questionData->currentClues.size() != NoteQuestionItem::kBoxCount) {
+        // Nothing is checked: the chat's over-mask goes back as it came.
+        HideChatOverMask();
+        co_return;
+    }
+    const std::shared_ptr<NoteQuestionData> data = shown->questionData;
+    const std::vector<int> failJumps = FailJumps(*record, data->currentClues, errorJumps);
+    ChatManager& chat = ChatManager::Instance();
+    NoteBookManager& notebook = NoteBookManager::Instance();
+    UINoteBookPostResult* lights = resultViewer.Get();
+    if (failJumps.empty()) {
+        successNext = true;
+        UINoteBookClue* clues = notebook.notebookClue.Get();
+        if (clues && !clues->unlockClues.Contains(clueID)) clues->AddClue(clueID);
+        const std::shared_ptr<data::NoteClue> reward = DataManager<data::NoteClue>::GetData(clueID);
+        if (lights) lights->Right(record->content(), reward ? reward->content() : "");
+        isShowingPost = false;
+        SetActive(postBTN, false);
+        co_await engine::WaitSeconds(kRightSeconds);
+        if (!self.Get()) co_return;
+        if (currentChapter != kAutoChapter) {
+            InputCenter::Instance().RegisterClickEvent(kSuccessJump, [self] {
+                CallManager::Instance().PlayMenuSFX(kPostPressSound);
+                UINoteBookQuestion* page = self.Get();
+                if (!page) return;
+                page->successNext = false;
+                CallManager::Instance().PlayMenuSFX(kDismissSound);
+                if (UINotebookShowResult* overlay = NoteBookManager::Instance().notebookShowResult.Get())
+                    overlay->ShowOFF();
+            });
+        }
+        while (self.Get() && successNext)
+            co_await engine::WaitFrames(1);
+        co_await engine::WaitSeconds(0.3f);
+        CallManager::Instance().PlayMenuSFX(kBlackoutSound);
+        CallManager::Instance().CallOverMask(1, 1);
+        co_await engine::WaitSeconds(1.0f);
+        if (!self.Get()) co_return;
+        CloseScreen(notebook.notebookShowResult);
+        UIGameSettingPopup::settingLock = false;
+        notebook.ActiveViewer(false);
+        data->solved = 1;
+        if (UINoteBookQuestionItem* button = shown->questionItem.Get()) button->SetSolved();
+        postQueID = 0;
+        co_await engine::WaitSeconds(0.2f);
+        CallManager::Instance().CallOverMask(0, 1);
+        HideChatOverMask();
+        OpenChatScreen();
+        CallManager::Instance().CallChat(orichatType, ChatTable(chat), successJump, {}, false);
+        co_return;
+    }
+    CameraManager::Instance().CameraMove("Shake", "500-10");
+    SetActive(postBTN, false);
+    if (UIButtonChoose* post = postBTN.Get()) post->SeForgeLayertState(false);
+    const bool lastChance = lights ? lights->Wrong() : true;
+    if (!lastChance) {
+        co_await engine::WaitSeconds(kWrongSeconds);
+        if (!self.Get()) co_return;
+        chat.SetChatOver();
+        std::vector<int> sections{forntWord};
+        sections.insert(sections.end(), failJumps.begin(), failJumps.end());
+        sections.push_back(chat.chatSaveData ? chat.chatSaveData->currentChatNum : 0);
+        OpenChatScreen();
+        CallManager::Instance().CallChat(orichatType, ChatTable(chat), sections);
+        if (queID == kAutoModeQuestion) {
+            co_await engine::WaitFrames(1);
+            CallManager::Instance().CallChatFuncSkipAuto(ChatState::Auto, false);
+        }
+        co_return;
+    }
+    co_await engine::WaitSeconds(kLastWrongSeconds);
+    if (!self.Get()) co_return;
+    notebook.ActiveViewer(false);
+    for (const engine::Ref<UINoteBookClueItem>& ref : clueBoxs)
+        if (UINoteBookClueItem* box = ref.Get()) box->ActiveNoteClue();
+    data->currentClues.clear();
+    postQueID = 0;
+    if (UIViewer* viewer = notebook.uiviewerBase.Get()) viewer->ResetLayerOrder();
+    HideChatOverMask();
+    UIGameSettingPopup::settingLock = false;
+    isShowingPost = false;
+    data->solved = -1;
+    chat.OpenModule();
+    const int failLine = errorJumps.size() > 3 ? errorJumps[3] : 0;
+    CallManager::Instance().CallChat(orichatType, ChatTable(chat), failLine, {}, false);
+}
+
+} // namespace game
+
+namespace game {
+
+namespace {
+
+constexpr float kAutoStartSeconds = 1.0f;
+constexpr float kFlightSeconds = 1.1f;
+constexpr float kAfterLandingSeconds = 1.4f;
+constexpr float kPostHoverSeconds = 0.2f;
+constexpr float kPostPressSeconds = 0.8f;
+constexpr float kAutoDismissSeconds = 10.0f;
+constexpr int kAutoMoveSound = 1008;
+constexpr int kAutoPressSound = 1001;
+
+} // namespace
+
+std::vector<int> UINoteBookQuestion::AutoAnswerSet(int chances) {
+    switch (chances) {
+    case 3:
+        return {504, 515, 516};
+    case 2:
+        return {508, 512, 518};
+    case 1:
+        return {516, 518, 520};
+    default:
+        return {};
+    }
+}
+
+UINoteBookClueItem* UINoteBookQuestion::AnswerToken(int id) {
+    UINoteBookClue* clues = NoteBookManager::Instance().notebookClue.Get();
+    if (!clues) return nullptr;
+    if (!clues->unlockClues.Contains(id)) {
+        engine::Log::Warning("UINoteBookQuestion: clue " + std::to_string(id) +
+                             " of an automatic answer is not unlocked; it is filed now");
+        clues->AddClue(id);
+    }
+    NoteClueItem* entry = clues->FindClue(id);
+    return entry ? entry->clueItem.Get() : nullptr;
+}
+
+void UINoteBookQuestion::StartAutoAnswer(const data::NoteQuestion& record, int successJump, int forntWord,
+                                         const std::vector<int>& errorJumps, int clueID) {
+    SetActive(inputMask, true);
+    MonoCenter* hub = MonoCenter::Instance.Get();
+    if (!hub) return;
+    if (record.id() == kAutoModeQuestion) {
+        // The set follows the chances as they stand; the first posting line of a post has all three
+        // (its reset to three comes later in ShowPost). Input goes off only once an answer starts.
+        const UINoteBookPostResult* lights = resultViewer.Get();
+        const int chances = !isShowingPost || !lights ? UINoteBookPostResult::kChances : lights->chance;
+        const std::vector<int> set = AutoAnswerSet(chances);
+        if (set.empty()) {
+            SetActive(inputMask, false);
+            return;
+        }
+        if (chances < UINoteBookPostResult::kChances)
+            for (const engine::Ref<UINoteBookClueItem>& ref : clueBoxs)
+                if (UINoteBookClueItem* box = ref.Get(); box && box->clue) box->DoubleClick();
+        for (auto it = set.rbegin(); it != set.rend(); ++it)
+            if (UINoteBookClueItem* token = AnswerToken(*it)) token->owner().SetAsFirstSibling();
+        GameManager::Instance().isGameEngineStart = false;
+        engine::Routines::Start(hub->owner(),
+                                IE_AutoAnswerFailed(set, record.id(), successJump, forntWord, errorJumps, clueID));
+        return;
+    }
+    std::vector<int> expected;
+    for (int id : record.clues()) {
+        if (UINoteBookClueItem* token = AnswerToken(id)) token->owner().SetAsFirstSibling();
+        expected.push_back(id);
+    }
+    engine::Routines::Start(hub->owner(),
+                            IE_AutoAnswer(expected, record.id(), successJump, forntWord, errorJumps, clueID));
+}
+
+engine::Routine UINoteBookQuestion::IE_PlayClues(std::vector<int> clues) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    co_await engine::WaitSeconds(kAutoStartSeconds);
+    for (size_t i = 0; i < clues.size() && i < clueBoxs.size(); ++i) {
+        UINoteBookQuestion* page = self.Get();
+        UINoteBookClue* list = NoteBookManager::Instance().notebookClue.Get();
+        if (!page || !list) co_return;
+        NoteClueItem* entry = list->FindClue(clues[i]);
+        UINoteBookClueItem* token = entry ? entry->clueItem.Get() : nullptr;
+        engine::RectTransform* flying = list->DragItem.Get();
+        UINoteBookClueItem* box = page->clueBoxs[i].Get();
+        if (entry && entry->clueData.isNew) {
+            entry->clueData.isNew = false;
+            if (token) token->ShowNewMark(false);
+        }
+        if (token) token->SetUsed(true);
+        if (flying && token && box) {
+            flying->owner().SetActive(true);
+            if (flying->owner().childCount() > 0) {
+                engine::SceneObject* label = flying->owner().GetChild(0);
+                if (auto* text = label->GetComponent<engine::Text>(); text && entry && entry->clue)
+                    text->text(entry->clue->content());
+                label->name(std::to_string(clues[i]));
+            }
+            flying->position(token->owner().transform().position());
+            engine::Tweens::Move(*flying, box->owner().transform().position(), kFlightSeconds)
+                .SetEase(engine::Ease::Linear);
+            engine::Tweens::Rotate(*flying, box->owner().transform().eulerAngles(), kFlightSeconds)
+                .SetEase(engine::Ease::Linear);
+        }
+        co_await engine::WaitSeconds(kFlightSeconds);
+        if (!self.Get()) co_return;
+        if (engine::RectTransform* copy = list->DragItem.Get()) {
+            copy->owner().SetActive(false);
+            copy->localEulerAngles({0, 0, 0});
+        }
+        const bool state = NoteBookManager::Instance().AddInQuestionClueBox(clues[i]);
+        if (NoteClueItem* now = list->FindClue(clues[i]))
+            if (UINoteBookClueItem* t = now->clueItem.Get()) t->SetUsed(state);
+        CallManager::Instance().PlayMenuSFX(kAutoMoveSound);
+        co_await engine::WaitSeconds(kAfterLandingSeconds);
+    }
+    UINoteBookQuestion* page = self.Get();
+    if (!page) co_return;
+    if (UIButtonChoose* post = page->postBTN.Get()) post->MouseEnter();
+    co_await engine::WaitSeconds(kPostHoverSeconds);
+    page = self.Get();
+    if (!page) co_return;
+    CallManager::Instance().PlayMenuSFX(kAutoPressSound);
+    if (UIButtonChoose* post = page->postBTN.Get()) post->MouseExite();
+    co_await engine::WaitSeconds(kPostPressSeconds);
+}
+
+engine::Routine UINoteBookQuestion::IE_AutoAnswer(std::vector<int> rightClues, int queID, int successJump,
+                                                  int forntWord, std::vector<int> errorJumps, int clueID) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    co_await IE_PlayClues(rightClues);
+    MonoCenter* hub = MonoCenter::Instance.Get();
+    if (!self.Get() || !hub) co_return;
+    engine::Routines::Start(hub->owner(), CheckResult(queID, successJump, forntWord, errorJumps, clueID));
+    co_await engine::WaitSeconds(kAutoDismissSeconds);
+    UINoteBookQuestion* page = self.Get();
+    if (!page) co_return;
+    page->successNext = false;
+    CallManager::Instance().PlayMenuSFX(kDismissSound);
+    if (UINotebookShowResult* overlay = NoteBookManager::Instance().notebookShowResult.Get()) overlay->ShowOFF();
+    SetActive(page->inputMask, false);
+}
+
+engine::Routine UINoteBookQuestion::IE_AutoAnswerFailed(std::vector<int> rightClues, int queID, int successJump,
+                                                        int forntWord, std::vector<int> errorJumps, int clueID) {
+    engine::Ref<UINoteBookQuestion> self(this);
+    co_await IE_PlayClues(rightClues);
+    MonoCenter* hub = MonoCenter::Instance.Get();
+    if (!self.Get() || !hub) co_return;
+    engine::Routines::Start(hub->owner(), CheckResult(queID, successJump, forntWord, errorJumps, clueID));
+    UINoteBookQuestion* page = self.Get();
+    const UINoteBookPostResult* lights = page ? page->resultViewer.Get() : nullptr;
+    if (page && (!lights || lights->chance == 0)) {
+        SetActive(page->inputMask, false);
+        GameManager::Instance().isGameEngineStart = true;
+    }
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "framework/data/ProtoManager.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIButtonChoose.h"
@@ -27,6 +28,7 @@ class ButtonsManagerNoteBook;
 class UIButtonChooseGroup;
 class UINoteBookClueItem;
 class UINoteBookPopup;
+class UINoteBookPostResult;
 class UINoteBookViewerTween;
 
 // A question's list button: its label is the question id; red once the question is solved.
@@ -72,6 +74,7 @@ public:
     bool isShowingPost = false;
     ChatType orichatType = ChatType::TV;
     bool successNext = false;
+    engine::Ref<UINoteBookPostResult> resultViewer;
     engine::Ref<engine::Transform> result; // child 0 the solved stamp, child 1 the failed one
     engine::Ref<UINoteBookPopup> notePopup;
     engine::Ref<UINoteBookViewerTween> viewerTween;
@@ -108,12 +111,26 @@ public:
     // The answer box index of a token, or -1.
     int BoxIndex(const UINoteBookClueItem& item) const;
 
-    // FIXME: shows no post yet: keeps the error jumps of the last request.
-    void ShowPost(int queID, int successJump, int forntWord, const std::vector<int>& errorJumps, int clueID) {
-        (void)queID, (void)successJump, (void)forntWord, (void)clueID;
-        lastErrorJumps = errorJumps;
-    }
-    std::vector<int> lastErrorJumps;
+    // The posting line: opens the notebook on the posting view under the chat's text box with the
+    // question on the page, and arms the post button with this call's arguments. errorJumps is
+    // [e1, e2, e3, wrong]: the hint section for each missing expected clue, then the failure line.
+    void ShowPost(int queID, int successJump, int forntWord, const std::vector<int>& errorJumps, int clueID);
+    // The answer check, a routine on the hub (the post button's action).
+    engine::Routine CheckResult(int queID, int successJump, int forntWord, std::vector<int> errorJumps, int clueID);
+    // The sections a wrong answer plays, in expected-clue order: errorJumps[i] for each expected clue i
+    // missing from `boxed`. Empty for a right answer, whatever the boxes' order.
+    static std::vector<int> FailJumps(const data::NoteQuestion& question, const std::vector<int>& boxed,
+                                      const std::vector<int>& errorJumps);
+    // Chapter index 4 answers by itself: the expected clues fly into the boxes and the post is made;
+    // the right result closes 10 s later without a click.
+    engine::Routine IE_AutoAnswer(std::vector<int> rightClues, int queID, int successJump, int forntWord,
+                                  std::vector<int> errorJumps, int clueID);
+    // Question 54's attempts: a wrong set of clues per attempt, with every input off until the last
+    // chance is lost.
+    engine::Routine IE_AutoAnswerFailed(std::vector<int> rightClues, int queID, int successJump, int forntWord,
+                                        std::vector<int> errorJumps, int clueID);
+    // Question 54's set for the chances left (empty: no automatic answer).
+    static std::vector<int> AutoAnswerSet(int chances);
 
     void ReadFields(const engine::TemplateFields& fields) override;
     void OnTemplateReady() override;
@@ -124,6 +141,14 @@ private:
     ChapterQuestions* ShownChapter();
     void EnsureChapters(size_t count);
     std::shared_ptr<data::NoteClue> ClueRecord(int id) const;
+
+    void HideChatOverMask();
+    void StartAutoAnswer(const data::NoteQuestion& record, int successJump, int forntWord,
+                         const std::vector<int>& errorJumps, int clueID);
+    engine::Routine IE_PlayClues(std::vector<int> clues);
+    // The list token of an unlocked clue; a clue the answer needs that is not unlocked is filed first.
+    UINoteBookClueItem* AnswerToken(int id);
+    void CloseNoticeForPost();
 
     bool m_pausedChat = false; // this page paused and locked the chat when it opened
     std::vector<engine::Ref<UINoteBookClueItem>> m_boxRefs;

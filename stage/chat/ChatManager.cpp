@@ -76,6 +76,8 @@ void ChatManager::Init(ModuleType type) {
     uiviewerBase = Ref<UIViewer>(RegisterUIViewer(80, "Chat", 1, true));
     uichat = AddScreen<UIChat>(uiviewerBase.Get(), "Chat/UIChat", 1);
     uichatlog = AddScreen<UIChatLogView>(uiviewerBase.Get(), "Chat/UIChatLogView", 2);
+    uichatQuestion = AddScreen<UIChatQuestion>(uiviewerBase.Get(), "Chat/UIChatQuestion", 3);
+    CloseScreen(uichatQuestion);
     SetPlaneDistance(uiviewerBase.Get(), 40);
     moduleState(ModuleState::Start);
     CloseModule();

@@ -13,6 +13,7 @@
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatExpression.h"
 #include "stage/chat/UIChatLogView.h"
+#include "stage/chat/UIChatQuestion.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ class ChatManager : public ModuleManagerBase<ChatManager> {
 public:
     Ref<UIChat> uichat;
     Ref<UIChatLogView> uichatlog;
+    Ref<UIChatQuestion> uichatQuestion; // opened by nothing in the game
     Ref<UIViewer> uiviewerChatExpression;
     Ref<UIChatExpression> uichatExpression;
     std::shared_ptr<data::ChatBase> currentchat;

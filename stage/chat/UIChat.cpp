@@ -71,6 +71,7 @@ void UIChat::ReadFields(const engine::TemplateFields& f) {
     f.Bind("btnhover", btnhover);
     f.Bind("uichatObservePopup", uichatObservePopup);
     f.Bind("uinotebookPopup", uinotebookPopup);
+    f.Bind("overMask", overMask);
     f.Bind("cornerImage", cornerImage);
     f.Bind("title", title);
     f.Bind("titleName", titleName);

@@ -41,6 +41,7 @@ public:
     engine::Ref<ChatBtnHoverShow> btnhover;
     engine::Ref<UIItem> uichatObservePopup; // the observation badge
     engine::Ref<UIItem> uinotebookPopup;    // the notebook badge
+    engine::Ref<engine::Image> overMask;    // darkens the scene behind a notebook post's result
     bool isFinishedCurrentChat = false;     // the current line has finished typing or had no text
     bool isNullContent = true;              // the current line had no text
     engine::Ref<engine::Image> cornerImage;

@@ -27,6 +27,7 @@
 #include "stage/dialog/DialogManager.h"
 #include "stage/dialog/UIDialog.h"
 #include "stage/dialog/UIDialogCompatible.h"
+#include "stage/dialog/UIDialogFixedItem.h"
 #include "stage/dialog/UIDialogText.h"
 #include "stage/dialog/UIGameAutoSaving.h"
 #include "stage/dialog/UIHoverMask.h"
@@ -233,25 +234,25 @@ void CallManager::CallCrushingDay(int num) {
     CallLoadFloorPopup(1);
 }
 
-// FIXME: the day-change screens (DialogManager.ShowDayChange, ShowCrushingDayChange) are not built yet;
-// their actions are dropped.
 void CallManager::PlayDayChange(int changeID, std::function<void()> action) {
     Record("PlayDayChange", changeID);
-    (void)action;
+    DialogManager::Instance().ShowDayChange(changeID, std::move(action));
 }
 void CallManager::PlayDayChange(int month, int day, int week, std::function<void()> action) {
     Record("PlayDayChange", month, day, week);
-    (void)action;
+    DialogManager::Instance().ShowDayChange(month, day, week, std::move(action));
 }
 void CallManager::PlayCrushingDayChange(std::function<void()> action) {
     Record("PlayCrushingDayChange");
-    (void)action;
+    DialogManager::Instance().ShowCrushingDayChange(std::move(action));
 }
 
 void CallManager::PlayTimeZoom(int startStage, int endStage) {
     Record("PlayTimeZoom", startStage, endStage);
-    // FIXME: the time-lapse dial (DialogManager.ShowTimeZoom) is not built yet; the hook records the call.
-    auto open = [this, startStage, endStage] { Record("ShowTimeZoom", startStage, endStage); };
+    auto open = [this, startStage, endStage] {
+        Record("ShowTimeZoom", startStage, endStage);
+        DialogManager::Instance().ShowTimeZoom(startStage, endStage);
+    };
     const std::shared_ptr<data::ChatBase>& line = ChatManager::Instance().currentchat;
     if (line && line->nextid() == -1)
         InstallEndCallback("PlayTimeZoom", open);
@@ -384,7 +385,10 @@ void CallManager::CallUpdateNoteClue(int oldid, int updateID) {
 void CallManager::CallPostNoteQuestion(int queID, int successJump, int forntWord, int wrong, int e1, int e2, int e3,
                                        int clueID) {
     Record("CallPostNoteQuestion", queID, successJump, forntWord, wrong, e1, e2, e3, clueID);
-    // FIXME: the fixed-dialog item's canvas and pointer caster stay enabled.
+    // The corner notice takes no clicks while the post runs: a click on it would open the notebook again.
+    if (DialogManager::HasInstance())
+        if (UIDialog* dialog = DialogManager::Instance().uidialog.Get())
+            if (UIDialogFixedItem* notice = dialog->uidialogFixedItem.Get()) notice->SetShown(false);
     const std::vector<int> errorJumps = {e1, e2, e3, wrong};
     if (UINoteBookQuestion* question = NoteBookManager::Instance().notebookQuestion.Get())
         question->ShowPost(queID, successJump, forntWord, errorJumps, clueID);
