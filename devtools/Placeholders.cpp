@@ -276,6 +276,22 @@ std::string Placeholders::MakeWav(const Sound& sound) {
     return out;
 }
 
+std::vector<uint8_t> Placeholders::GradientPixels() {
+    std::vector<uint8_t> px(static_cast<size_t>(kGradientSize) * kGradientSize * 4, 0);
+    for (int y = 0; y < kGradientSize; ++y)
+        for (int x = 0; x < kGradientSize; ++x)
+            px[(static_cast<size_t>(y) * kGradientSize + x) * 4 + 3] =
+                static_cast<uint8_t>(std::lround((99 - x) * 0.01 * 255.0));
+    return px;
+}
+
+bool Placeholders::WriteGradient(const std::string& path) {
+    std::vector<uint8_t> px = GradientPixels();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kGradientSize, kGradientSize, 32,
+                                                          kGradientSize * 4, SDL_PIXELFORMAT_ABGR8888));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
 int Placeholders::Generate(const std::string& contentDir, const std::string& outDir, int& written) {
     written = 0;
     std::vector<std::string> errors;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ std::vector<Sound> CollectSounds(const std::string& contentDir, std::vector<std:
 
 // 16-bit mono PCM WAV bytes of the cue's tone.
 std::string MakeWav(const Sound& sound);
+
+// The gradient test picture for alpha blending: 100 × 100 RGBA (top row first), black, with alpha
+// (99 − x) × 0.01 in column x (0 = left) of every row.
+constexpr int kGradientSize = 100;
+std::vector<uint8_t> GradientPixels();
+// Writes the gradient as PNG to `path` (and only there). False when it cannot be written.
+bool WriteGradient(const std::string& path);
 
 // Writes every placeholder missing from both contentDir and outDir. Returns the number of errors.
 int Generate(const std::string& contentDir, const std::string& outDir, int& written);

@@ -6,6 +6,7 @@
 #include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGround.h"
 #include "apps/hub/UIBackGroundItem.h"
+#include "apps/hub/UIChatPopup.h"
 #include "apps/hub/UINextStage.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
@@ -151,6 +152,8 @@ void RegisterGameComponents() {
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
     Register<UIBackGroundItem>("UIBackGroundItem");
+    Register<UIChatPopup>("UIChatPopup");
+    Register<UIChatPopupItem>("UIChatPopupItem");
     Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
     Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
     Register<UITVPopup>("UITVPopup");

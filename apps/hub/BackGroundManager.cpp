@@ -55,7 +55,7 @@ void BackGroundManager::HideBtn(int state, const std::string& btnName) {
     if (btnName == "1Phone") {
         button = hub->floor1phonePopup.Get();
     } else if (btnName == "1Chat") {
-        button = hub->floor1chatPopup.Get();
+        button = hub->floor1chatPopup ? &hub->floor1chatPopup->owner() : nullptr;
         child = 2;
     }
     engine::SceneObject* part = button ? button->GetChild(child) : nullptr;

@@ -165,7 +165,7 @@ TEST_F(HubTest, TheNextStageButtonsAskByFloorAndEventAndTheUpstairsEventsAskNoth
 
 TEST_F(HubTest, HideButtonHidesItsPartOnlyForStateOne) {
     engine::SceneObject* phonePart = hub->floor1phonePopup->GetChild(0);
-    engine::SceneObject* chatPart = hub->floor1chatPopup->GetChild(2);
+    engine::SceneObject* chatPart = hub->floor1chatPopup->owner().GetChild(2);
     ASSERT_NE(phonePart, nullptr);
     ASSERT_NE(chatPart, nullptr);
     struct Case {
@@ -359,6 +359,89 @@ TEST_F(TVTest, TheFocusIsPutAsideWhileTheTextShowsAndARestoredSetStaysOn) {
     Upstairs(6, "TVText", 2, "", 0);
     EXPECT_TRUE(TVManager::Instance().showed);
     EXPECT_TRUE(Light());
+}
+
+// The conversation cards of a trigger event with three starts.
+class ChatCardsTest : public TVTest {
+protected:
+    void SetUp() override {
+        TVTest::SetUp();
+        WriteChat("Cards", {{1, "一", -1}, {5, "二", -1}, {9, "三", -1}});
+        cards = hub->floor1chatPopup.Get();
+        ASSERT_NE(cards, nullptr);
+        BackGroundManager::Instance().LoadFloorPopup(1);
+        event = std::make_shared<data::CalendarsEvents>();
+        event->set_id(30);
+        event->set_trigger(true);
+        event->set_chatname("Cards");
+        for (int start : {1, 5, 9})
+            event->add_chatstartnum(start);
+        CalendarManager::Instance().currentEvent = event;
+        CalendarManager::Instance().calendarData->currentStageNum = 3;
+        CalendarManager::Instance().chatpopupsData = nullptr; // a fresh stage
+    }
+    int Played() const { return ChatManager::Instance().chatSaveData->currentChatNum; }
+    void ClickBadge() {
+        cards->popupItem->PointerClick();
+        StepFrames(1); // the played card's object goes at the end of the frame
+    }
+    std::string Top() const {
+        const engine::SceneObject* top = cards->TopCard();
+        return top ? top->name() : "";
+    }
+
+    UIChatPopup* cards = nullptr;
+    std::shared_ptr<data::CalendarsEvents> event;
+};
+
+TEST_F(ChatCardsTest, CardZeroLiesOnTopAndTheLastCardShowsTheNextStageButton) {
+    cards->InitCurrentChat(event);
+    EXPECT_TRUE(cards->isactive);
+    EXPECT_FALSE(hub->floor1nextStage->owner().activeSelf());
+    EXPECT_EQ(Top(), "0");
+    for (int start : {1, 5, 9}) {
+        SCOPED_TRACE(start);
+        EXPECT_FALSE(hub->floor1nextStage->owner().activeSelf());
+        ClickBadge();
+        EXPECT_EQ(Played(), start);
+    }
+    EXPECT_FALSE(cards->isactive);
+    EXPECT_TRUE(hub->floor1nextStage->owner().activeSelf());
+    EXPECT_EQ(hub->floor1nextStage->changeState, 1); // stage 3: towards the night
+    EXPECT_TRUE(CalendarManager::Instance().chatpopupsData->empty());
+}
+
+TEST_F(ChatCardsTest, AClickedCardComesToTheTopAndASavedStackDealsOnlyItsCards) {
+    cards->InitCurrentChat(event);
+    engine::SceneObject* card2 = cards->CharacterRoot->GetChild(0); // added first, lies lowest
+    ASSERT_NE(card2, nullptr);
+    ASSERT_EQ(card2->name(), "2");
+    card2->GetComponent<UIButtonChoose>()->PointerClick();
+    EXPECT_EQ(Top(), "2");
+    ClickBadge();
+    EXPECT_EQ(Played(), 9);
+    ClickBadge();
+    EXPECT_EQ(Played(), 1);
+
+    // A save taken now holds card 1; the restored stage deals only it.
+    auto saved = std::make_shared<engine::OrderedMap<int, int>>(*CalendarManager::Instance().chatpopupsData);
+    ASSERT_EQ(saved->size(), 1u);
+    CalendarManager::Instance().chatpopupsData = saved;
+    cards->InitCurrentChat(event);
+    StepFrames(1);
+    EXPECT_EQ(Top(), "1");
+    ClickBadge();
+    EXPECT_EQ(Played(), 5);
+    EXPECT_FALSE(cards->isactive);
+}
+
+TEST_F(ChatCardsTest, AnEventThatIsNoTriggerShowsNoCardsAndLeavesTheButton) {
+    hub->ShowNextStage(true, "Other");
+    event->set_trigger(false);
+    cards->InitCurrentChat(event);
+    EXPECT_FALSE(cards->isactive);
+    EXPECT_TRUE(hub->floor1nextStage->owner().activeSelf());
+    EXPECT_EQ(cards->TopCard(), nullptr);
 }
 
 } // namespace

@@ -53,8 +53,9 @@ void UIBackGround::Init() {
 
 void UIBackGround::RegisterUIPopup() {
     PopupManager& popups = PopupManager::Instance();
-    // FIXME: the bookshelf, conversation, phone and forum badges are not built, so only the notebook,
+    // FIXME: the bookshelf, phone and forum badges are not built, so only the conversation, notebook,
     // calendar and relationship badges are registered.
+    if (UIChatPopup* cards = floor1chatPopup.Get()) popups.RegisterPopup(PopupType::chat, cards);
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
         if (badge) popups.RegisterPopup(PopupType::notebook, badge);

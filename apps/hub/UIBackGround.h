@@ -4,6 +4,7 @@
 
 #include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGroundItem.h"
+#include "apps/hub/UIChatPopup.h"
 #include "apps/hub/UINextStage.h"
 #include "apps/tv/UITVPopup.h"
 #include "engine/assets/TemplateFields.h"
@@ -48,10 +49,10 @@ public:
     std::vector<engine::Ref<UICalendarPopup>> calendarPopups;
     engine::Ref<UIRelationshipPopup> floor2relationshipPopup;
     engine::Ref<UITVPopup> floor2tvPopup;
-    // FIXME: the phone and conversation badges are not built; their objects only carry the parts the
-    // script's HideButton toggles (child 0 of the phone button, child 2 of the conversations button).
+    // FIXME: the phone badge is not built; its object only carries the part the script's HideButton
+    // toggles (child 0). Child 2 of the conversations button is the other one.
     engine::Ref<engine::SceneObject> floor1phonePopup;
-    engine::Ref<engine::SceneObject> floor1chatPopup;
+    engine::Ref<UIChatPopup> floor1chatPopup;
     engine::Ref<ButtonsManagerLobbyFirst> floor1buttonsmgr;
     engine::Ref<ButtonsManagerLobbySecond> floor2buttonsmgr;
     std::string nextStageText;  // the first floor's question

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RectTransform.h"
@@ -86,6 +87,18 @@ TEST_F(PacingTest, OnlyFramesThatChangeSomethingDraw) {
     EXPECT_EQ(Drawn(1), 1) << "the window system lost the picture";
     Application::SetScreenSize(300, 160);
     EXPECT_EQ(Drawn(2), 1) << "a new size";
+    // As a window whose swap keeps the frame: a change redraws its own rect, an expose the whole screen.
+    Renderer::SetPartialRedraw(true);
+    image.color({1, 0, 0, 1});
+    EXPECT_EQ(Drawn(1), 1) << "the first frame after turning it on is whole";
+    image.rectTransform()->sizeDelta({20, 20});
+    EXPECT_EQ(Drawn(1), 1);
+    const ScreenRect whole{0, 0, 300, 160};
+    EXPECT_FALSE(Renderer::lastFrameStats().redrawn == whole) << "a small image redraws its own rect";
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_EQ(Drawn(1), 1);
+    EXPECT_TRUE(Renderer::lastFrameStats().redrawn == whole) << "an exposed window is drawn whole";
+    Renderer::SetPartialRedraw(false);
 }
 
 TEST_F(PacingTest, OneTypedCharacterDrawsOneFrame) {

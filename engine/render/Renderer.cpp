@@ -50,13 +50,16 @@ bool Scaled() {
     return g.windowWidth > 0 && g.windowHeight > 0 && (g.windowWidth != g.width || g.windowHeight != g.height);
 }
 
-// Makes or drops the render-size target to match the sizes.
+// Makes or drops the render-size target to match the sizes. A new target (or none) holds no frame yet,
+// so the next frame draws whole.
 void UpdateScreenTarget() {
     if (!Scaled()) {
+        if (g.screenTarget) g.damage.Invalidate();
         g.screenTarget.reset();
         return;
     }
     if (g.screenTarget && g.screenTarget->width() == g.width && g.screenTarget->height() == g.height) return;
+    g.damage.Invalidate();
     g.screenTarget = RenderTexture::Create(g.width, g.height);
     if (!g.screenTarget) Log::Warning("Renderer: no render-size target; the frame draws at the window's size");
 }
@@ -182,6 +185,7 @@ bool Renderer::DrawFrame() {
     g.batcher->ResetStats();
     const Vec2 screen = screenSize();
     Canvas::UpdateAllLayouts(screen);
+    UpdateScreenTarget();
     g.clip = {};
     if (g.partial) {
         const ScreenRect damage = FindDamage(screen);
@@ -195,7 +199,6 @@ bool Renderer::DrawFrame() {
     } else {
         g.stats.redrawn = {0, 0, g.width, g.height};
     }
-    UpdateScreenTarget();
     if (g.screenTarget) { // the window's margins outside the scaled frame stay black
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, g.windowWidth, g.windowHeight);
@@ -285,6 +288,7 @@ void Renderer::Resize(int width, int height) {
 }
 
 void Renderer::SetWindowSize(int width, int height) {
+    if (width != g.windowWidth || height != g.windowHeight) g.damage.Invalidate();
     g.windowWidth = width;
     g.windowHeight = height;
 }

@@ -1,8 +1,10 @@
 #include "framework/ui/PopupManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "apps/hub/UIChatPopup.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIPopup.h"
 
@@ -38,8 +40,12 @@ void PopupManager::SetPopupValue(PopupType type, bool show, int count, bool save
     if (save) savePopupsdata()->SetValue(type, count);
 }
 
-void PopupManager::SetChatPopup(const data::CalendarsEvents&) {
-    // FIXME: no chat badge receives the event (UIChatPopup.InitCurrentChat); there are no badges.
+void PopupManager::SetChatPopup(const data::CalendarsEvents& calendarevent) {
+    const std::vector<engine::Ref<UIPopup>>* badges = dicPopups.Find(PopupType::chat);
+    if (!badges) return;
+    const auto event = std::make_shared<data::CalendarsEvents>(calendarevent);
+    for (const engine::Ref<UIPopup>& ref : *badges)
+        if (auto* badge = dynamic_cast<UIChatPopup*>(ref.Get())) badge->InitCurrentChat(event);
 }
 
 std::shared_ptr<PopupManager::Counts> PopupManager::savePopupsdata() {

@@ -7,11 +7,11 @@
 #include "engine/core/OrderedMap.h"
 #include "framework/modules/ModuleManagerBase.h"
 
+namespace game {
+
 namespace data {
 class CalendarsEvents;
 }
-
-namespace game {
 
 class UIPopup;
 

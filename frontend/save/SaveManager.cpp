@@ -8,6 +8,7 @@
 #include "apps/tv/TVManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Preferences.h"
@@ -154,11 +155,15 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
     r.set_title(name);
     r.set_time(LocalTimeText());
     if (GameManager::HasInstance()) r.set_gametime(GameManager::Instance().gameTime);
-    // FIXME: a save with a capture takes the settings' 192×108 screen capture once it exists; until
-    // then every save keeps the 1×1 picture of a save without one.
-    (void)saveCapture;
+    // The thumbnail: the settings' 192×108 capture of the screen, or a 1×1 picture for a save without
+    // one (and when the capture fails).
+    std::optional<std::string> thumbnail;
+    if (saveCapture && GameSettingManager::HasInstance())
+        if (const std::shared_ptr<engine::RenderTexture> shot = GameSettingManager::Instance().CaptureScreen({0, 0}))
+            thumbnail = engine::Renderer::EncodePNG(shot->ReadPixels(), shot->width(), shot->height());
     static const std::optional<std::string> kNoThumbnail = engine::Renderer::EncodePNG({0, 0, 0, 0}, 1, 1);
-    if (kNoThumbnail) r.set_texture(*kNoThumbnail);
+    if (!thumbnail) thumbnail = kNoThumbnail;
+    if (thumbnail) r.set_texture(*thumbnail);
     if (CalendarManager::HasInstance() && CalendarManager::Instance().calendarData) {
         const CalendarSaveData& calendar = *CalendarManager::Instance().calendarData;
         r.set_daystage(saveparts::DayStage(calendar.currentDay, calendar.currentStageNum));
@@ -279,7 +284,7 @@ bool SaveManager::Save(const std::string& name, bool saveCapture) {
     }
     EnsureList();
     std::shared_ptr<save::GameSaveData> record = Collect(name, saveCapture);
-    // FIXME: the settings are not written with the save.
+    if (GameSettingManager::HasInstance()) GameSettingManager::Instance().SaveConfig();
     if (!store().Put(name, *record)) {
         engine::Log::Error("SaveManager: slot " + name + " could not be written; the earlier save stays");
         return false;

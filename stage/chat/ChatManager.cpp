@@ -14,6 +14,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleScreens.h"
 #include "framework/modules/MonoCenter.h"
+#include "framework/ui/PopupManager.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "investigation/relationship/RelationshipManager.h"
 #include "stage/camera/CameraManager.h"
@@ -418,8 +419,7 @@ int ChatManager::NextEventSlot(const std::vector<int>& slots, int currentEventId
 }
 
 bool ChatManager::AdvanceStage() {
-    // FIXME: the hub's chat popup (which keeps the player in the hub) never shows yet; without it
-    // the chat starts at once.
+    // A trigger event keeps the player in the hub: its conversations start from the hub's cards.
     CalendarManager& calendar = CalendarManager::Instance();
     if (!calendar.currentCalendar || !calendar.currentEvent || !calendar.calendarData) return false;
     const auto& ids = calendar.currentCalendar->calendareventids();
@@ -518,8 +518,7 @@ void ChatManager::ChangeChatType(ChatType chattype) {
 }
 
 void ChatManager::CallPopup(const std::shared_ptr<data::CalendarsEvents>& calendarevent) {
-    // FIXME: sets no hub chat popup (PopupManager.SetChatPopup) yet.
-    (void)calendarevent;
+    if (calendarevent) PopupManager::Instance().SetChatPopup(*calendarevent);
 }
 
 // Routines run before tweens in a frame, so the line that the click sped up completes in the tween

@@ -348,6 +348,9 @@ protected:
 
 TEST_F(UIChatQuestionShot, WritesAScreenshotOfTheQuestionPage) {
     if (!engine::Renderer::ready()) GTEST_SKIP() << "no video";
+    ASSERT_NE(NoteBookManager::Instance().notebookQuestion.Get(), nullptr)
+        << "no built data folder at " << InstallDir();
+    ASSERT_NE(ChatManager::Instance().uichatQuestion.Get(), nullptr);
     Unlock(1, {1, 2, 3}, {{1, {101, 102, 103}}, {2, {101, 104}}});
     Notebook().unlockQuestions[0].GetValue(1)->questionData->solved = 1;
     Ask();
