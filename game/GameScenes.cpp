@@ -187,7 +187,7 @@ int RunGame(const CommandLine& options) {
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
     if (!CopyGameData())
         engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
-    CopySaveDATA(); // FIXME: the splash runs it once the front end has one
+    CopySaveDATA(); // FIXME: runs here because there is no splash screen to run it
     // A script's `start` step is the developer start of the run, as --debug-start would be.
     CommandLine run = options;
     if (play && play->start) {

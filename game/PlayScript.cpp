@@ -394,45 +394,6 @@ private:
     std::shared_ptr<engine::ManualPointerInput> m_input;
 };
 
-SDL_GameControllerButton SdlButton(engine::ControllerButton button) {
-    using B = engine::ControllerButton;
-    switch (button) {
-    case B::Action1:
-        return SDL_CONTROLLER_BUTTON_A;
-    case B::Action2:
-        return SDL_CONTROLLER_BUTTON_B;
-    case B::Action3:
-        return SDL_CONTROLLER_BUTTON_X;
-    case B::Action4:
-        return SDL_CONTROLLER_BUTTON_Y;
-    case B::LB:
-        return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
-    case B::RB:
-        return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
-    case B::Menu:
-        return SDL_CONTROLLER_BUTTON_START;
-    case B::View:
-        return SDL_CONTROLLER_BUTTON_BACK;
-    case B::LeftStick:
-        return SDL_CONTROLLER_BUTTON_LEFTSTICK;
-    case B::RightStick:
-        return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
-    case B::DPadUp:
-        return SDL_CONTROLLER_BUTTON_DPAD_UP;
-    case B::DPadDown:
-        return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-    case B::DPadLeft:
-        return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    case B::DPadRight:
-        return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-    case B::LT:
-    case B::RT:
-    case B::Count:
-        break;
-    }
-    return SDL_CONTROLLER_BUTTON_INVALID;
-}
-
 // The unscaled game time `seconds` from now (a windowed run's waits end on it).
 double GameSecondsFromNow(double seconds) {
     return engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
@@ -754,7 +715,7 @@ bool PlayRunner::Pad(const PlayStep& step) {
                                                                        : SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
                            down ? 1.0f : 0.0f);
         else
-            m_pad->Button(SdlButton(step.button), down);
+            m_pad->Button(static_cast<SDL_GameControllerButton>(engine::SdlButtonOf(step.button)), down);
         engine::VirtualPad::Sync();
     };
     set(true);

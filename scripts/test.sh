@@ -13,7 +13,9 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 scripts/setup.sh
 scripts/check-rules.sh
-MISTLIGHT_WERROR="${MISTLIGHT_WERROR:-ON}" scripts/build.sh
+# Tools the build runs (the content steps) are sanitized too, but their leak check would need the GL
+# driver preloaded into every compiler; the tests run the same code with the full check.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" MISTLIGHT_WERROR="${MISTLIGHT_WERROR:-ON}" scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if [ -n "${SANITIZER_PRELOAD:-}" ]; then export LD_PRELOAD="$SANITIZER_PRELOAD${LD_PRELOAD:+ $LD_PRELOAD}"; fi
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "${MISTLIGHT_JOBS:-$(nproc)}" "$@"

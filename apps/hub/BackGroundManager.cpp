@@ -38,7 +38,7 @@ void BackGroundManager::LoadFloorPopup(int num) {
         Show(hub->floor1, false);
         if (ButtonsManagerLobbySecond* pad = hub->floor2buttonsmgr.Get()) pad->InitButtons();
         if (UITVPopup* tv = hub->floor2tvPopup.Get()) tv->OpenTV();
-        // FIXME: the forum loads no thread list yet; the day's BBSDataName list is loaded here once it does.
+        // FIXME: the forum loads no thread list yet (the day's BBSDataName list is not read).
         return;
     }
     hub->SetBackGround(num == 1 ? LobbyBackGround::FirstFloor_Noon : LobbyBackGround::FirstFloor_Dawn);

@@ -74,7 +74,7 @@ void UIBackGround::SetCalendarDate(const std::string& mounth, const std::string&
 
 void UIBackGround::OpenUIBase() {
     UIBase::OpenUIBase();
-    // FIXME: the bookshelf badge is not built; its item is made usable here once it is.
+    // FIXME: the bookshelf badge is not built, so its item is not made usable.
     const int event = CurrentEventId();
     SoundManager& sound = SoundManager::Instance();
     // Apps reopen the hub as they close: the event's music goes on rather than starting again.

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/storage/FileLayer.h"
+
 namespace engine {
 namespace {
 
@@ -84,7 +86,13 @@ std::shared_ptr<AudioClip> SdlMixer::Load(const std::string& path, std::string& 
         error = "no sound device";
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // Read through the file layer (no FIFO blocks it, a size cap); the chunk keeps decoded samples only.
+    const std::optional<std::string> bytes = FileLayer::ReadRegularFile(path, error);
+    if (!bytes) {
+        if (error.empty()) error = "no such file";
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
         error = Mix_GetError();
         return nullptr;

@@ -36,56 +36,6 @@ Pad* FindPad(int32_t id) {
     return nullptr;
 }
 
-// SDL's buttons are positional too: A is the bottom face button on every pad.
-bool FromSdlButton(int sdlButton, ControllerButton& out) {
-    switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_A:
-        out = ControllerButton::Action1;
-        return true;
-    case SDL_CONTROLLER_BUTTON_B:
-        out = ControllerButton::Action2;
-        return true;
-    case SDL_CONTROLLER_BUTTON_X:
-        out = ControllerButton::Action3;
-        return true;
-    case SDL_CONTROLLER_BUTTON_Y:
-        out = ControllerButton::Action4;
-        return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        out = ControllerButton::LB;
-        return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-        out = ControllerButton::RB;
-        return true;
-    case SDL_CONTROLLER_BUTTON_START:
-        out = ControllerButton::Menu;
-        return true;
-    case SDL_CONTROLLER_BUTTON_BACK:
-        out = ControllerButton::View;
-        return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-        out = ControllerButton::LeftStick;
-        return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-        out = ControllerButton::RightStick;
-        return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        out = ControllerButton::DPadUp;
-        return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        out = ControllerButton::DPadDown;
-        return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        out = ControllerButton::DPadLeft;
-        return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        out = ControllerButton::DPadRight;
-        return true;
-    default:
-        return false; // guide, paddles, touchpad: not used by the game
-    }
-}
-
 ControllerStyle StyleOf(SDL_GameController* controller) {
     const SDL_GameControllerType type = SDL_GameControllerGetType(controller);
     return (type == SDL_CONTROLLER_TYPE_PS4 || type == SDL_CONTROLLER_TYPE_PS5) ? ControllerStyle::PlayStation4
@@ -253,7 +203,7 @@ void Controllers::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP:
         if (Pad* pad = FindPad(e.cbutton.which)) {
             ControllerButton button;
-            if (!FromSdlButton(e.cbutton.button, button)) break;
+            if (!ControllerButtonOfSdl(e.cbutton.button, button)) break;
             if (pad->device->SetButton(button, e.type == SDL_CONTROLLERBUTTONDOWN)) MarkUsed(*pad->device);
         }
         break;
@@ -335,6 +285,46 @@ void Controllers::SetActive(ControllerDevice* device) {
     if (s.active == device) return;
     s.active = device;
     onActiveDeviceChanged.Invoke(activeDevice());
+}
+
+namespace {
+// SDL's buttons are positional too: A is the bottom face button on every pad. Guide, paddles and the
+// touchpad are not used by the game; LT and RT are axes in SDL.
+struct SdlButtonPair {
+    int sdl;
+    ControllerButton button;
+};
+constexpr SdlButtonPair kSdlButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, ControllerButton::Action1},
+    {SDL_CONTROLLER_BUTTON_B, ControllerButton::Action2},
+    {SDL_CONTROLLER_BUTTON_X, ControllerButton::Action3},
+    {SDL_CONTROLLER_BUTTON_Y, ControllerButton::Action4},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, ControllerButton::LB},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, ControllerButton::RB},
+    {SDL_CONTROLLER_BUTTON_START, ControllerButton::Menu},
+    {SDL_CONTROLLER_BUTTON_BACK, ControllerButton::View},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, ControllerButton::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, ControllerButton::RightStick},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, ControllerButton::DPadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, ControllerButton::DPadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, ControllerButton::DPadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ControllerButton::DPadRight},
+};
+} // namespace
+
+bool ControllerButtonOfSdl(int sdlButton, ControllerButton& out) {
+    for (const SdlButtonPair& pair : kSdlButtons)
+        if (pair.sdl == sdlButton) {
+            out = pair.button;
+            return true;
+        }
+    return false;
+}
+
+int SdlButtonOf(ControllerButton button) {
+    for (const SdlButtonPair& pair : kSdlButtons)
+        if (pair.button == button) return pair.sdl;
+    return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 } // namespace engine

@@ -34,6 +34,11 @@ enum class ControllerButton {
     Count
 };
 const char* ControllerButtonName(ControllerButton button); // for logs
+// The one mapping between these buttons and SDL's game-controller buttons, both ways. LT and RT have no
+// SDL button (SDL reads them as axes): SdlButtonOf gives SDL_CONTROLLER_BUTTON_INVALID (-1) for them, and
+// ControllerButtonOfSdl is false for an SDL button the game does not use.
+int SdlButtonOf(ControllerButton button);
+bool ControllerButtonOfSdl(int sdlButton, ControllerButton& out);
 
 // PlayStation 4 and 5 pads share a style: the same face symbols and the game's swapped confirm button.
 enum class ControllerStyle { Other = 0, PlayStation4 = 5 };

@@ -1,5 +1,6 @@
 #include "engine/input/Controllers.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -241,6 +242,23 @@ TEST_F(ControllersTest, ResetBindActionDropsEveryHandler) {
     pad.Detach();
     StepFrames(1);
     EXPECT_TRUE(m_log.empty());
+}
+
+TEST(ControllerButtonsTest, TheSdlMappingGoesBothWaysForEveryButtonSdlHas) {
+    for (int i = 0; i < static_cast<int>(ControllerButton::Count); ++i) {
+        const auto button = static_cast<ControllerButton>(i);
+        const int sdl = SdlButtonOf(button);
+        ControllerButton back = ControllerButton::Count;
+        if (button == ControllerButton::LT || button == ControllerButton::RT) {
+            EXPECT_EQ(sdl, SDL_CONTROLLER_BUTTON_INVALID) << ControllerButtonName(button);
+            continue;
+        }
+        ASSERT_TRUE(ControllerButtonOfSdl(sdl, back)) << ControllerButtonName(button);
+        EXPECT_EQ(back, button);
+    }
+    ControllerButton unused = ControllerButton::Count;
+    EXPECT_FALSE(ControllerButtonOfSdl(SDL_CONTROLLER_BUTTON_GUIDE, unused));
+    EXPECT_EQ(SdlButtonOf(ControllerButton::Action1), SDL_CONTROLLER_BUTTON_A);
 }
 
 } // namespace

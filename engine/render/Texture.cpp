@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/FileLayer.h"
 
 namespace engine {
 
@@ -73,7 +74,13 @@ std::shared_ptr<Texture> Texture::AdoptGL(uint32_t glId, int width, int height, 
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, TextureOptions options) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    std::string reason;
+    const std::optional<std::string> bytes = FileLayer::ReadRegularFile(path, reason);
+    if (!bytes) {
+        Log::Error("Texture: cannot load '" + path + "': " + (reason.empty() ? "no such file" : reason));
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!loaded) {
         Log::Error("Texture: cannot load '" + path + "': " + IMG_GetError());
         return nullptr;

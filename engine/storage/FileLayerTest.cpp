@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 namespace {
@@ -41,6 +43,16 @@ TEST(FileLayerTest, AnAtomicWriteNeverWritesThroughAPlantedLink) {
     EXPECT_EQ(FileLayer::Posix().Read(victim), "keep");
     EXPECT_EQ(FileLayer::Posix().Read(path), "new");
     EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the link was removed, not renamed into place";
+}
+
+TEST(FileLayerTest, PicturesAndFontsInAFifosPlaceAreRefusedWithoutBlocking) {
+    testing::TempFolder dir;
+    const std::string fifo = dir / "face.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testing::LogCapture log(testing::LogCapture::NotInfo);
+    EXPECT_EQ(Texture::Load(fifo), nullptr);
+    EXPECT_EQ(Font::Open(fifo, 0), nullptr);
+    EXPECT_EQ(log.lines.size(), 2u);
 }
 
 } // namespace

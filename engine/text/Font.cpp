@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileLayer.h"
 
 namespace engine {
 
@@ -46,7 +47,19 @@ _TTF_Font* Font::At(int pixelSize, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     const uint32_t key = static_cast<uint32_t>(pixelSize) << 2 | static_cast<uint32_t>(style);
     if (auto it = m_sizes.find(key); it != m_sizes.end()) return it->second.get();
-    _TTF_Font* font = TTF_OpenFontIndex(m_path.c_str(), pixelSize, m_faceIndex);
+    if (!m_bytes) {
+        // Read once through the file layer (no FIFO blocks it, a size cap); every size opens from memory.
+        std::string reason;
+        m_bytes = FileLayer::ReadRegularFile(m_path, reason);
+        if (!m_bytes) {
+            Log::Error("Font: cannot read '" + m_path + "': " + (reason.empty() ? "no such file" : reason));
+            m_bytes = std::string();
+            return nullptr;
+        }
+    }
+    if (m_bytes->empty()) return nullptr;
+    _TTF_Font* font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(m_bytes->data(), static_cast<int>(m_bytes->size())), 1,
+                                          pixelSize, m_faceIndex);
     if (!font) {
         Log::Error("Font: cannot open '" + m_path + "' face " + std::to_string(m_faceIndex) + ": " + TTF_GetError());
         return nullptr;

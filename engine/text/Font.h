@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,6 +70,9 @@ private:
     std::string m_path;
     int m_faceIndex = 0;
     std::string m_family;
+    // The file's bytes, read on first use (empty once a read failed); the faces below read from them, so
+    // they are declared first and outlive the faces.
+    std::optional<std::string> m_bytes;
     std::unordered_map<uint32_t, std::unique_ptr<_TTF_Font, Closer>> m_sizes; // key: size << 2 | style
 };
 

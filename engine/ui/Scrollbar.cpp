@@ -58,11 +58,11 @@ void Scrollbar::Set(float v, bool notify) {
 }
 
 int Scrollbar::axis() const {
-    return m_direction == SliderDirection::LeftToRight || m_direction == SliderDirection::RightToLeft ? 0 : 1;
+    return AxisOf(m_direction);
 }
 
 bool Scrollbar::reversed() const {
-    return m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
+    return IsReversed(m_direction);
 }
 
 void Scrollbar::OnEnable() {

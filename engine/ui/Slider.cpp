@@ -82,11 +82,11 @@ void Slider::normalizedValue(float v) {
 }
 
 int Slider::axis() const {
-    return m_direction == SliderDirection::LeftToRight || m_direction == SliderDirection::RightToLeft ? 0 : 1;
+    return AxisOf(m_direction);
 }
 
 bool Slider::reversed() const {
-    return m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
+    return IsReversed(m_direction);
 }
 
 void Slider::OnEnable() {

@@ -9,6 +9,14 @@ class RectTransform;
 
 // Integer values are the ones templates use.
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+// The axis a direction runs along (0 horizontal, 1 vertical), and whether it runs against the axis.
+// Shared by Slider and Scrollbar.
+inline int AxisOf(SliderDirection d) {
+    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
+}
+inline bool IsReversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 
 // A value between minValue and maxValue, shown by a fill rect and a handle rect and set by dragging.
 // - value is clamped to the range and rounded when wholeNumbers is set; onValueChanged runs only on a

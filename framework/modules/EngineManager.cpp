@@ -84,7 +84,7 @@ void EngineManager::StartNewData() {
     SaveManager& save = SaveManager::Instance();
     if (!save.currentDataName.empty()) {
         if (!save.Load()) {
-            // FIXME: the confirm dialog tells the player (存档无法读取) once the settings' dialog exists.
+            // FIXME: no confirm dialog tells the player (存档无法读取); only the log does.
             GameManager::Instance().GameOver(1);
             return;
         }
