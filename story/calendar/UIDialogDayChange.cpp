@@ -170,15 +170,7 @@ void UIDialogDayChange::Play(int month, int day, int week, std::function<void()>
     seq.AppendInterval(kBeforeFlips);
     AppendFlips(seq, dir == -1 ? -1 : dir, kFlipSeconds, lastMonth != toMonth);
     seq.AppendInterval(kAfterFlips);
-    if (engine::Image* m = mask2.Get())
-        seq.Append(engine::Tweens::Fade(*m, 1.0f, kFadeSeconds));
-    else
-        seq.AppendInterval(kFadeSeconds);
-    seq.AppendInterval(kBeforeClose);
-    seq.AppendCallback([self, toMonth, toDay, toWeek, oriScale, action = std::move(action)] {
-        if (UIDialogDayChange* s = self.Get()) s->Finish(toMonth, toDay, toWeek, oriScale, action);
-    });
-    seq.SetTarget(*this);
+    AppendClose(seq, toMonth, toDay, toWeek, oriScale, std::move(action));
 }
 
 int UIDialogDayChange::SetChangeLists(int changID, std::function<void()> action) {
@@ -229,14 +221,20 @@ void UIDialogDayChange::Play(int changeID, std::function<void()> action) {
     seq.AppendInterval(month12 ? 0.2f : 0.1f);
     AppendFlips(seq, 1, kFlipSeconds, month12);
     seq.AppendInterval(kAfterFlips);
+    AppendClose(seq, At(changeIDMonth, 2), At(changeIDDay, 2), At(changeIDWeek, 2), oriScale, std::move(action));
+}
+
+// Every change ends alike: the cover fades in, a pause, then the screen closes on the final date.
+void UIDialogDayChange::AppendClose(engine::Sequence& seq, int month, int day, int week, float oriScale,
+                                    std::function<void()> action) {
     if (engine::Image* m = mask2.Get())
         seq.Append(engine::Tweens::Fade(*m, 1.0f, kFadeSeconds));
     else
         seq.AppendInterval(kFadeSeconds);
     seq.AppendInterval(kBeforeClose);
-    const int m = At(changeIDMonth, 2), d = At(changeIDDay, 2), w = At(changeIDWeek, 2);
-    seq.AppendCallback([self, m, d, w, oriScale, action = std::move(action)] {
-        if (UIDialogDayChange* s = self.Get()) s->Finish(m, d, w, oriScale, action);
+    const engine::Ref<UIDialogDayChange> self(this);
+    seq.AppendCallback([self, month, day, week, oriScale, action = std::move(action)] {
+        if (UIDialogDayChange* s = self.Get()) s->Finish(month, day, week, oriScale, action);
     });
     seq.SetTarget(*this);
 }
@@ -276,16 +274,7 @@ void UIDialogDayChange::PlayBackTime(std::function<void()> action) {
     seq.AppendInterval(kGlitchSeconds);
     for (const RewindStep& step : kBackward)
         AppendListStep(seq, step.from, step.to, step.dir, step.time, step.wait);
-    if (engine::Image* m = mask2.Get())
-        seq.Append(engine::Tweens::Fade(*m, 1.0f, kFadeSeconds));
-    else
-        seq.AppendInterval(kFadeSeconds);
-    seq.AppendInterval(kBeforeClose);
-    const int m = At(changeIDMonth, 2), d = At(changeIDDay, 2), w = At(changeIDWeek, 2);
-    seq.AppendCallback([self, m, d, w, oriScale, action = std::move(action)] {
-        if (UIDialogDayChange* s = self.Get()) s->Finish(m, d, w, oriScale, action);
-    });
-    seq.SetTarget(*this);
+    AppendClose(seq, At(changeIDMonth, 2), At(changeIDDay, 2), At(changeIDWeek, 2), oriScale, std::move(action));
 }
 
 engine::Routine UIDialogDayChange::IE_RGBoffsetAnim() {

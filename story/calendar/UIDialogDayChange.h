@@ -56,6 +56,7 @@ private:
     // One flip step into `seq`: weekday, day, and the month when `withMonth`.
     void AppendFlips(engine::Sequence& seq, int dir, float time, bool withMonth);
     void AppendListStep(engine::Sequence& seq, int from, int to, int dir, float time, float wait);
+    void AppendClose(engine::Sequence& seq, int month, int day, int week, float oriScale, std::function<void()> action);
     engine::Tween* UnitTween(const FlapUnit& unit, int dir, float time);
     engine::Routine IE_RGBoffsetAnim();
     void Finish(int month, int day, int week, float oriTimeScale, const std::function<void()>& action);
