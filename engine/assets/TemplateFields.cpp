@@ -168,51 +168,38 @@ engine::Color TemplateFields::Color(std::string_view key, engine::Color fallback
     return fallback;
 }
 
-std::vector<std::string> TemplateFields::StringList(std::string_view key) const {
+// A list whose every item `read` accepts; anything else is one warning and an empty list.
+template <typename T, typename Read>
+std::vector<T> TemplateFields::ReadList(std::string_view key, const char* expected, Read read) const {
     const json* value = Find(key);
     if (!value) return {};
-    std::vector<std::string> out;
+    std::vector<T> out;
     if (value->is_array()) {
         for (const json& item : *value) {
-            if (!item.is_string()) break;
-            out.push_back(item.get<std::string>());
+            T v{};
+            if (!read(item, v)) break;
+            out.push_back(std::move(v));
         }
         if (out.size() == value->size()) return out;
     }
-    WrongType(key, "a list of strings", *value);
+    WrongType(key, expected, *value);
     return {};
+}
+
+std::vector<std::string> TemplateFields::StringList(std::string_view key) const {
+    return ReadList<std::string>(key, "a list of strings", [](const json& item, std::string& v) {
+        if (!item.is_string()) return false;
+        v = item.get<std::string>();
+        return true;
+    });
 }
 
 std::vector<int> TemplateFields::IntList(std::string_view key) const {
-    const json* value = Find(key);
-    if (!value) return {};
-    std::vector<int> out;
-    if (value->is_array()) {
-        for (const json& item : *value) {
-            int n = 0;
-            if (!ReadInt(item, n)) break;
-            out.push_back(n);
-        }
-        if (out.size() == value->size()) return out;
-    }
-    WrongType(key, "a list of integers", *value);
-    return {};
+    return ReadList<int>(key, "a list of integers", [](const json& item, int& v) { return ReadInt(item, v); });
 }
 
 std::vector<float> TemplateFields::FloatList(std::string_view key) const {
-    const json* value = Find(key);
-    if (!value) return {};
-    std::vector<float> out;
-    if (value->is_array()) {
-        for (const json& item : *value) {
-            float f = 0;
-            if (!ReadNumber(item, f)) break;
-            out.push_back(f);
-        }
-        if (out.size() == value->size()) return out;
-    }
-    WrongType(key, "a list of numbers", *value);
-    return {};
+    return ReadList<float>(key, "a list of numbers", [](const json& item, float& v) { return ReadNumber(item, v); });
 }
 
 std::shared_ptr<engine::Sprite> TemplateFields::Sprite(std::string_view key) const {

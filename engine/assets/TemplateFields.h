@@ -133,6 +133,8 @@ public:
 private:
     const nlohmann::json* Find(std::string_view key) const; // marks read; nullptr for missing or null
     void WrongType(std::string_view key, const char* expected, const nlohmann::json& got) const;
+    template <typename T, typename Read>
+    std::vector<T> ReadList(std::string_view key, const char* expected, Read read) const;
     bool ReferencePath(std::string_view key, std::string& path) const;
     bool ReferencePaths(std::string_view key, std::vector<std::string>& paths) const;
     void AddBinding(std::string_view key, std::string path, detail::BindResolver resolve) const;
