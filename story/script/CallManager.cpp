@@ -70,30 +70,31 @@ int Roll() {
 
 } // namespace
 
+namespace {
+
 // NOTE: the installed action clears its hook before it does its work, from a copy on the stack: the
 // hook's own storage dies with the clear, and the work may install the next deferred action.
-void CallManager::InstallSkipEvent(std::string_view by, std::function<void()> action) {
+void InstallOnce(std::function<void()> ChatManager::*hook, const char* hookName, std::string_view by,
+                 std::function<void()> action) {
     ChatManager& chat = ChatManager::Instance();
-    if (chat.skipEvent)
-        engine::Log::Warning("CallManager: " + std::string(by) +
-                             " replaces the pending skipEvent; the earlier one is lost");
-    chat.skipEvent = [action = std::move(action)] {
+    if (chat.*hook)
+        engine::Log::Warning("CallManager: " + std::string(by) + " replaces the pending " + hookName +
+                             "; the earlier one is lost");
+    chat.*hook = [hook, action = std::move(action)] {
         std::function<void()> work = action;
-        ChatManager::Instance().skipEvent = nullptr;
+        ChatManager::Instance().*hook = nullptr;
         work();
     };
 }
 
+} // namespace
+
+void CallManager::InstallSkipEvent(std::string_view by, std::function<void()> action) {
+    InstallOnce(&ChatManager::skipEvent, "skipEvent", by, std::move(action));
+}
+
 void CallManager::InstallEndCallback(std::string_view by, std::function<void()> action) {
-    ChatManager& chat = ChatManager::Instance();
-    if (chat.endCallback)
-        engine::Log::Warning("CallManager: " + std::string(by) +
-                             " replaces the pending endCallback; the earlier one is lost");
-    chat.endCallback = [action = std::move(action)] {
-        std::function<void()> work = action;
-        ChatManager::Instance().endCallback = nullptr;
-        work();
-    };
+    InstallOnce(&ChatManager::endCallback, "endCallback", by, std::move(action));
 }
 
 // Chat, choices and checks.
