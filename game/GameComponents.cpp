@@ -71,7 +71,9 @@
 #include "story/calendar/UIDialogCrushingDayChange.h"
 #include "story/calendar/UIDialogDayChange.h"
 #include "story/calendar/UIDialogTimeZoom.h"
+#include "story/choice/ButtonsManagerNormalChoise.h"
 #include "story/choice/UIChoise.h"
+#include "story/choice/UIChoiseItem.h"
 #include "story/choice/UIChoiseJudge.h"
 #include "story/choice/UIChoiseSanCheck.h"
 
@@ -131,6 +133,8 @@ void RegisterGameComponents() {
     Register<UIBBSList>("UIBBSList");
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
+    Register<UIChoiseItem>("UIChoiseItem");
+    Register<ButtonsManagerNormalChoise>("ButtonsManagerNormalChoise");
     Register<UIChoiseJudge>("UIChoiseJudge");
     Register<UIChoiseSanCheck>("UIChoiseSanCheck");
     Register<UINoteBookQuestion>("UINoteBookQuestion");
