@@ -65,6 +65,8 @@
 #include "stage/presenter/CloseupBuilder.h"
 #include "stage/presenter/UIChatExpression.h"
 #include "stage/presenter/UIChatExpressionEffectsFollow.h"
+#include "stage/scenes/FilterMemory.h"
+#include "stage/scenes/ShieldFilter.h"
 #include "story/calendar/UICalendarBoard.h"
 #include "story/calendar/UICalendarList.h"
 #include "story/calendar/UICalendarPopup.h"
@@ -125,6 +127,8 @@ void RegisterGameComponents() {
     Register<ChatBackGroundModule>("ChatBackGroundModule");
     Register<UIChatExpressionEffectsFollow>("UIChatExpressionEffectsFollow");
     Register<CloseupBuilder>("CloseupBuilder");
+    Register<FilterMemory>("FilterMemory");
+    Register<ShieldFilter>("ShieldFilter");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
     Register<UIChatQuestion>("UIChatQuestion");

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenFilterShaders.h"
 
 namespace engine {
 
@@ -133,6 +134,7 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
         registry["UI/Particles"] =
             Shader::Create("UI/Particles", kVertex, kParticlesFragment, {{"_TintColor", {1, 1, 1, 1}}});
         registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});
+        AddScreenFilterShaders(registry);
     }
     return registry;
 }
