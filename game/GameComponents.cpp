@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/data/LoadGameData.h"
 #include "framework/input/ButtonItem.h"
 #include "framework/input/ButtonsManagerUGUI.h"
 #include "framework/input/ButtonsManagerUIBase.h"
@@ -34,10 +35,14 @@
 #include "framework/ui/UIComponents.h"
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/lobby/OverGameSelect.h"
+#include "frontend/lobby/SplashAnimation.h"
+#include "frontend/lobby/StartLobby.h"
 #include "frontend/save/UISaveLoad.h"
 #include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
+#include "frontend/settings/UIGameSettingLobby.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "frontend/settings/UIGameSettingPreviews.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
@@ -49,6 +54,7 @@
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
 #include "investigation/relationship/RelationshipComponents.h"
+#include "stage/camera/MouseMove.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/chat/UIChatQuestion.h"
@@ -169,6 +175,13 @@ void RegisterGameComponents() {
     Register<UITVPopup>("UITVPopup");
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
+    Register<SplashAnimation>("SplashAnimation");
+    Register<AgeInfo>("AgeInfo");
+    Register<LoadGameData>("LoadGameData");
+    Register<StartLobby>("StartLobby");
+    Register<OverGameSelect>("OverGameSelect");
+    Register<MouseMove>("MouseMove");
+    Register<UIGameSettingLobby>("UIGameSettingLobby");
     Register<DebugAutoLoad>("DebugAutoLoad");
     Register<Test_DebugManager>("Test_DebugManager");
     Register<EngineManager>("EngineManager");
