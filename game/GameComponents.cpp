@@ -34,7 +34,9 @@
 #include "framework/ui/UIComponents.h"
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/save/ButtonsManagerSaveLoad.h"
 #include "frontend/save/UISaveLoad.h"
+#include "frontend/save/UISaveLoadItem.h"
 #include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
@@ -155,6 +157,8 @@ void RegisterGameComponents() {
     Register<ButtonsManagerGameSetting>("ButtonsManagerGameSetting");
     Register<ButtonsManagerGameSettingLobby>("ButtonsManagerGameSettingLobby");
     Register<UISaveLoad>("UISaveLoad");
+    Register<UISaveLoadItem>("UISaveLoadItem");
+    Register<ButtonsManagerSaveLoad>("ButtonsManagerSaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
     Register<UIBackGroundItem>("UIBackGroundItem");
