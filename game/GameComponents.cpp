@@ -38,7 +38,9 @@
 #include "frontend/lobby/OverGameSelect.h"
 #include "frontend/lobby/SplashAnimation.h"
 #include "frontend/lobby/StartLobby.h"
+#include "frontend/save/ButtonsManagerSaveLoad.h"
 #include "frontend/save/UISaveLoad.h"
+#include "frontend/save/UISaveLoadItem.h"
 #include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
@@ -165,6 +167,8 @@ void RegisterGameComponents() {
     Register<ButtonsManagerGameSetting>("ButtonsManagerGameSetting");
     Register<ButtonsManagerGameSettingLobby>("ButtonsManagerGameSettingLobby");
     Register<UISaveLoad>("UISaveLoad");
+    Register<UISaveLoadItem>("UISaveLoadItem");
+    Register<ButtonsManagerSaveLoad>("ButtonsManagerSaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
     Register<UIBackGroundItem>("UIBackGroundItem");
