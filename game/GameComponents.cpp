@@ -11,7 +11,11 @@
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
+#include "apps/secondpart/UIPhoneMsgItemCloseTex.h"
 #include "apps/secondpart/UISecoundPart.h"
+#include "apps/secondpart/UISecoundPartItem.h"
+#include "apps/secondpart/UISecoundPartItemShowTex.h"
+#include "apps/secondpart/UISecoundPartSkipButton.h"
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
@@ -158,6 +162,10 @@ void RegisterGameComponents() {
     RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
+    Register<UISecoundPartItem>("UISecoundPartItem");
+    Register<UISecoundPartItemShowTex>("UISecoundPartItemShowTex");
+    Register<UISecoundPartSkipButton>("UISecoundPartSkipButton");
+    Register<UIPhoneMsgItemCloseTex>("UIPhoneMsgItemCloseTex");
     Register<UIGameSetting>("UIGameSetting");
     Register<UIGameSettingDialog>("UIGameSettingDialog");
     Register<UIGameSettingPopup>("UIGameSettingPopup");
