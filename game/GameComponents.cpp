@@ -1,8 +1,14 @@
 #include "game/GameComponents.h"
 
+#include "apps/bookshelf/ButtonsManagerBooks.h"
 #include "apps/bookshelf/UIBookShelf.h"
+#include "apps/bookshelf/UIBookShelfPopup.h"
+#include "apps/forum/ButtonsManagerBBSList.h"
 #include "apps/forum/UIBBSDetial.h"
+#include "apps/forum/UIBBSDetialItem.h"
+#include "apps/forum/UIBBSItem.h"
 #include "apps/forum/UIBBSList.h"
+#include "apps/forum/UIBBSPopup.h"
 #include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGround.h"
 #include "apps/hub/UIBackGroundItem.h"
@@ -132,6 +138,10 @@ void RegisterGameComponents() {
     Register<UICalendarEvent>("UICalendarEvent");
     Register<UICalendarPopup>("UICalendarPopup");
     Register<UIBookShelf>("UIBookShelf");
+    Register<UIBookShelfPopup>("UIBookShelfPopup");
+    Register<UIBookShelfItem>("UIBookShelfItem");
+    Register<ButtonsManagerBooks>("ButtonsManagerBooks");
+    Register<UIBookShelfPopupItem>("UIBookShelfPopupItem");
     Register<UIPhoneBG>("UIPhoneBG");
     Register<UIPhoneBook>("UIPhoneBook");
     Register<UIPhoneMsg>("UIPhoneMsg");
@@ -145,6 +155,11 @@ void RegisterGameComponents() {
     Register<UIChatLogView>("UIChatLogView");
     Register<UIChatQuestion>("UIChatQuestion");
     Register<UIBBSList>("UIBBSList");
+    Register<UIBBSItem>("UIBBSItem");
+    Register<UIBBSDetialItem>("UIBBSDetialItem");
+    Register<UIBBSPopup>("UIBBSPopup");
+    Register<UIBBSPopupItem>("UIBBSPopupItem");
+    Register<ButtonsManagerBBSList>("ButtonsManagerBBSList");
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
     Register<UIChoiseJudge>("UIChoiseJudge");

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/bookshelf/UIBookShelfPopup.h"
+#include "apps/forum/UIBBSPopup.h"
 #include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UIChatPopup.h"
@@ -49,6 +51,8 @@ public:
     std::vector<engine::Ref<UICalendarPopup>> calendarPopups;
     engine::Ref<UIRelationshipPopup> floor2relationshipPopup;
     engine::Ref<UITVPopup> floor2tvPopup;
+    engine::Ref<UIBBSPopup> floor2bbsPopup;
+    engine::Ref<UIBookShelfPopup> floor1bookshelfPopup;
     // FIXME: the phone badge is not built; its object only carries the part the script's HideButton
     // toggles (child 0). Child 2 of the conversations button is the other one.
     engine::Ref<engine::SceneObject> floor1phonePopup;

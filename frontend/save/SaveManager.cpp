@@ -334,7 +334,7 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
         saveparts::Encode(*RelationshipManager::Instance().unlockRelationshipItems,
                           *r.mutable_unlockrelationshipitems());
     if (BookShelfManager::HasInstance())
-        for (int book : BookShelfManager::Instance().unlockBooks)
+        for (int book : BookShelfManager::Instance().unlockedBooks())
             r.add_unlockedbooks(book);
     if (NoteBookManager::HasInstance())
         saveparts::Encode(NoteBookManager::Instance().SaveNoteBook(), *r.mutable_notebooksavedata());
