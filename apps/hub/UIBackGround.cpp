@@ -53,8 +53,8 @@ void UIBackGround::Init() {
 
 void UIBackGround::RegisterUIPopup() {
     PopupManager& popups = PopupManager::Instance();
-    // FIXME: the bookshelf, phone and forum badges are not built, so only the conversation, notebook,
-    // calendar and relationship badges are registered.
+    // FIXME: the bookshelf and forum badges are not built, so only the conversation, notebook, calendar,
+    // phone and relationship badges are registered.
     if (UIChatPopup* cards = floor1chatPopup.Get()) popups.RegisterPopup(PopupType::chat, cards);
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
@@ -64,6 +64,8 @@ void UIBackGround::RegisterUIPopup() {
         popups.RegisterPopup(PopupType::relationship, badge);
     for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
         if (UICalendarPopup* badge = ref.Get()) popups.RegisterPopup(PopupType::calendar, badge);
+    for (const engine::Ref<UIPhonePopup>& ref : phonePopups)
+        if (UIPhonePopup* badge = ref.Get()) popups.RegisterPopup(PopupType::phone, badge);
 }
 
 void UIBackGround::SetCalendarDate(const std::string& mounth, const std::string& day, const std::string& week,
@@ -168,6 +170,7 @@ void UIBackGround::ReadFields(const engine::TemplateFields& f) {
     f.Bind("floor2tvPopup", floor2tvPopup);
     f.BindList("calendarPopups", calendarPopups);
     f.Bind("floor1phonePopup", floor1phonePopup);
+    f.BindList("phonePopups", phonePopups);
     f.Bind("floor1chatPopup", floor1chatPopup);
     f.Bind("floor1buttonsmgr", floor1buttonsmgr);
     f.Bind("floor2buttonsmgr", floor2buttonsmgr);
