@@ -145,6 +145,12 @@ void RegisterGameComponents() {
     Register<UIPhoneBG>("UIPhoneBG");
     Register<UIPhoneBook>("UIPhoneBook");
     Register<UIPhoneMsg>("UIPhoneMsg");
+    Register<UIPhoneMsgItem>("UIPhoneMsgItem");
+    Register<UIPhoneBookItem>("UIPhoneBookItem");
+    Register<UIPhoneButtonChoose>("UIPhoneButtonChoose");
+    Register<ButtonsManagerPhone>("ButtonsManagerPhone");
+    Register<UIPhonePopup>("UIPhonePopup");
+    Register<UIPhonePopupItem>("UIPhonePopupItem");
     Register<UIChatExpression>("UIChatExpression");
     Register<ChatBackGroundModule>("ChatBackGroundModule");
     Register<UIChatExpressionEffectsFollow>("UIChatExpressionEffectsFollow");
