@@ -220,6 +220,7 @@ void GameSettingManager::OpenModule() {
     SoundManager& sound = SoundManager::Instance();
     sound.Pause(SoundType::SFX, true);
     sound.BlurBGM(true, false);
+    if (UISaveLoad* panel = screen ? screen->saveload.Get() : nullptr; panel && panel->isOpen()) panel->CloseUIBase();
     engine::RectTransform* menu = screen ? screen->gameMenuRect() : nullptr;
     if (menu) {
         engine::Tweens::Kill(*menu);
