@@ -23,6 +23,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/lobby/LobbyPlayConditions.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
@@ -643,6 +644,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
+    RegisterLobbyPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

@@ -22,7 +22,9 @@ namespace game {
 //   args OPTION...           (first step only: command-line options for the run, such as --dev)
 //   start DAY STAGE [LINE]   (first step only: a new game at that day and stage, as --debug-start;
 //                             it confirms the new-game note itself)
-//   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
+//   launch                   (first step only: the run begins at the splash as a player's does; without
+//                             it, and without `start`, a new game begins in the game scene)
+//   wait SECONDS | frames N | click OBJECT_PATH | click X Y | move X Y | rclick X Y | key NAME | pad BUTTON
 //   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
 //   (key and pad take an optional number of seconds to hold) | keydown NAME | keyup NAME
 //   save SLOT | load SLOT | script "INSTRUCTIONS"
@@ -34,6 +36,8 @@ enum class PlayStepKind {
     Frames,
     Click,
     ClickAt,
+    Move,       // the pointer moves to a point, no button
+    RightClick, // the right mouse button at a point, for code that polls the mouse
     Key,
     KeyDown, // the key goes down and stays down, for one frame's steps and after
     KeyUp,
@@ -82,7 +86,8 @@ struct PlayStart {
 
 struct PlayScript {
     std::vector<std::string> args;  // from a first step `args`: options read before the game starts
-    std::optional<PlayStart> start; // from a first step `start`; none: the game starts as it would for a player
+    std::optional<PlayStart> start; // from a first step `start`; none: a new game, or the launch
+    bool launch = false;            // from a first step `launch`: the splash, then the lobby
     std::vector<PlayStep> steps;
 };
 
@@ -139,6 +144,8 @@ private:
     bool Frames(const PlayStep& step, const std::function<bool()>& done); // until done() holds
     bool Fail(const PlayStep& step, const std::string& what);
     bool Click(const PlayStep& step, engine::Vec2 screenPoint);
+    bool MoveTo(const PlayStep& step, engine::Vec2 screenPoint);
+    bool RightClick(const PlayStep& step, engine::Vec2 screenPoint);
     bool Key(const PlayStep& step);
     bool Quits(const PlayStep& step);
     bool Pad(const PlayStep& step);

@@ -15,6 +15,7 @@
 #include "framework/modules/ModuleScreens.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/PopupManager.h"
+#include "frontend/save/SaveManager.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "investigation/relationship/RelationshipManager.h"
 #include "stage/camera/CameraManager.h"
@@ -29,7 +30,6 @@ namespace game {
 namespace {
 
 constexpr int kNightSlot = 4;
-constexpr int kNoSaveDay = 48;
 
 bool IsNormal(const data::ChatBase& line) {
     return line.chattype() == "Normal";
@@ -399,7 +399,8 @@ void ChatManager::EndChat() {
         InitChatManager();
         if (CanAutoSave(endedType)) {
             const CalendarManager& calendar = CalendarManager::Instance();
-            if (!calendar.calendarData || calendar.calendarData->currentDay != kNoSaveDay) call.CallSaveAuto();
+            if (!calendar.calendarData || calendar.calendarData->currentDay != SaveManager::kAllClearDay)
+                call.CallSaveAuto();
             if (calendar.calendarData && calendar.calendarData->currentStageNum == kNightSlot) call.PlayBGM(2);
         }
         if (UIChatLogView* log = uichatlog.Get()) log->AddLog("", std::string(60, '-'));

@@ -461,7 +461,7 @@ void CallManager::CallPhoneMessagePopupIn(int characterID, const std::string& da
     PhoneManager& phone = PhoneManager::Instance();
     if (phone.moduleState() != ModuleState::Start) {
         phone.CallMessage(chara, dataName, dataID, false);
-        phone.SetCurrentPhoneBookEntry(chara);
+        if (UIPhoneBook* book = phone.uiphonebook.Get()) book->currentPhoneBookMsg(book->Row(characterID));
     }
     phone.ShowPhoneMsgPopup(chara);
 }
