@@ -23,6 +23,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/lobby/LobbyPlayConditions.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
@@ -33,6 +34,7 @@
 #include "stage/dialog/DialogManager.h"
 #include "stage/presenter/StagePlayConditions.h"
 #include "story/calendar/CalendarManager.h"
+#include "story/choice/ChoicePlayConditions.h"
 #include "story/script/FlagStateManager.h"
 
 namespace game {
@@ -640,9 +642,11 @@ void PlayConditions::RegisterGameConditions() {
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterStagePlayConditions();
+    RegisterChoicePlayConditions();
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
+    RegisterLobbyPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

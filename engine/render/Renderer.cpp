@@ -118,7 +118,7 @@ void DrawCameraPass(Camera& camera) {
 
 // Records what the frame would draw on the screen into g.damage without drawing it, and returns the
 // screen rect that differs from the last drawn frame (the whole screen when a camera draws into a
-// texture: what it draws is known only once drawn).
+// texture, or a graphic reads what is drawn behind it: what it draws is known only once drawn).
 ScreenRect FindDamage(Vec2 screen) {
     g.damage.Begin(g.width, g.height);
     const std::vector<Camera*>& cameras = Camera::allCameras();
@@ -144,7 +144,9 @@ ScreenRect FindDamage(Vec2 screen) {
     g.batcher->Track(&g.damage, Rect{0, 0, screen.x, screen.y});
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
     g.batcher->Track(nullptr, {});
-    if (offscreen) g.damage.Invalidate();
+    // A draw that reads what is behind it changes with anything under it: the frame draws whole.
+    const bool sampled = g.batcher->TakeSampledBehind();
+    if (offscreen || sampled) g.damage.Invalidate();
     return g.damage.Compare();
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,6 +42,9 @@ public:
                                                              TextureOptions options = {});
     // Loads a picture file (PNG, JPEG) through SDL2_image. Returns nullptr (logged) when it cannot be read.
     [[nodiscard]] static std::shared_ptr<Texture> Load(const std::string& path, TextureOptions options = {});
+    // Decodes a picture held in memory (PNG, JPEG), named `name` in logs. nullptr (logged) when it does not decode.
+    [[nodiscard]] static std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& name,
+                                                         TextureOptions options = {});
     // A 1 × 1 opaque white texture, shared.
     static const std::shared_ptr<Texture>& White();
 
