@@ -114,19 +114,27 @@ const TextLayout& Text::layout() const {
     return m_layout;
 }
 
+const TextLayout& Text::MeshedLayout() const {
+    // NOTE: a layout made outside the mesh build (a size query, the draw's texture lookup after another
+    // text grew the atlas this frame) moves the glyphs' uv, and the mesh built from the old ones would
+    // keep sampling where they were; the mesh is rebuilt with the new layout.
+    if (LayoutStale()) const_cast<Text*>(this)->SetVerticesDirty();
+    return layout();
+}
+
 int Text::characterCount() const {
-    return layout().characterCount();
+    return MeshedLayout().characterCount();
 }
 float Text::preferredWidth() const {
-    return layout().preferredWidth;
+    return MeshedLayout().preferredWidth;
 }
 float Text::preferredHeight() const {
-    return layout().preferredHeight;
+    return MeshedLayout().preferredHeight;
 }
 
 Texture* Text::mainTexture() const {
     // Lay out first: new glyphs must be in the atlas before its texture is uploaded for this frame.
-    (void)layout();
+    (void)MeshedLayout();
     return GlyphAtlas::Shared().texture();
 }
 

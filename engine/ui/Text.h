@@ -69,6 +69,8 @@ private:
     float PixelsPerUnit() const;
     // Whether the kept layout no longer matches the rect, canvas scale or atlas.
     bool LayoutStale() const;
+    // The layout, with the mesh marked for a rebuild when the layout had to be made again.
+    const TextLayout& MeshedLayout() const;
 
     std::string m_text;
     TextSettings m_settings;

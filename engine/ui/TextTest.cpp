@@ -112,6 +112,18 @@ TEST_F(TextTest, MeshIsRebuiltOnlyWhenSomethingChanges) {
     EXPECT_GE(t.characterQuads()[0].corners[0].x, 0.0f);
 }
 
+TEST_F(TextTest, AnAtlasThatMovesItsGlyphsBeforeTheDrawRebuildsTheMesh) {
+    TiltedText& t = MakeText("雾港");
+    (void)t.GetMesh();
+    const Vec2 before = t.characterQuads()[0].uvs[0];
+    GlyphAtlas::Shared().Clear();
+    (void)GlyphAtlas::Shared().Glyph({U'灯', 48, 48, FontStyle::Normal}); // another text's glyph
+    (void)t.mainTexture(); // the draw asks for the texture before the mesh
+    (void)t.GetMesh();
+    EXPECT_EQ(t.builds, 2);
+    EXPECT_NE(t.characterQuads()[0].uvs[0], before);
+}
+
 TEST_F(TextTest, CharacterQuadsCanBeChangedBySubclassesAndSeenByMeshEffects) {
     TiltedText& t = MakeText("一 二");
     VertexProbe& probe = t.owner().AddComponent<VertexProbe>();
