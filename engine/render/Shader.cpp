@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenFilterShaders.h"
 
 namespace engine {
 
@@ -166,6 +167,7 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
         registry["UI/OutlineBlur"] =
             Shader::Create("UI/OutlineBlur", kVertex, kOutlineBlurFragment, {{"_Addition", {}}, {"_width", {}}});
         registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});
+        AddScreenFilterShaders(registry);
     }
     return registry;
 }

@@ -111,35 +111,29 @@ const TextLayout& Text::layout() const {
     m_layoutPixelsPerUnit = settings.pixelsPerUnit;
     m_layoutAtlasGeneration = atlas.generation();
     m_layoutDirty = false;
+    ++m_layoutBuilds;
     return m_layout;
 }
 
-const TextLayout& Text::MeshedLayout() const {
-    // NOTE: a layout made outside the mesh build (a size query, the draw's texture lookup after another
-    // text grew the atlas this frame) moves the glyphs' uv, and the mesh built from the old ones would
-    // keep sampling where they were; the mesh is rebuilt with the new layout.
-    if (LayoutStale()) const_cast<Text*>(this)->SetVerticesDirty();
-    return layout();
-}
-
 int Text::characterCount() const {
-    return MeshedLayout().characterCount();
+    return layout().characterCount();
 }
 float Text::preferredWidth() const {
-    return MeshedLayout().preferredWidth;
+    return layout().preferredWidth;
 }
 float Text::preferredHeight() const {
-    return MeshedLayout().preferredHeight;
+    return layout().preferredHeight;
 }
 
 Texture* Text::mainTexture() const {
     // Lay out first: new glyphs must be in the atlas before its texture is uploaded for this frame.
-    (void)MeshedLayout();
+    (void)layout();
     return GlyphAtlas::Shared().texture();
 }
 
 void Text::OnPopulateMesh(MeshBuilder& mesh) {
     const TextLayout& laid = layout();
+    m_meshLayoutBuild = m_layoutBuilds;
     const Color base = color();
     m_meshQuads.clear();
     for (const CharacterQuad& quad : laid.quads) {
@@ -153,10 +147,14 @@ void Text::OnPopulateMesh(MeshBuilder& mesh) {
         mesh.AddQuad(q.corners, q.uvs, q.color.ToRGBA32());
 }
 
+bool Text::MeshOutdated() const {
+    return LayoutStale() || m_meshLayoutBuild != m_layoutBuilds;
+}
+
 void Text::LateUpdate() {
     GlyphAtlas::Shared().ReleaseRetired();
     // A text that is not drawn (a faded-out group) stays stale until it is; mark it once, not every frame.
-    if (!verticesDirty() && LayoutStale()) SetVerticesDirty();
+    if (!verticesDirty() && MeshOutdated()) SetVerticesDirty();
 }
 
 void Text::ReadFields(const TemplateFields& fields) {
