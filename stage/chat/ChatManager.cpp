@@ -455,8 +455,7 @@ bool ChatManager::CanAutoSave(ChatType chattype) const {
 
 void ChatManager::ClearExpression(bool clearWithFade) {
     if (UIChatExpression* stage = uichatExpression.Get()) {
-        for (int layer = 1; layer <= 3; ++layer)
-            stage->ResetFilter(layer, 0);
+        stage->ResetAllFilters();
         stage->ChatBGFade(engine::Color{0, 0, 0, 0}, 0, 0);
         stage->ChatBGChange(1);
         stage->ClearChatExpression(clearWithFade);
