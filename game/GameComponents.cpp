@@ -91,7 +91,9 @@
 #include "story/calendar/UIDialogCrushingDayChange.h"
 #include "story/calendar/UIDialogDayChange.h"
 #include "story/calendar/UIDialogTimeZoom.h"
+#include "story/choice/ButtonsManagerNormalChoise.h"
 #include "story/choice/UIChoise.h"
+#include "story/choice/UIChoiseItem.h"
 #include "story/choice/UIChoiseJudge.h"
 #include "story/choice/UIChoiseSanCheck.h"
 
@@ -168,6 +170,8 @@ void RegisterGameComponents() {
     Register<ButtonsManagerBBSList>("ButtonsManagerBBSList");
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
+    Register<UIChoiseItem>("UIChoiseItem");
+    Register<ButtonsManagerNormalChoise>("ButtonsManagerNormalChoise");
     Register<UIChoiseJudge>("UIChoiseJudge");
     Register<UIChoiseSanCheck>("UIChoiseSanCheck");
     Register<UINoteBookQuestion>("UINoteBookQuestion");

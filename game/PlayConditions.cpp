@@ -34,6 +34,7 @@
 #include "stage/dialog/DialogManager.h"
 #include "stage/presenter/StagePlayConditions.h"
 #include "story/calendar/CalendarManager.h"
+#include "story/choice/ChoicePlayConditions.h"
 #include "story/script/FlagStateManager.h"
 
 namespace game {
@@ -641,6 +642,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterStagePlayConditions();
+    RegisterChoicePlayConditions();
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();

@@ -21,7 +21,10 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/modules/GameManager.h"
 #include "frontend/save/SaveManager.h"
+#include "frontend/settings/GameSettingManager.h"
 #include "game/CommandLine.h"
+#include "story/choice/UIChoiseJudge.h"
+#include "story/script/CallManager.h"
 #include "story/script/TextInstruction.h"
 
 namespace game {
@@ -256,6 +259,22 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
             return true;
         }
         why = "script takes one quoted line of script instructions";
+        return false;
+    }
+    if (word == "roll") {
+        step.kind = PlayStepKind::Roll;
+        if (args == 1 && ParseCount(tokens[1].text, step.frames) && step.frames <= 100) return true;
+        why = "roll takes the number the next rolled check draws, 0 ... 100";
+        return false;
+    }
+    if (word == "setting") {
+        step.kind = PlayStepKind::Setting;
+        if (args == 2 && ParseSeconds(tokens[2].text, step.seconds)) {
+            step.text = tokens[1].text;
+            if (step.text == "secoundContent" && (step.seconds == 0 || step.seconds == 1)) return true;
+            if (step.text == "textSpeed" && step.seconds > 0) return true;
+        }
+        why = "setting takes secoundContent 0|1 or textSpeed and a speed above 0";
         return false;
     }
     if (word == "save" || word == "load") {
@@ -581,6 +600,23 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         if (engine::Log::ErrorCount() != errors) return Fail(step, "the script line logged an error");
         return Frame(step);
     }
+    case PlayStepKind::Roll: {
+        // The next rolled check draws this number, whether its screen shows or it runs silently.
+        UIChoiseJudge::nextRoll = static_cast<int>(step.frames);
+        CallManager::rollDice = [] {
+            if (!UIChoiseJudge::nextRoll) return UIChoiseJudge::Random(0, 99);
+            const int roll = *UIChoiseJudge::nextRoll;
+            UIChoiseJudge::nextRoll.reset();
+            return roll;
+        };
+        return true;
+    }
+    case PlayStepKind::Setting:
+        if (step.text == "secoundContent")
+            GameSettingManager::Instance().secoundContent(step.seconds != 0);
+        else
+            GameSettingManager::Instance().textSpeed(static_cast<float>(step.seconds));
+        return Frame(step);
     case PlayStepKind::Save:
         if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
         return Frame(step);

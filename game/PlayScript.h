@@ -27,7 +27,7 @@ namespace game {
 //   wait SECONDS | frames N | click OBJECT_PATH | click X Y | move X Y | rclick X Y | key NAME | pad BUTTON
 //   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
 //   (key and pad take an optional number of seconds to hold) | keydown NAME | keyup NAME
-//   save SLOT | load SLOT | script "INSTRUCTIONS"
+//   save SLOT | load SLOT | script "INSTRUCTIONS" | roll N | setting secoundContent 0|1 | setting textSpeed S
 //   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT | quits [TIMEOUT]
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
 
@@ -52,7 +52,9 @@ enum class PlayStepKind {
     Save,
     Load,
     Quits,
-    Script
+    Script,
+    Roll,   // the number the next rolled skill check draws
+    Setting // a player setting: secoundContent 0|1, textSpeed S
 };
 
 struct PlayCondition {

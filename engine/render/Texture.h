@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -101,7 +102,7 @@ private:
     uint64_t m_generation = 0; // the GL context m_id belongs to
     std::string m_name;
     std::vector<uint8_t> m_pixels;
-    uint64_t m_contentVersion = 0;
+    uint64_t m_contentVersion = Redraw::FreshVersion();
     bool m_opaque = false;
 };
 

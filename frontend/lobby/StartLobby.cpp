@@ -50,6 +50,7 @@ void StartLobby::ReadFields(const engine::TemplateFields& f) {
     f.Bind("waitImage", waitImage);
     f.Bind("invorse", invorse);
     f.Bind("camGO", camGO);
+    f.Bind("world", world);
     f.Bind("continueGame", continueGame);
     f.Bind("allOverLobby", allOverLobby);
     f.Bind("newGame", newGame);
@@ -123,6 +124,7 @@ void StartLobby::ResetIdle() {
         if (image->enabled()) image->enabled(false);
     SetImageAlpha(waitImage, 0.0f);
     SetImageAlpha(invorse, 0.0f);
+    if (engine::SceneObject* layers = world.Get(); layers && !layers->activeSelf()) layers->SetActive(true);
 }
 
 void StartLobby::Update() {
@@ -133,8 +135,11 @@ void StartLobby::Update() {
         if (mouseTime > kIdleStart) {
             if (engine::Image* image = waitImage.Get())
                 if (!image->enabled()) image->enabled(true);
-            SetImageAlpha(waitImage, std::min(mouseTime - kIdleStart, 1.0f));
+            const float shown = std::min(mouseTime - kIdleStart, 1.0f);
+            SetImageAlpha(waitImage, shown);
             SetImageAlpha(invorse, std::min((mouseTime - kIdleStart) * 0.5f, 1.0f));
+            if (engine::SceneObject* layers = world.Get(); layers && shown >= 1.0f && layers->activeSelf())
+                layers->SetActive(false);
         }
     } else {
         ResetIdle();

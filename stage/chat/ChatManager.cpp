@@ -365,6 +365,12 @@ void ChatManager::EndChat() {
     InputCenter::Instance().btnClick = nullptr;
     if (InputCursor* cursor = InputCursor::Instance.Get()) cursor->SetOriCursor();
     chatSaveData->selectedChoises.Clear();
+    // The chat's choices go with it: a key choice left open would keep the music blurred and locked,
+    // and a row clicked later would answer a chat that is over.
+    if (ChoiseManager::HasInstance())
+        for (ChoiseType kind : {ChoiseType::ChatNormal, ChoiseType::ChatNormal2, ChoiseType::ChatKey})
+            if (UIChoise* screen = ChoiseManager::Instance().Screen(kind); screen && screen->isactive)
+                ChoiseManager::Instance().CloseChoise(kind);
     // Deferred work belongs to the chat that installed it: a chat that ends early must not hand it on.
     skipEvent = nullptr;
     endCallback = nullptr;
