@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/hub/HubPlayConditions.h"
+#include "apps/phone/PhonePlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -643,6 +644,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
+    RegisterPhonePlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {
