@@ -1,7 +1,9 @@
 #include "apps/hub/BackGroundManager.h"
 
+#include "apps/forum/BBSManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/modules/ModuleScreens.h"
+#include "story/calendar/CalendarManager.h"
 
 namespace game {
 namespace {
@@ -38,13 +40,19 @@ void BackGroundManager::LoadFloorPopup(int num) {
         Show(hub->floor1, false);
         if (ButtonsManagerLobbySecond* pad = hub->floor2buttonsmgr.Get()) pad->InitButtons();
         if (UITVPopup* tv = hub->floor2tvPopup.Get()) tv->OpenTV();
-        // FIXME: the forum loads no thread list yet (the day's BBSDataName list is not read).
+        LoadForumList();
         return;
     }
     hub->SetBackGround(num == 1 ? LobbyBackGround::FirstFloor_Noon : LobbyBackGround::FirstFloor_Dawn);
     Show(hub->floor1, true);
     Show(hub->floor2, false);
     if (ButtonsManagerLobbyFirst* pad = hub->floor1buttonsmgr.Get()) pad->InitButtons();
+}
+
+void BackGroundManager::LoadForumList() {
+    if (!CalendarManager::HasInstance() || !BBSManager::HasInstance()) return;
+    const std::shared_ptr<data::Calendars>& day = CalendarManager::Instance().currentCalendar;
+    if (day && !day->bbsdataname().empty()) BBSManager::Instance().LoadBBSList(day->bbsdataname());
 }
 
 void BackGroundManager::HideBtn(int state, const std::string& btnName) {

@@ -24,6 +24,10 @@ public:
     void CloseModule() override;
     void LoadFloorPopup(int num);
     void HideBtn(int state, const std::string& btnName);
+
+private:
+    // The day's forum list, when the calendar names one.
+    void LoadForumList();
 };
 
 } // namespace game

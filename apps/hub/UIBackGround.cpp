@@ -53,8 +53,6 @@ void UIBackGround::Init() {
 
 void UIBackGround::RegisterUIPopup() {
     PopupManager& popups = PopupManager::Instance();
-    // FIXME: the bookshelf and forum badges are not built, so only the conversation, notebook, calendar,
-    // phone and relationship badges are registered.
     if (UIChatPopup* cards = floor1chatPopup.Get()) popups.RegisterPopup(PopupType::chat, cards);
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
@@ -62,6 +60,8 @@ void UIBackGround::RegisterUIPopup() {
     if (UITVPopup* tv = floor2tvPopup.Get()) tv->Init(); // no badge: only its button's set-up
     if (UIRelationshipPopup* badge = floor2relationshipPopup.Get())
         popups.RegisterPopup(PopupType::relationship, badge);
+    if (UIBookShelfPopup* badge = floor1bookshelfPopup.Get()) popups.RegisterPopup(PopupType::bookshelf, badge);
+    if (UIBBSPopup* badge = floor2bbsPopup.Get()) popups.RegisterPopup(PopupType::bbs, badge);
     for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
         if (UICalendarPopup* badge = ref.Get()) popups.RegisterPopup(PopupType::calendar, badge);
     for (const engine::Ref<UIPhonePopup>& ref : phonePopups)
@@ -76,7 +76,8 @@ void UIBackGround::SetCalendarDate(const std::string& mounth, const std::string&
 
 void UIBackGround::OpenUIBase() {
     UIBase::OpenUIBase();
-    // FIXME: the bookshelf badge is not built, so its item is not made usable.
+    if (UIBookShelfPopup* shelf = floor1bookshelfPopup.Get())
+        if (auto* item = dynamic_cast<UIBookShelfPopupItem*>(shelf->popupItem.Get())) item->SetUseable(true);
     const int event = CurrentEventId();
     SoundManager& sound = SoundManager::Instance();
     // Apps reopen the hub as they close: the event's music goes on rather than starting again.
@@ -168,6 +169,8 @@ void UIBackGround::ReadFields(const engine::TemplateFields& f) {
     f.Bind("floor2notebookPopup", floor2notebookPopup);
     f.Bind("floor2relationshipPopup", floor2relationshipPopup);
     f.Bind("floor2tvPopup", floor2tvPopup);
+    f.Bind("floor2bbsPopup", floor2bbsPopup);
+    f.Bind("floor1bookshelfPopup", floor1bookshelfPopup);
     f.BindList("calendarPopups", calendarPopups);
     f.Bind("floor1phonePopup", floor1phonePopup);
     f.BindList("phonePopups", phonePopups);

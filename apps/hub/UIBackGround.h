@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/bookshelf/UIBookShelfPopup.h"
+#include "apps/forum/UIBBSPopup.h"
 #include "apps/hub/ButtonsManagerLobby.h"
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UIChatPopup.h"
@@ -50,6 +52,8 @@ public:
     std::vector<engine::Ref<UICalendarPopup>> calendarPopups;
     engine::Ref<UIRelationshipPopup> floor2relationshipPopup;
     engine::Ref<UITVPopup> floor2tvPopup;
+    engine::Ref<UIBBSPopup> floor2bbsPopup;
+    engine::Ref<UIBookShelfPopup> floor1bookshelfPopup;
     // The first floor's phone button; child 0 is the signal mark the script's HideButton toggles.
     // Child 2 of the conversations button is the other one.
     engine::Ref<engine::SceneObject> floor1phonePopup;

@@ -209,6 +209,18 @@ bool SaveManager::SaveList() {
     return store().Put(kListKey, list);
 }
 
+std::string SaveManager::SlotName(int slot) {
+    EnsureList();
+    return saveDataList.GetValue(slot);
+}
+
+bool SaveManager::ListHolds(const std::string& name) {
+    EnsureList();
+    for (const auto& [slot, value] : saveDataList)
+        if (value == name) return true;
+    return false;
+}
+
 SaveManager::SlotState SaveManager::StateOf(int slot) {
     EnsureList();
     const std::string name = saveDataList.GetValue(slot);
@@ -315,7 +327,7 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
         saveparts::Encode(*RelationshipManager::Instance().unlockRelationshipItems,
                           *r.mutable_unlockrelationshipitems());
     if (BookShelfManager::HasInstance())
-        for (int book : BookShelfManager::Instance().unlockBooks)
+        for (int book : BookShelfManager::Instance().unlockedBooks())
             r.add_unlockedbooks(book);
     if (NoteBookManager::HasInstance())
         saveparts::Encode(NoteBookManager::Instance().SaveNoteBook(), *r.mutable_notebooksavedata());

@@ -414,7 +414,11 @@ void CallManager::CallRelationShipUnlockLinkE2P(int id, const std::string& relat
 void CallManager::SetCharacterLevel(int charaID, int levelID) {
     Record("SetCharacterLevel", charaID, levelID);
     const std::shared_ptr<CharacterBase>* chara = CharacterManager::Instance().characterBases.Find(charaID);
-    if (!chara || !*chara) return;
+    if (!chara || !*chara) {
+        engine::Log::Warning("CallManager: SetCharacterLevel for character " + std::to_string(charaID) +
+                             ", who is not in the table; skipped");
+        return;
+    }
     (*chara)->LoadVersion(levelID);
 }
 void CallManager::CallUnlockBook(int bookid) {
