@@ -8,6 +8,7 @@
 
 #include "apps/hub/HubPlayConditions.h"
 #include "apps/secondpart/SecondPartPlayConditions.h"
+#include "apps/phone/PhonePlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -647,6 +648,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
+    RegisterPhonePlayConditions();
     RegisterLobbyPlayConditions();
     RegisterSecondPartPlayConditions();
 }
