@@ -108,6 +108,17 @@ void BM_TranscriptBubblesAndSteadyFrame(benchmark::State& state) {
         allocations = engine::testing::AllocationCount() - before;
     }
     Report(state, ms);
+    // The same frames with the room closed: what the chat scene behind it costs on its own.
+    room->CloseUIBase();
+    RunFrames(10);
+    std::vector<double> behind;
+    for (int i = 0; i < 120; ++i) {
+        const double start = ThreadCpuMs();
+        engine::Application::RunFrame();
+        behind.push_back(ThreadCpuMs() - start);
+    }
+    std::sort(behind.begin(), behind.end());
+    state.counters["without_room_median_ms"] = behind[behind.size() / 2];
     std::sort(add.begin(), add.end());
     state.counters["add_median_ms"] = add[add.size() / 2];
     state.counters["add_max_ms"] = add.back();

@@ -224,6 +224,9 @@ const UISecoundPart::SpriteGroup* UISecoundPart::GroupOf(int talkerID) const {
 void UISecoundPart::SettleLastBubble() {
     engine::RectTransform* last = lastOneRect.Get();
     if (!last) return;
+    // It was laid out in the frames since it came; only the newest bubble keeps a live layout.
+    if (!items.empty())
+        if (UISecoundPartItem* previous = items.front().Get()) previous->FreezeLayout();
     if (engine::RectTransform* bg = lastOneContentRect.Get()) {
         const engine::Vec2 at = bg->anchoredPosition();
         float x = kSettleRightX;
