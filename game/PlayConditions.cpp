@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "apps/forum/ReadingPlayConditions.h"
 #include "apps/hub/HubPlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
@@ -643,6 +644,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
+    RegisterReadingPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

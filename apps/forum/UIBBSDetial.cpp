@@ -80,6 +80,9 @@ void UIBBSDetial::ShowDetial(std::shared_ptr<data::BBSList> bbslistItem, std::sh
         if (!bbslistItem->chatdataname().empty() && bbslistItem->showstage() == 1) StartThreadChat(*history);
     }
     LoadDetial(*history);
+    // The page opens at its first floor, as a browser opens a page at its top, whatever the last
+    // thread left the bar at.
+    if (engine::Scrollbar* bar = vscorll.Get()) bar->value(1);
     currentbbsHistory = history;
     if (engine::Text* t = timeText.Get()) t->text(bbslistItem->posttime());
     const std::shared_ptr<data::BBSURL> url = DataManager<data::BBSURL>::GetData(bbslistItem->id());
