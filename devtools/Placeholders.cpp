@@ -197,6 +197,17 @@ std::vector<Placeholders::Picture> Placeholders::CollectPictures(const std::stri
             if (!fs::exists(contentDir + "/" + expressions + e.spritename() + ".json", ec))
                 pictures.push_back({expressions + e.spritename() + ".png", 560, 880, owners[table] + "\n" + e.title(),
                                     Picture::Kind::Character});
+    // The faces the check screens load by character id, and their stamps.
+    for (const data::Characters& c : content.Fixed<data::Characters>()) {
+        const std::string id = std::to_string(c.id());
+        pictures.push_back(
+            {"UITexture/CharExpressions/SkillJudge/" + id + ".png", 360, 360, c.name(), Picture::Kind::Piece});
+        pictures.push_back({"UITexture/CharExpressions/SanCheckFace/" + id + ".png", 300, 300, c.name() + "\nSAN",
+                            Picture::Kind::Piece});
+    }
+    for (const auto& [name, label] : {std::pair{"Stamp_BigSuccess", "大成功"}, std::pair{"Stamp_Success", "成功"},
+                                      std::pair{"Stamp_Failed", "失败"}})
+        pictures.push_back({std::string("UITexture/Choise/") + name + ".png", 360, 180, label, Picture::Kind::Piece});
     // The picture the stage shows for an expression its tables do not know.
     pictures.push_back({expressions + "201-2.png", 560, 880, "?", Picture::Kind::Character});
     for (auto it = fs::recursive_directory_iterator(contentDir, ec); it != fs::recursive_directory_iterator();

@@ -11,8 +11,9 @@ namespace game {
 // runs end to end before the art and the music exist. Nothing generated is committed; the build makes
 // it in the install data folder.
 // - Pictures: chat backgrounds (1920×1080, gradient and name), character expressions (560×880,
-//   silhouette and title), free-dialog pictures and the pictures named by templates (the size the
-//   template gives, else 256×256). Labels are drawn with the system's CJK font when one is found.
+//   silhouette and title), free-dialog pictures, the check screens' faces by character id and their
+//   stamps, and the pictures named by templates (the size the template gives, else 256×256). Labels are drawn with the
+//   system's CJK font when one is found.
 // - Sounds: every cue of the cue sheets without a file: music a few seconds long whose tones fit a
 //   whole number of periods (so it loops without a click), effects a short decaying tone; tones differ
 //   per cue.

@@ -17,7 +17,11 @@
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
+#include "apps/secondpart/UIPhoneMsgItemCloseTex.h"
 #include "apps/secondpart/UISecoundPart.h"
+#include "apps/secondpart/UISecoundPartItem.h"
+#include "apps/secondpart/UISecoundPartItemShowTex.h"
+#include "apps/secondpart/UISecoundPartSkipButton.h"
 #include "apps/secondpart/UISecoundPartTween.h"
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
@@ -32,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/data/LoadGameData.h"
 #include "framework/input/ButtonItem.h"
 #include "framework/input/ButtonsManagerUGUI.h"
 #include "framework/input/ButtonsManagerUIBase.h"
@@ -40,10 +45,16 @@
 #include "framework/ui/UIComponents.h"
 #include "framework/ui/UIViewer.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/lobby/OverGameSelect.h"
+#include "frontend/lobby/SplashAnimation.h"
+#include "frontend/lobby/StartLobby.h"
+#include "frontend/save/ButtonsManagerSaveLoad.h"
 #include "frontend/save/UISaveLoad.h"
+#include "frontend/save/UISaveLoadItem.h"
 #include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/UIGameSetting.h"
 #include "frontend/settings/UIGameSettingDialog.h"
+#include "frontend/settings/UIGameSettingLobby.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "frontend/settings/UIGameSettingPreviews.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
@@ -55,6 +66,7 @@
 #include "investigation/notebook/UINoteBookViewerTween.h"
 #include "investigation/notebook/UINotebookShowResult.h"
 #include "investigation/relationship/RelationshipComponents.h"
+#include "stage/camera/MouseMove.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/chat/UIChatQuestion.h"
@@ -71,13 +83,17 @@
 #include "stage/presenter/CloseupBuilder.h"
 #include "stage/presenter/UIChatExpression.h"
 #include "stage/presenter/UIChatExpressionEffectsFollow.h"
+#include "stage/scenes/FilterMemory.h"
+#include "stage/scenes/ShieldFilter.h"
 #include "story/calendar/UICalendarBoard.h"
 #include "story/calendar/UICalendarList.h"
 #include "story/calendar/UICalendarPopup.h"
 #include "story/calendar/UIDialogCrushingDayChange.h"
 #include "story/calendar/UIDialogDayChange.h"
 #include "story/calendar/UIDialogTimeZoom.h"
+#include "story/choice/ButtonsManagerNormalChoise.h"
 #include "story/choice/UIChoise.h"
+#include "story/choice/UIChoiseItem.h"
 #include "story/choice/UIChoiseJudge.h"
 #include "story/choice/UIChoiseSanCheck.h"
 
@@ -131,10 +147,18 @@ void RegisterGameComponents() {
     Register<UIPhoneBG>("UIPhoneBG");
     Register<UIPhoneBook>("UIPhoneBook");
     Register<UIPhoneMsg>("UIPhoneMsg");
+    Register<UIPhoneMsgItem>("UIPhoneMsgItem");
+    Register<UIPhoneBookItem>("UIPhoneBookItem");
+    Register<UIPhoneButtonChoose>("UIPhoneButtonChoose");
+    Register<ButtonsManagerPhone>("ButtonsManagerPhone");
+    Register<UIPhonePopup>("UIPhonePopup");
+    Register<UIPhonePopupItem>("UIPhonePopupItem");
     Register<UIChatExpression>("UIChatExpression");
     Register<ChatBackGroundModule>("ChatBackGroundModule");
     Register<UIChatExpressionEffectsFollow>("UIChatExpressionEffectsFollow");
     Register<CloseupBuilder>("CloseupBuilder");
+    Register<FilterMemory>("FilterMemory");
+    Register<ShieldFilter>("ShieldFilter");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
     Register<UIChatQuestion>("UIChatQuestion");
@@ -146,6 +170,8 @@ void RegisterGameComponents() {
     Register<ButtonsManagerBBSList>("ButtonsManagerBBSList");
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
+    Register<UIChoiseItem>("UIChoiseItem");
+    Register<ButtonsManagerNormalChoise>("ButtonsManagerNormalChoise");
     Register<UIChoiseJudge>("UIChoiseJudge");
     Register<UIChoiseSanCheck>("UIChoiseSanCheck");
     Register<UINoteBookQuestion>("UINoteBookQuestion");
@@ -161,6 +187,10 @@ void RegisterGameComponents() {
     RegisterRelationshipComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
+    Register<UISecoundPartItem>("UISecoundPartItem");
+    Register<UISecoundPartItemShowTex>("UISecoundPartItemShowTex");
+    Register<UISecoundPartSkipButton>("UISecoundPartSkipButton");
+    Register<UIPhoneMsgItemCloseTex>("UIPhoneMsgItemCloseTex");
     Register<UIGameSetting>("UIGameSetting");
     Register<UIGameSettingDialog>("UIGameSettingDialog");
     Register<UIGameSettingPopup>("UIGameSettingPopup");
@@ -170,6 +200,8 @@ void RegisterGameComponents() {
     Register<ButtonsManagerGameSetting>("ButtonsManagerGameSetting");
     Register<ButtonsManagerGameSettingLobby>("ButtonsManagerGameSettingLobby");
     Register<UISaveLoad>("UISaveLoad");
+    Register<UISaveLoadItem>("UISaveLoadItem");
+    Register<ButtonsManagerSaveLoad>("ButtonsManagerSaveLoad");
     Register<UIBackGround>("UIBackGround");
     Register<UINextStage>("UINextStage");
     Register<UIBackGroundItem>("UIBackGroundItem");
@@ -180,6 +212,13 @@ void RegisterGameComponents() {
     Register<UITVPopup>("UITVPopup");
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
+    Register<SplashAnimation>("SplashAnimation");
+    Register<AgeInfo>("AgeInfo");
+    Register<LoadGameData>("LoadGameData");
+    Register<StartLobby>("StartLobby");
+    Register<OverGameSelect>("OverGameSelect");
+    Register<MouseMove>("MouseMove");
+    Register<UIGameSettingLobby>("UIGameSettingLobby");
     Register<DebugAutoLoad>("DebugAutoLoad");
     Register<Test_DebugManager>("Test_DebugManager");
     Register<EngineManager>("EngineManager");

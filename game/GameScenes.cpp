@@ -31,7 +31,10 @@
 #include "framework/input/InputCursor.h"
 #include "framework/modules/EngineManager.h"
 #include "frontend/lobby/GameModeChoise.h"
+#include "frontend/lobby/SplashAnimation.h"
+#include "frontend/lobby/StartLobby.h"
 #include "frontend/save/CopySaveDATA.h"
+#include "frontend/save/SaveManager.h"
 #include "game/GameComponents.h"
 #include "game/PlayScript.h"
 #include "stage/camera/MouseMove.h"
@@ -40,18 +43,25 @@ namespace game {
 namespace {
 
 constexpr int kNewGameCanvasOrder = 128; // above the over-mask (125), below the settings (190)
+constexpr int kLoadingCanvasOrder = 200; // above the settings and their dialog
 
-// The new-game screen on a canvas of its own; nullptr (logged) when its template fails.
-GameModeChoise* BuildNewGameScreen() {
-    engine::SceneObject& root = engine::SceneObject::CreateUI("GameModeCanvas", nullptr);
+// A screen-space canvas root on the 1920×1080 reference, taking pointer events.
+engine::SceneObject& CreateCanvasRoot(const char* name, int sortingOrder) {
+    engine::SceneObject& root = engine::SceneObject::CreateUI(name, nullptr);
     engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
     canvas.renderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas.sortingOrder(kNewGameCanvasOrder);
+    canvas.sortingOrder(sortingOrder);
     engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
     scaler.referenceResolution({1920, 1080});
     scaler.screenMatchMode(engine::ScreenMatchMode::MatchWidthOrHeight);
     root.AddComponent<engine::GraphicRaycaster>();
+    return root;
+}
+
+// The new-game screen on a canvas of its own; nullptr (logged) when its template fails.
+GameModeChoise* BuildNewGameScreen() {
+    engine::SceneObject& root = CreateCanvasRoot("GameModeCanvas", kNewGameCanvasOrder);
     engine::SceneObject* screen =
         ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/GameMode/UIGameModeChoise", &root);
     GameModeChoise* choise = screen ? screen->GetComponent<GameModeChoise>() : nullptr;
@@ -94,8 +104,10 @@ void BuildGameScene(const CommandLine& options) {
     if (!InputCursor::Instance) engine::SceneObject::Create("InputCursor").AddComponent<InputCursor>();
     BuildCameraRig();
     GameModeChoise* select = BuildNewGameScreen();
-    engine::SceneObject& loading = engine::SceneObject::Create("Loading");
-    // FIXME: the loading overlay has no picture yet; it is only hidden when loading ends.
+    // The loading indicator: shown while the scene loads and by every way out of it (game over, the
+    // title, the endings); hidden when loading ends.
+    engine::SceneObject& loading = CreateCanvasRoot("Loading", kLoadingCanvasOrder);
+    (void)ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/GameMode/UILoading", &loading);
     if (options.debugStart) {
         engine::SceneObject& debug = engine::SceneObject::Create("DebugAutoLoad");
         DebugAutoLoad& autoLoad = debug.AddComponent<DebugAutoLoad>();
@@ -112,6 +124,41 @@ void BuildGameScene(const CommandLine& options) {
     root.SetActive(true);
 }
 
+void BuildSplashScene() {
+    RegisterGameComponents();
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.isMain(true);
+    camera.backgroundColor(engine::Color(0, 0, 0, 1));
+    engine::SceneObject& root = CreateCanvasRoot("SplashCanvas", 0);
+    engine::SceneObject* screen =
+        ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/Splash/UISplash", &root);
+    SplashAnimation* splash = screen ? screen->GetComponent<SplashAnimation>() : nullptr;
+    if (!splash) {
+        // Without its cards the splash still does its work: the copy, the chapter saves, the lobby.
+        engine::Log::Error("BuildSplashScene: the splash template has no SplashAnimation; going to the lobby");
+        if (!CopyGameData())
+            engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
+        CopySaveDATA();
+        engine::SceneManager::LoadScene(1);
+        return;
+    }
+    splash->afterCopy = [] { CopySaveDATA(); };
+}
+
+void BuildLobbyScene() {
+    RegisterGameComponents();
+    if (!InputCursor::Instance) engine::SceneObject::Create("InputCursor").AddComponent<InputCursor>();
+    engine::SceneObject* lobby = ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/Lobby/UILobby", nullptr);
+    if (!lobby || !lobby->GetComponentInChildren<StartLobby>()) {
+        // No title to show: the player still gets a game, a new one.
+        engine::Log::Error("BuildLobbyScene: the lobby template has no StartLobby; starting a new game");
+        MyExtension::Init();
+        SaveManager::Instance().currentDataName.clear();
+        engine::SceneManager::LoadScene(2);
+    }
+}
+
 bool CopyGameData() {
     const std::string install = engine::Paths::installDir();
     std::optional<std::vector<std::string>> names = DataCopy::ReadManifest(install + "/" + LoadGameData::kManifestName);
@@ -123,12 +170,8 @@ bool CopyGameData() {
 }
 
 void RegisterGameScenes(const CommandLine& options) {
-    // FIXME: the splash and the lobby show nothing and load the game at once.
-    engine::SceneManager::Register(0, "Splash", [](engine::Scene&) { engine::SceneManager::LoadScene(2); });
-    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) {
-        MyExtension::Init();
-        engine::SceneManager::LoadScene(2);
-    });
+    engine::SceneManager::Register(0, "Splash", [](engine::Scene&) { BuildSplashScene(); });
+    engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) { BuildLobbyScene(); });
     engine::SceneManager::Register(2, "Game", [options](engine::Scene&) { BuildGameScene(options); });
 }
 
@@ -185,9 +228,6 @@ int RunGame(const CommandLine& options) {
     if (options.headless) engine::Log::Info("mistlight: running headless");
     engine::Screen::keepWindowed(options.sizeGiven);
     if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
-    if (!CopyGameData())
-        engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
-    CopySaveDATA(); // FIXME: runs here because there is no splash screen to run it
     // A script's `start` step is the developer start of the run, as --debug-start would be.
     CommandLine run = options;
     if (play && play->start) {
@@ -197,9 +237,18 @@ int RunGame(const CommandLine& options) {
         run.debugLine = play->start->line;
     }
     RegisterGameScenes(run);
-    MyExtension::Init(); // the lobby's start-up, which a run straight into the game skips
     if (dev) Test_DebugManager::Create();
-    engine::SceneManager::LoadScene(2);
+    // A player's start goes through the splash and the lobby. A developer start, and a play script that
+    // does not ask for the launch, go straight into a new game: the splash's work is done here at once.
+    if (run.debugStart || (play && !play->launch)) {
+        if (!CopyGameData())
+            engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
+        CopySaveDATA();
+        MyExtension::Init(); // the lobby's start-up, which a run straight into the game skips
+        engine::SceneManager::LoadScene(2);
+    } else {
+        engine::SceneManager::LoadScene(0);
+    }
     int status = 0;
     if (play)
         status = RunPlay(std::move(*play), options.play, options.frames);

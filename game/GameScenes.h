@@ -7,8 +7,15 @@ namespace game {
 // Returns the process exit status.
 int RunGame(const CommandLine& options);
 
-// Registers the scene builders. Until the front end exists, the splash and the lobby load the game.
+// Registers the scene builders: 0 the splash, 1 the lobby, 2 the game.
 void RegisterGameScenes(const CommandLine& options);
+
+// Fills the active scene with the splash: its cards, the data copy with its loading bar, and the lobby
+// loading behind them. Without a usable splash template the copy runs at once and the lobby follows.
+void BuildSplashScene();
+
+// Fills the active scene with the title lobby. Without a usable lobby template a new game starts.
+void BuildLobbyScene();
 
 // Fills the active scene with the game scene's objects: the camera rig, the new-game screen, the
 // loading overlay, the developer start when asked for, and last the engine manager, whose creation
@@ -20,8 +27,8 @@ void BuildGameScene(const CommandLine& options);
 // background camera that films the stage.
 void BuildCameraRig();
 
-// Copies the install's data files into the writable data folder now (the splash does it in the
-// background once the front end exists). Returns false when a file could not be copied.
+// Copies the install's data files into the writable data folder now (a start straight into the game;
+// the splash copies a few files a frame). Returns false when a file could not be copied.
 bool CopyGameData();
 
 } // namespace game

@@ -24,6 +24,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/lobby/LobbyPlayConditions.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
@@ -34,6 +35,7 @@
 #include "stage/dialog/DialogManager.h"
 #include "stage/presenter/StagePlayConditions.h"
 #include "story/calendar/CalendarManager.h"
+#include "story/choice/ChoicePlayConditions.h"
 #include "story/script/FlagStateManager.h"
 
 namespace game {
@@ -641,10 +643,12 @@ void PlayConditions::RegisterGameConditions() {
     RegisterNoteBookPlayConditions();
     RegisterRelationshipState();
     RegisterStagePlayConditions();
+    RegisterChoicePlayConditions();
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
     RegisterReadingPlayConditions();
+    RegisterLobbyPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

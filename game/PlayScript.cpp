@@ -21,7 +21,10 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/modules/GameManager.h"
 #include "frontend/save/SaveManager.h"
+#include "frontend/settings/GameSettingManager.h"
 #include "game/CommandLine.h"
+#include "story/choice/UIChoiseJudge.h"
+#include "story/script/CallManager.h"
 #include "story/script/TextInstruction.h"
 
 namespace game {
@@ -240,6 +243,15 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
         step.text = Join(tokens, 1, tokens.size());
         return true;
     }
+    if (word == "move" || word == "rclick") {
+        step.kind = word == "move" ? PlayStepKind::Move : PlayStepKind::RightClick;
+        if (args == 2 && !tokens[1].quoted && ParseCoordinate(tokens[1].text, step.point.x) &&
+            ParseCoordinate(tokens[2].text, step.point.y) && step.point.x >= 0 && step.point.y >= 0 &&
+            step.point.x <= kReference.x && step.point.y <= kReference.y)
+            return true;
+        why = word + " takes X Y on the 1920x1080 reference screen";
+        return false;
+    }
     if (word == "script") {
         step.kind = PlayStepKind::Script;
         if (args == 1 && !tokens[1].text.empty()) {
@@ -247,6 +259,22 @@ bool ParseStep(const std::vector<Token>& tokens, PlayStep& step, std::string& wh
             return true;
         }
         why = "script takes one quoted line of script instructions";
+        return false;
+    }
+    if (word == "roll") {
+        step.kind = PlayStepKind::Roll;
+        if (args == 1 && ParseCount(tokens[1].text, step.frames) && step.frames <= 100) return true;
+        why = "roll takes the number the next rolled check draws, 0 ... 100";
+        return false;
+    }
+    if (word == "setting") {
+        step.kind = PlayStepKind::Setting;
+        if (args == 2 && ParseSeconds(tokens[2].text, step.seconds)) {
+            step.text = tokens[1].text;
+            if (step.text == "secoundContent" && (step.seconds == 0 || step.seconds == 1)) return true;
+            if (step.text == "textSpeed" && step.seconds > 0) return true;
+        }
+        why = "setting takes secoundContent 0|1 or textSpeed and a speed above 0";
         return false;
     }
     if (word == "save" || word == "load") {
@@ -404,6 +432,7 @@ double GameSecondsFromNow(double seconds) {
 bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayParseError>& errors) {
     out.steps.clear();
     out.start.reset();
+    out.launch = false;
     const size_t errorsBefore = errors.size();
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte-order mark from an editor
     int lineNumber = 0;
@@ -421,7 +450,7 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
         if (tokens.empty()) continue;
         if (tokens[0].text == "args") {
             // Options change how the game starts, so they come before anything else.
-            if (!out.steps.empty() || out.start || !out.args.empty() || tokens.size() < 2) {
+            if (!out.steps.empty() || out.start || out.launch || !out.args.empty() || tokens.size() < 2) {
                 errors.push_back({lineNumber, "args must be the first step, once, with at least one option"});
                 continue;
             }
@@ -431,7 +460,7 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
         }
         if (tokens[0].text == "start") {
             // The start is read before the game scene exists, so it can only come first.
-            if (!out.steps.empty() || out.start) {
+            if (!out.steps.empty() || out.start || out.launch) {
                 errors.push_back({lineNumber, "start must be the first step, and only once"});
                 continue;
             }
@@ -442,6 +471,16 @@ bool ParsePlayScript(std::string_view text, PlayScript& out, std::vector<PlayPar
             } else {
                 errors.push_back({lineNumber, why});
             }
+            continue;
+        }
+        if (tokens[0].text == "launch") {
+            // The launch decides the first scene, so it comes before any step; it and `start` exclude
+            // each other.
+            if (!out.steps.empty() || out.start || out.launch || tokens.size() != 1) {
+                errors.push_back({lineNumber, "launch must be the first step, alone, and takes no argument"});
+                continue;
+            }
+            out.launch = true;
             continue;
         }
         PlayStep step;
@@ -523,6 +562,10 @@ bool PlayRunner::RunStep(const PlayStep& step) {
     }
     case PlayStepKind::ClickAt:
         return Click(step, ToScreen(step.point));
+    case PlayStepKind::Move:
+        return MoveTo(step, ToScreen(step.point));
+    case PlayStepKind::RightClick:
+        return RightClick(step, ToScreen(step.point));
     case PlayStepKind::Wheel:
         return Wheel(step);
     case PlayStepKind::Drag:
@@ -557,6 +600,23 @@ bool PlayRunner::RunStep(const PlayStep& step) {
         if (engine::Log::ErrorCount() != errors) return Fail(step, "the script line logged an error");
         return Frame(step);
     }
+    case PlayStepKind::Roll: {
+        // The next rolled check draws this number, whether its screen shows or it runs silently.
+        UIChoiseJudge::nextRoll = static_cast<int>(step.frames);
+        CallManager::rollDice = [] {
+            if (!UIChoiseJudge::nextRoll) return UIChoiseJudge::Random(0, 99);
+            const int roll = *UIChoiseJudge::nextRoll;
+            UIChoiseJudge::nextRoll.reset();
+            return roll;
+        };
+        return true;
+    }
+    case PlayStepKind::Setting:
+        if (step.text == "secoundContent")
+            GameSettingManager::Instance().secoundContent(step.seconds != 0);
+        else
+            GameSettingManager::Instance().textSpeed(static_cast<float>(step.seconds));
+        return Frame(step);
     case PlayStepKind::Save:
         if (!SaveManager::Instance().Save(step.text, false)) return Fail(step, "slot " + step.text + " was not saved");
         return Frame(step);
@@ -638,6 +698,23 @@ bool PlayRunner::Click(const PlayStep& step, engine::Vec2 screenPoint) {
     if (!Frame(step)) return false;
     m_pointer->Release(0);
     engine::Input::InjectMouseButton(0, false);
+    return Frame(step);
+}
+
+bool PlayRunner::MoveTo(const PlayStep& step, engine::Vec2 screenPoint) {
+    InstallPointer();
+    m_pointer->Move(0, screenPoint);
+    engine::Input::InjectMouseMove(screenPoint);
+    engine::Application::KeepAwake();
+    return Frame(step);
+}
+
+bool PlayRunner::RightClick(const PlayStep& step, engine::Vec2 screenPoint) {
+    if (!MoveTo(step, screenPoint)) return false;
+    engine::Input::InjectMouseButton(1, true);
+    engine::Application::KeepAwake();
+    if (!Frame(step)) return false;
+    engine::Input::InjectMouseButton(1, false);
     return Frame(step);
 }
 

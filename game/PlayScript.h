@@ -22,10 +22,12 @@ namespace game {
 //   args OPTION...           (first step only: command-line options for the run, such as --dev)
 //   start DAY STAGE [LINE]   (first step only: a new game at that day and stage, as --debug-start;
 //                             it confirms the new-game note itself)
-//   wait SECONDS | frames N | click OBJECT_PATH | click X Y | key NAME | pad BUTTON
+//   launch                   (first step only: the run begins at the splash as a player's does; without
+//                             it, and without `start`, a new game begins in the game scene)
+//   wait SECONDS | frames N | click OBJECT_PATH | click X Y | move X Y | rclick X Y | key NAME | pad BUTTON
 //   wheel N [X Y] | drag X1 Y1 X2 Y2 SECONDS | stick left|right X Y SECONDS
 //   (key and pad take an optional number of seconds to hold) | keydown NAME | keyup NAME
-//   save SLOT | load SLOT | script "INSTRUCTIONS"
+//   save SLOT | load SLOT | script "INSTRUCTIONS" | roll N | setting secoundContent 0|1 | setting textSpeed S
 //   until CONDITION [TIMEOUT] | expect CONDITION | screenshot FILE | log TEXT | quits [TIMEOUT]
 // where CONDITION is `NAME OP VALUE`. docs/play-scripts.md is the reference.
 
@@ -34,6 +36,8 @@ enum class PlayStepKind {
     Frames,
     Click,
     ClickAt,
+    Move,       // the pointer moves to a point, no button
+    RightClick, // the right mouse button at a point, for code that polls the mouse
     Key,
     KeyDown, // the key goes down and stays down, for one frame's steps and after
     KeyUp,
@@ -48,7 +52,9 @@ enum class PlayStepKind {
     Save,
     Load,
     Quits,
-    Script
+    Script,
+    Roll,   // the number the next rolled skill check draws
+    Setting // a player setting: secoundContent 0|1, textSpeed S
 };
 
 struct PlayCondition {
@@ -82,7 +88,8 @@ struct PlayStart {
 
 struct PlayScript {
     std::vector<std::string> args;  // from a first step `args`: options read before the game starts
-    std::optional<PlayStart> start; // from a first step `start`; none: the game starts as it would for a player
+    std::optional<PlayStart> start; // from a first step `start`; none: a new game, or the launch
+    bool launch = false;            // from a first step `launch`: the splash, then the lobby
     std::vector<PlayStep> steps;
 };
 
@@ -139,6 +146,8 @@ private:
     bool Frames(const PlayStep& step, const std::function<bool()>& done); // until done() holds
     bool Fail(const PlayStep& step, const std::string& what);
     bool Click(const PlayStep& step, engine::Vec2 screenPoint);
+    bool MoveTo(const PlayStep& step, engine::Vec2 screenPoint);
+    bool RightClick(const PlayStep& step, engine::Vec2 screenPoint);
     bool Key(const PlayStep& step);
     bool Quits(const PlayStep& step);
     bool Pad(const PlayStep& step);

@@ -183,6 +183,34 @@ TEST_F(PlayScriptTest, StartComesFirstAndOnlyOnce) {
     }
 }
 
+TEST_F(PlayScriptTest, LaunchComesFirstAloneAndExcludesStart) {
+    struct Case {
+        const char* text;
+        bool launch;       // the launch read
+        const char* error; // a part of the one error, or nullptr
+    };
+    const Case cases[] = {
+        {"launch\nuntil scene == 1 20", true, nullptr},
+        {"args --dev\nlaunch", true, nullptr},
+        {"wait 1", false, nullptr},
+        {"wait 1\nlaunch", false, "first step"},
+        {"launch now", false, "no argument"},
+        {"launch\nlaunch", true, "first step"},
+        {"start 5 1\nlaunch", false, "first step"},
+        {"launch\nstart 5 1", true, "first step"},
+    };
+    for (const Case& c : cases) {
+        PlayScript script;
+        std::vector<PlayParseError> errors;
+        EXPECT_EQ(ParsePlayScript(c.text, script, errors), c.error == nullptr) << c.text;
+        if (c.error) {
+            ASSERT_EQ(errors.size(), 1u) << c.text;
+            EXPECT_NE(errors[0].message.find(c.error), std::string::npos) << c.text << " -> " << errors[0].message;
+        }
+        EXPECT_EQ(script.launch, c.launch) << c.text;
+    }
+}
+
 TEST_F(PlayScriptTest, EveryBadLineOfAScriptIsReportedByLineNumber) {
     const char* text = "# a comment\n"
                        "\n"

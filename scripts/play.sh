@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs the game on the shipped story.
-# With a display it opens a window. Without one it says so, plays the shipped first day headless in
-# auto mode (content/play/day4_auto.play, with a screenshot at each stage and each choice), writes the
+# With a display it opens a window at the splash. Without one it says so, goes through the splash and
+# the title lobby and plays the shipped first day headless in auto mode (content/play/day4_auto.play, with a screenshot at each stage and each choice), writes the
 # screenshots to $PLAY_SHOTS (default out/headless-play/) and exits with the play's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,8 +16,16 @@ mkdir -p "$shots"
 shots="$(cd "$shots" && pwd)"
 rm -rf "$shots"/*.png "$shots/data"
 echo "play: no display found; playing the first day headless in auto mode, screenshots in $shots"
-# The shipped play script, with a screenshot once each stage's chat has begun and each choice is shown.
+# The shipped play script, begun as a player's start (the splash, then 新的游戏 in the title lobby), with
+# a screenshot of the lobby, once each stage's chat has begun and each choice is shown.
 awk -v dir="$shots" '
+    BEGIN {
+        print "launch"
+        print "until scene == 1 30"
+        print "wait 1"
+        printf "screenshot %s/00-lobby.png\n", dir
+        print "click UILobby/MenuCanvas/Menu/NewGame"
+    }
     { print }
     /^until chat.table == / { printf "screenshot %s/%02d-%s.png\n", dir, ++n, $4 }
     /^until screen\..*Option[0-9]+\.open == true/ { printf "screenshot %s/%02d-choice.png\n", dir, ++n }

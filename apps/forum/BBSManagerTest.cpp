@@ -29,6 +29,8 @@
 #include "game/CommandLine.h"
 #include "game/GameScenes.h"
 #include "stage/chat/ChatManager.h"
+#include "story/choice/ChoiseManager.h"
+#include "story/choice/UIChoiseItem.h"
 
 namespace game {
 namespace {
@@ -281,16 +283,19 @@ TEST_F(ForumTest, AReplyPointOffersItsOptionsAndAReplyShowsAtOnce) {
     Finish();
     EXPECT_EQ(View().floorCount(), 2);
     ASSERT_TRUE(View().currentSelectForm);
-    ASSERT_TRUE(View().replyBox->activeSelf());
-    EXPECT_EQ(View().replyButtons[0]->buttonContent->text(), "回复甲");
-    EXPECT_EQ(View().replyButtons[1]->buttonContent->text(), "回复乙");
-    EXPECT_FALSE(View().replyButtons[2]->owner().activeSelf());
-    View().replyButtons[1]->PointerClick();
+    // The forum's choice screen: its first row hidden, then one row per option.
+    UIChoise& choice = *ChoiseManager::Instance().uiBBSChoise.Get();
+    ASSERT_TRUE(choice.isactive);
+    ASSERT_GE(choice.uichoises.size(), 3u);
+    EXPECT_FALSE(choice.uichoises[0]->owner().activeSelf());
+    EXPECT_EQ(choice.uichoises[1]->buttonContent->text(), "回复甲");
+    EXPECT_EQ(choice.uichoises[2]->buttonContent->text(), "回复乙");
+    ChoiseManager::Instance().ReplyChoise(2, ChoiseType::BBS); // option 1
+    EXPECT_FALSE(choice.isactive);
     EXPECT_EQ(History(1)->choises, std::vector<int>{1});
     EXPECT_EQ(History(1)->lastChatCount, 5);
     EXPECT_EQ(View().floorCount(), 3);
     EXPECT_FALSE(View().currentSelectForm);
-    EXPECT_FALSE(View().replyBox->activeSelf());
     View().Reply(0); // no reply point any more: nothing recorded
     EXPECT_EQ(History(1)->choises, std::vector<int>{1});
     // Opened again, the thread shows the chosen branch and no reply point.
@@ -298,6 +303,22 @@ TEST_F(ForumTest, AReplyPointOffersItsOptionsAndAReplyShowsAtOnce) {
     Finish();
     EXPECT_EQ(View().floorCount(), 4);
     EXPECT_FALSE(View().currentSelectForm);
+    EXPECT_FALSE(choice.isactive);
+}
+
+TEST_F(ForumTest, WithoutTheChoiceScreenThePageOffersItsOwnReplies) {
+    WriteList("TDay1", {{1, 2, 1}});
+    Forum().LoadBBSList("TDay1");
+    Forum().OpenModule();
+    ChoiseManager::Instance().uiBBSChoise.Reset();
+    Forum().ShowBBSDetial(List().bbslistDic->GetValue(1), "帖子1");
+    Finish();
+    ASSERT_TRUE(View().replyBox->activeSelf());
+    EXPECT_EQ(View().replyButtons[0]->buttonContent->text(), "回复甲");
+    EXPECT_FALSE(View().replyButtons[2]->owner().activeSelf());
+    View().replyButtons[0]->PointerClick();
+    EXPECT_EQ(History(1)->choises, std::vector<int>{0});
+    EXPECT_FALSE(View().replyBox->activeSelf());
 }
 
 TEST_F(ForumTest, TheThreadChatPlaysOnceAndHoldsBackAndCloseMeanwhile) {

@@ -53,7 +53,6 @@ void UIBackGround::Init() {
 
 void UIBackGround::RegisterUIPopup() {
     PopupManager& popups = PopupManager::Instance();
-    // FIXME: the phone badge is not built, so it is not registered.
     if (UIChatPopup* cards = floor1chatPopup.Get()) popups.RegisterPopup(PopupType::chat, cards);
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
@@ -65,6 +64,8 @@ void UIBackGround::RegisterUIPopup() {
     if (UIBBSPopup* badge = floor2bbsPopup.Get()) popups.RegisterPopup(PopupType::bbs, badge);
     for (const engine::Ref<UICalendarPopup>& ref : calendarPopups)
         if (UICalendarPopup* badge = ref.Get()) popups.RegisterPopup(PopupType::calendar, badge);
+    for (const engine::Ref<UIPhonePopup>& ref : phonePopups)
+        if (UIPhonePopup* badge = ref.Get()) popups.RegisterPopup(PopupType::phone, badge);
 }
 
 void UIBackGround::SetCalendarDate(const std::string& mounth, const std::string& day, const std::string& week,
@@ -172,6 +173,7 @@ void UIBackGround::ReadFields(const engine::TemplateFields& f) {
     f.Bind("floor1bookshelfPopup", floor1bookshelfPopup);
     f.BindList("calendarPopups", calendarPopups);
     f.Bind("floor1phonePopup", floor1phonePopup);
+    f.BindList("phonePopups", phonePopups);
     f.Bind("floor1chatPopup", floor1chatPopup);
     f.Bind("floor1buttonsmgr", floor1buttonsmgr);
     f.Bind("floor2buttonsmgr", floor2buttonsmgr);

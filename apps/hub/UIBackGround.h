@@ -8,6 +8,7 @@
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UIChatPopup.h"
 #include "apps/hub/UINextStage.h"
+#include "apps/phone/UIPhoneBG.h"
 #include "apps/tv/UITVPopup.h"
 #include "engine/assets/TemplateFields.h"
 #include "framework/ui/UIBase.h"
@@ -53,9 +54,10 @@ public:
     engine::Ref<UITVPopup> floor2tvPopup;
     engine::Ref<UIBBSPopup> floor2bbsPopup;
     engine::Ref<UIBookShelfPopup> floor1bookshelfPopup;
-    // FIXME: the phone badge is not built; its object only carries the part the script's HideButton
-    // toggles (child 0). Child 2 of the conversations button is the other one.
+    // The first floor's phone button; child 0 is the signal mark the script's HideButton toggles.
+    // Child 2 of the conversations button is the other one.
     engine::Ref<engine::SceneObject> floor1phonePopup;
+    std::vector<engine::Ref<UIPhonePopup>> phonePopups; // both floors' phone badges
     engine::Ref<UIChatPopup> floor1chatPopup;
     engine::Ref<ButtonsManagerLobbyFirst> floor1buttonsmgr;
     engine::Ref<ButtonsManagerLobbySecond> floor2buttonsmgr;

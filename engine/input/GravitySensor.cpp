@@ -35,6 +35,10 @@ Vec3 GravitySensor::gravity() {
     return Vec3{data[0], data[1], data[2]} * (1.0f / SDL_STANDARD_GRAVITY);
 }
 
+bool GravitySensor::available() {
+    return g_injected.has_value() || g_sensor != nullptr;
+}
+
 void GravitySensor::Inject(Vec3 value) {
     g_injected = value;
 }

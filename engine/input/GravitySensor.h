@@ -11,6 +11,7 @@ class GravitySensor {
 public:
     static void Enable();
     static Vec3 gravity();
+    static bool available(); // a sensor was opened, or a value is injected
     static void Inject(Vec3 value);
     static void Reset();
 };

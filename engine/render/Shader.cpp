@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenFilterShaders.h"
 
 namespace engine {
 
@@ -121,6 +122,33 @@ void main() {
 }
 )";
 
+// A frozen picture that pauses: _Addition brightens it towards a cold grey, and _width draws a soft
+// outline that grows inward from the edges of the quad and blurs what lies under it.
+const char* kOutlineBlurFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Addition;
+uniform float _width;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(_MainTex, v_uv);
+    float edge = min(min(v_uv.x, 1.0 - v_uv.x), min(v_uv.y, 1.0 - v_uv.y));
+    float band = _width * 0.08;
+    float rim = band > 0.0 ? 1.0 - smoothstep(0.0, band, edge) : 0.0;
+    vec2 d = vec2(0.004, 0.007) * (1.0 + 2.0 * rim) * _width;
+    vec4 blurred = (texture(_MainTex, v_uv + vec2(d.x, 0.0)) + texture(_MainTex, v_uv - vec2(d.x, 0.0)) +
+                    texture(_MainTex, v_uv + vec2(0.0, d.y)) + texture(_MainTex, v_uv - vec2(0.0, d.y))) * 0.25;
+    c = mix(c, blurred, clamp(_width, 0.0, 1.0));
+    vec3 cold = mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))) * vec3(0.85, 0.92, 1.0), _Addition * 0.6);
+    cold = mix(cold, vec3(0.92, 0.95, 1.0), rim * 0.7);
+    vec4 o = vec4(cold, c.a) * v_color * _Color;
+    fragColor = o;
+}
+)";
+
 std::map<std::string, std::shared_ptr<Shader>>& Registry() {
     static std::map<std::string, std::shared_ptr<Shader>> registry;
     if (registry.empty()) {
@@ -132,7 +160,10 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
                            {{"_Dissloveamount", {1, 0, 0, 0}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
         registry["UI/Particles"] =
             Shader::Create("UI/Particles", kVertex, kParticlesFragment, {{"_TintColor", {1, 1, 1, 1}}});
+        registry["UI/OutlineBlur"] =
+            Shader::Create("UI/OutlineBlur", kVertex, kOutlineBlurFragment, {{"_Addition", {}}, {"_width", {}}});
         registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});
+        AddScreenFilterShaders(registry);
     }
     return registry;
 }

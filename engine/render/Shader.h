@@ -22,6 +22,7 @@ namespace engine {
 //   (gone), with a glowing rim of _EdgeColor.
 // - "UI/RGBOffset": UI/Default split into its colours: red and blue shifted sideways by _Offset
 //   hundredths of the quad's width, in opposite directions (0 draws as UI/Default).
+// Screen filters (ScreenFilterShaders.cpp) read what is drawn behind them; see Behind.
 class Shader {
     // Only the factories construct one (the key is private), so it is always owned by a shared_ptr.
     struct Key {
@@ -48,6 +49,16 @@ public:
     Shader& operator=(const Shader&) = delete;
 
     const std::string& name() const { return m_name; }
+
+    // What a shader reads of the pixels already drawn behind its quad. Before a graphic of such a
+    // shader draws, the batcher copies the pass's viewport of the target into a texture bound as
+    // _GrabTex (unit 7), with _GrabRect = the viewport (x, y, width, height in target pixels), so
+    // (gl_FragCoord.xy - _GrabRect.xy) / _GrabRect.zw is the pixel's place in it.
+    // - Sharp: a copy at the target's size.
+    // - Chain: a copy at half the width and height with its mipmap chain, for blurs (textureLod).
+    enum class Behind { None, Sharp, Chain };
+    Behind behind() const { return m_behind; }
+    void behind(Behind value) { m_behind = value; }
     // Parameter values a new material of this shader starts with.
     const std::vector<Default>& defaults() const { return m_defaults; }
 
@@ -68,6 +79,7 @@ private:
     std::string m_vertexSource;
     std::string m_fragmentSource;
     std::vector<Default> m_defaults;
+    Behind m_behind = Behind::None;
     uint32_t m_program = 0;
     uint64_t m_generation = 0;
     bool m_failed = false;

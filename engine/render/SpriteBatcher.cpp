@@ -8,6 +8,7 @@
 #include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -97,6 +98,13 @@ void SetUniform(const Shader::Uniform& u, Vec4 v) {
     }
 }
 
+Shader::Behind BehindOf(const DrawState& state) {
+    const Material* material = state.material;
+    return material && material->shader() ? material->shader()->behind() : Shader::Behind::None;
+}
+
+constexpr int kGrabUnit = 7;
+
 } // namespace
 
 SpriteBatcher::~SpriteBatcher() {
@@ -140,8 +148,9 @@ void SpriteBatcher::Begin(const Mat4& viewProjection) {
 }
 
 SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state) {
-    if (m_batches.empty() || !(m_batches.back().state == state))
-        m_batches.push_back({state, static_cast<uint32_t>(m_indices.size()), 0});
+    const bool behind = BehindOf(state) != Shader::Behind::None;
+    if (m_batches.empty() || behind || m_batches.back().samplesBehind || !(m_batches.back().state == state))
+        m_batches.push_back({state, static_cast<uint32_t>(m_indices.size()), 0, true, behind});
     return m_batches.back();
 }
 
@@ -173,7 +182,10 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     for (uint32_t index : mesh.indices)
         m_indices.push_back(base + index);
     batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
-    if (m_damage) Record(state, base, id, tag);
+    if (m_damage) {
+        m_sampledBehind = m_sampledBehind || batch.samplesBehind;
+        Record(state, base, id, tag);
+    }
 }
 
 void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag) {
@@ -281,13 +293,21 @@ void SpriteBatcher::ApplyState(const DrawState& state, bool opaqueVertices) {
     const Texture* main = state.texture && state.texture->glId() ? state.texture : Texture::White().get();
     glBindTexture(GL_TEXTURE_2D, main ? main->glId() : 0);
     if (const Shader::Uniform* u = shader->FindUniform("_MainTex")) glUniform1i(u->location, 0);
+    if (shader->behind() != Shader::Behind::None && m_grabbed >= 0 && m_grab[m_grabbed]) {
+        glActiveTexture(GL_TEXTURE0 + kGrabUnit);
+        glBindTexture(GL_TEXTURE_2D, m_grab[m_grabbed]->texture()->glId());
+        if (const Shader::Uniform* u = shader->FindUniform("_GrabTex")) glUniform1i(u->location, kGrabUnit);
+        if (const Shader::Uniform* u = shader->FindUniform("_GrabRect"))
+            glUniform4f(u->location, static_cast<float>(m_grabRect[0]), static_cast<float>(m_grabRect[1]),
+                        static_cast<float>(m_grabRect[2]), static_cast<float>(m_grabRect[3]));
+    }
     int unit = 1;
     for (const Material::Property& p : material->properties()) {
         const Shader::Uniform* u = shader->FindUniform(p.name);
         if (!u) continue;
         if (p.kind != Material::Kind::Texture) {
             SetUniform(*u, p.value);
-        } else if (unit < 8) {
+        } else if (unit < kGrabUnit) {
             const Texture* tex = p.texture && p.texture->glId() ? p.texture.get() : Texture::White().get();
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, tex ? tex->glId() : 0);
@@ -296,6 +316,40 @@ void SpriteBatcher::ApplyState(const DrawState& state, bool opaqueVertices) {
         }
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void SpriteBatcher::GrabBehind(bool chain) {
+    GLint target = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = std::max(chain ? viewport[2] / 2 : viewport[2], 1);
+    const int height = std::max(chain ? viewport[3] / 2 : viewport[3], 1);
+    std::shared_ptr<RenderTexture>& grab = m_grab[chain ? 1 : 0];
+    if (!grab || grab->width() != width || grab->height() != height) {
+        grab = RenderTexture::Create(width, height, false);
+        if (!grab) {
+            m_grabbed = -1;
+            return;
+        }
+        glBindTexture(GL_TEXTURE_2D, grab->texture()->glId());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, chain ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    // The copy covers the whole viewport whatever the draw's scissor.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, grab->framebuffer());
+    glBlitFramebuffer(viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3], 0, 0, width,
+                      height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    if (chain) {
+        glBindTexture(GL_TEXTURE_2D, grab->texture()->glId());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    std::copy(viewport, viewport + 4, m_grabRect);
+    m_grabbed = chain ? 1 : 0;
 }
 
 void SpriteBatcher::Submit() {
@@ -315,6 +369,7 @@ void SpriteBatcher::Submit() {
         if (!Invariant(static_cast<size_t>(batch.firstIndex) + batch.indexCount <= m_indices.size(),
                        "SpriteBatcher: a batch's index range lies within the frame's indices"))
             continue;
+        if (batch.samplesBehind) GrabBehind(BehindOf(batch.state) == Shader::Behind::Chain);
         ApplyState(batch.state, batch.opaqueVertices);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));

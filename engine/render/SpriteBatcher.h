@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Material;
+class RenderTexture;
 class Texture;
 
 enum class StencilMode : uint8_t {
@@ -35,6 +37,9 @@ struct DrawState {
 //   one draw call whatever their transforms.
 // - Draws keep their order; a state change starts a new batch.
 // - End() submits to GL when a context is ready (and only builds the batches otherwise), then clears.
+// - A draw whose shader reads what is behind it (Shader::Behind) is a batch of its own; before it draws,
+//   the pass's viewport of the bound target is copied into a texture of the batcher's (at the size the
+//   shader asks for), which the draw reads as _GrabTex.
 class SpriteBatcher {
 public:
     struct Batch {
@@ -42,6 +47,7 @@ public:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         bool opaqueVertices = true; // every vertex colour of the batch has alpha 1
+        bool samplesBehind = false; // its shader reads the target: drawn alone, after a copy of the target
     };
 
     SpriteBatcher() = default;
@@ -72,6 +78,14 @@ public:
         m_clipViewport = viewport;
     }
 
+    // Whether a draw that reads what is behind it was tracked since the last call (which clears it). Such
+    // a draw's pixels depend on everything under it, so its frame must be drawn whole.
+    bool TakeSampledBehind() {
+        const bool sampled = m_sampledBehind;
+        m_sampledBehind = false;
+        return sampled;
+    }
+
     const std::vector<Batch>& batches() const { return m_batches; }
     const std::vector<UIVertex>& vertices() const { return m_vertices; }
     // Draw calls and vertices submitted since the last ResetStats.
@@ -90,6 +104,8 @@ private:
     void Submit();
     void ApplyState(const DrawState& state, bool opaqueVertices);
     void EnsureBuffers();
+    // Copies the bound target's viewport into the grab texture of `chain` (half size with mipmaps) or not.
+    void GrabBehind(bool chain);
 
     Mat4 m_viewProjection;
     std::vector<UIVertex> m_vertices;
@@ -104,6 +120,11 @@ private:
     uint64_t m_passHash = 0;
     ScreenRect m_clip;
     Rect m_clipViewport;
+    bool m_sampledBehind = false;
+    // The copies of what is behind (sharp, chain) and the viewport they were taken of.
+    std::shared_ptr<RenderTexture> m_grab[2];
+    int m_grabRect[4] = {0, 0, 1, 1};
+    int m_grabbed = -1; // which copy the next sampling draw reads
 };
 
 } // namespace engine

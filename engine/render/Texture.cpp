@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
@@ -80,15 +81,23 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, TextureOptions o
         Log::Error("Texture: cannot load '" + path + "': " + (reason.empty() ? "no such file" : reason));
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    return Decode(*bytes, path, options);
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& name, TextureOptions options) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("Texture: cannot decode '" + name + "': " + std::to_string(bytes.size()) + " bytes");
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded) {
-        Log::Error("Texture: cannot load '" + path + "': " + IMG_GetError());
+        Log::Error("Texture: cannot load '" + name + "': " + IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // RGBA bytes in memory
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Error("Texture: cannot convert '" + path + "': " + SDL_GetError());
+        Log::Error("Texture: cannot convert '" + name + "': " + SDL_GetError());
         return nullptr;
     }
     std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
@@ -101,7 +110,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, TextureOptions o
     const int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
     std::shared_ptr<Texture> tex = FromPixels(w, h, pixels.data(), options);
-    if (tex) tex->m_name = path;
+    if (tex) tex->m_name = name;
     return tex;
 }
 

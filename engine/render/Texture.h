@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -40,6 +42,9 @@ public:
                                                              TextureOptions options = {});
     // Loads a picture file (PNG, JPEG) through SDL2_image. Returns nullptr (logged) when it cannot be read.
     [[nodiscard]] static std::shared_ptr<Texture> Load(const std::string& path, TextureOptions options = {});
+    // Decodes a picture held in memory (PNG, JPEG), named `name` in logs. nullptr (logged) when it does not decode.
+    [[nodiscard]] static std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& name,
+                                                         TextureOptions options = {});
     // A 1 × 1 opaque white texture, shared.
     static const std::shared_ptr<Texture>& White();
 
@@ -97,7 +102,7 @@ private:
     uint64_t m_generation = 0; // the GL context m_id belongs to
     std::string m_name;
     std::vector<uint8_t> m_pixels;
-    uint64_t m_contentVersion = 0;
+    uint64_t m_contentVersion = Redraw::FreshVersion();
     bool m_opaque = false;
 };
 

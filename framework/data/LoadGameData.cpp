@@ -4,20 +4,26 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
 bool LoadGameData::CopyDatas(std::function<void()> action) {
     if (engine::SceneObject* group = loading.Get()) {
         group->SetActive(true);
-        // FIXME: the group appears at once instead of fading in over 0.5 s (no canvas-group fade tween).
-        if (engine::CanvasGroup* canvasGroup = group->GetComponent<engine::CanvasGroup>()) canvasGroup->alpha(1.0f);
+        if (engine::CanvasGroup* canvasGroup = group->GetComponent<engine::CanvasGroup>()) {
+            engine::Tweens::Kill(*canvasGroup);
+            canvasGroup->alpha(0.0f);
+            engine::Tweens::Fade(*canvasGroup, 1.0f, kLoadingFade);
+        }
     }
     m_finished = false;
     m_result = {};
     m_progress = 0.0f;
-    if (sliderBar) sliderBar(0.0f);
+    ShowProgress(0.0f);
     std::vector<std::string> names;
     if (std::optional<std::vector<std::string>> manifest =
             DataCopy::ReadManifest(engine::Paths::installDir() + "/" + kManifestName))
@@ -49,7 +55,19 @@ engine::Routine LoadGameData::SafeCopyData(std::vector<std::string> datanames, s
 void LoadGameData::SetProgress(float value) {
     if (value == m_progress) return;
     m_progress = value;
-    if (sliderBar) sliderBar(value);
+    ShowProgress(value);
+}
+
+void LoadGameData::ShowProgress(float value) {
+    if (sliderBar)
+        sliderBar(value);
+    else if (engine::Image* fill = bar.Get())
+        fill->fillAmount(value);
+}
+
+void LoadGameData::ReadFields(const engine::TemplateFields& f) {
+    f.Bind("loading", loading);
+    f.Bind("bar", bar);
 }
 
 void LoadGameData::Finish(const DataCopyResult& result, const std::function<void()>& action) {
@@ -62,8 +80,9 @@ void LoadGameData::Finish(const DataCopyResult& result, const std::function<void
         else
             engine::Preferences::Shared().SetInt(kDoneKey, DATAVERSION);
     } else {
-        engine::Log::Error("LoadGameData: " + std::to_string(result.failed.size()) +
-                           " data file(s) could not be copied; the game runs on the previous copy");
+        // Each failed file was logged as an error where it failed; this only sums them up.
+        engine::Log::Warning("LoadGameData: " + std::to_string(result.failed.size()) +
+                             " data file(s) could not be copied; the game runs on the previous copy");
     }
     if (action) action();
 }

@@ -208,6 +208,18 @@ bool SaveManager::SaveList() {
     return store().Put(kListKey, list);
 }
 
+std::string SaveManager::SlotName(int slot) {
+    EnsureList();
+    return saveDataList.GetValue(slot);
+}
+
+bool SaveManager::ListHolds(const std::string& name) {
+    EnsureList();
+    for (const auto& [slot, value] : saveDataList)
+        if (value == name) return true;
+    return false;
+}
+
 SaveManager::SlotState SaveManager::StateOf(int slot) {
     EnsureList();
     const std::string name = saveDataList.GetValue(slot);

@@ -41,6 +41,9 @@ public:
     static constexpr int kMaxSlot = 999;
     static constexpr int kFirstChapterSlot = 91;
     static constexpr int kLastChapterSlot = 96;
+    // The story's last day: a save there on stages 3 and 4 is the all-clear state (通关模式), and the
+    // chat's end makes no automatic save on it.
+    static constexpr int kAllClearDay = 12;
 
     enum class SlotState { Empty, Filled, Missing, Damaged };
 
@@ -56,6 +59,10 @@ public:
     std::shared_ptr<const save::GameSaveData> LoadData(const std::string& name);
     // What the list and the cache know of a slot: Empty when the list has no name for it.
     SlotState StateOf(int slot);
+    // The list's name for a slot ("" when empty), reading the list first when nothing has yet.
+    std::string SlotName(int slot);
+    // Some slot of the list holds `name`.
+    bool ListHolds(const std::string& name);
     bool Load();
 
     // The slot a name spells, if it is a plain decimal 0 … 999.

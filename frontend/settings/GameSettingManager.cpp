@@ -159,29 +159,47 @@ void GameSettingManager::Init(ModuleType type) {
     GameManager::Instance().gameState = playing;
 }
 
-void GameSettingManager::LoadGameSettingConfig() {
+StoredSettings StoredSettings::Read() {
     // Each key is read with its own default, so a store that lost one key still gives a usable screen.
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    StoredSettings s;
+    s.resolution = ReadResolution(prefs);
+    s.fullScreen = prefs.GetString(kFullScreen, "True") == "True";
+    s.textSpeed = ReadTextSpeed(prefs);
+    s.sfxVolume = ReadVolume(prefs, kSFXVolume);
+    s.bgmVolume = ReadVolume(prefs, kBGMVolume);
+    s.textSFX = prefs.GetString(kTextSFX, "True") == "True";
+    s.secoundContent = prefs.GetString(kSecoundContent, "False") == "True";
+    return s;
+}
+
+void StoredSettings::Write() const {
     engine::Preferences& prefs = engine::Preferences::Shared();
-    m_fullScreen = prefs.GetString(kFullScreen, "True") == "True";
-    resolution(ReadResolution(prefs));
+    prefs.SetFloat(kResolution, resolution);
+    prefs.SetBool(kFullScreen, fullScreen);
+    prefs.SetFloat(kTextSpeed, textSpeed);
+    prefs.SetFloat(kSFXVolume, sfxVolume);
+    prefs.SetFloat(kBGMVolume, bgmVolume);
+    prefs.SetBool(kTextSFX, textSFX);
+    prefs.SetBool(kSecoundContent, secoundContent);
+    (void)prefs.Save(); // a failed write is logged and stays pending for the next save
+}
+
+void GameSettingManager::LoadGameSettingConfig() {
+    const StoredSettings stored = StoredSettings::Read();
+    m_fullScreen = stored.fullScreen;
+    resolution(stored.resolution);
     fullScreen(m_fullScreen);
-    textSpeed(ReadTextSpeed(prefs));
-    sfxVolume(ReadVolume(prefs, kSFXVolume));
-    bgmVolume(ReadVolume(prefs, kBGMVolume));
-    textSFX(prefs.GetString(kTextSFX, "True") == "True");
-    secoundContent(prefs.GetString(kSecoundContent, "False") == "True");
+    textSpeed(stored.textSpeed);
+    sfxVolume(stored.sfxVolume);
+    bgmVolume(stored.bgmVolume);
+    textSFX(stored.textSFX);
+    secoundContent(stored.secoundContent);
 }
 
 void GameSettingManager::SaveConfig() {
-    engine::Preferences& prefs = engine::Preferences::Shared();
-    prefs.SetFloat(kResolution, m_resolution);
-    prefs.SetBool(kFullScreen, m_fullScreen);
-    prefs.SetFloat(kTextSpeed, m_textSpeed);
-    prefs.SetFloat(kSFXVolume, m_sfxVolume);
-    prefs.SetFloat(kBGMVolume, m_bgmVolume);
-    prefs.SetBool(kTextSFX, m_textSFX);
-    prefs.SetBool(kSecoundContent, m_secoundContent);
-    (void)prefs.Save(); // a failed write is logged and stays pending for the next save
+    StoredSettings{m_resolution, m_fullScreen, m_textSpeed, m_sfxVolume, m_bgmVolume, m_textSFX, m_secoundContent}
+        .Write();
 }
 
 void GameSettingManager::OpenModule() {
@@ -202,6 +220,7 @@ void GameSettingManager::OpenModule() {
     SoundManager& sound = SoundManager::Instance();
     sound.Pause(SoundType::SFX, true);
     sound.BlurBGM(true, false);
+    if (UISaveLoad* panel = screen ? screen->saveload.Get() : nullptr; panel && panel->isOpen()) panel->CloseUIBase();
     engine::RectTransform* menu = screen ? screen->gameMenuRect() : nullptr;
     if (menu) {
         engine::Tweens::Kill(*menu);

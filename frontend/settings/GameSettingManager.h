@@ -17,6 +17,23 @@ namespace game {
 
 class UIViewer;
 
+// The seven settings as the preference store keeps them; the in-game module and the lobby's panel both
+// read and write them through here.
+struct StoredSettings {
+    float resolution = 1.0f;
+    bool fullScreen = true;
+    float textSpeed = 1.0f;
+    float sfxVolume = 1.0f;
+    float bgmVolume = 1.0f;
+    bool textSFX = true;
+    bool secoundContent = false;
+
+    // Every key with its own default; a value that cannot be used is repaired (logged).
+    static StoredSettings Read();
+    // All seven keys in a fixed order, then a flush.
+    void Write() const;
+};
+
 // GameSettingManager: the player's seven settings, their preference keys, and the in-game menu module
 // (viewer "GameSetting", layer 190, on the render layer "UISetting").
 // - Each setter applies its setting at once (screen size and frame rate, category volumes, the chat's

@@ -104,15 +104,19 @@ void UIGameSetting::SetBTNState(bool state) {
 }
 
 void UIGameSetting::BTN_OpenSave() {
-    InputCenter& input = InputCenter::Instance();
-    input.DelectEscEvent("SaveLoad");
-    input.RegisterEscEvent("SaveLoad", [] { GameSettingManager::Instance().OpenModule(); });
-    // FIXME: the save/load panel has no slots yet; the button only takes the Esc step and its sound.
-    MenuSound();
+    OpenSaveLoad(SaveLoadType::save);
 }
 
 void UIGameSetting::BTN_OpenLoad() {
-    BTN_OpenSave();
+    OpenSaveLoad(SaveLoadType::load);
+}
+
+void UIGameSetting::OpenSaveLoad(SaveLoadType type) {
+    InputCenter& input = InputCenter::Instance();
+    input.DelectEscEvent("SaveLoad");
+    input.RegisterEscEvent("SaveLoad", [] { GameSettingManager::Instance().OpenModule(); });
+    if (UISaveLoad* panel = saveload.Get()) panel->OpenUIBase(type);
+    MenuSound();
 }
 
 void UIGameSetting::BTN_BackTitle() {

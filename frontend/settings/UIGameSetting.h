@@ -87,6 +87,7 @@ public:
     void OnTemplateReady() override;
 
 private:
+    void OpenSaveLoad(SaveLoadType type);
     void ShowValues();
     void ShowPage();
     void WireRows();

@@ -217,7 +217,9 @@ void CameraManager::Glide(engine::Vec3 target, float seconds, std::function<void
         if (action) action();
         return;
     }
-    engine::Tweens::Move(*rig, target, seconds).OnComplete([action = std::move(action)] {
+    // A glide cut short (a newer glide, a reset, game over killing the tweens) still calls back: a choice
+    // waits on it to take clicks.
+    engine::Tweens::Move(*rig, target, seconds).OnKill([action = std::move(action)] {
         if (action) action();
     });
 }

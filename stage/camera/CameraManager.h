@@ -47,7 +47,7 @@ public:
     void CameraStopMove();
     void CameraReset(bool isTween);
     // Glides camRoot toward bind point child `point` of the stage, then runs action; without that bind
-    // point the action runs at once.
+    // point the action runs at once. A glide that is cut short runs its action too, where it stopped.
     void CameraMoveAction(int point, std::function<void()> action);
     void CameraMoveAction(engine::Vec3 targetpos, std::function<void()> action);
     void CameraResetAction(float time, std::function<void()> action);

@@ -137,5 +137,19 @@ TEST_F(CameraRigTest, AChoiceGlideGoesNearTheBindPointOrRunsAtOnce) {
     EXPECT_TRUE(Near(Camera().camRoot.Get()->localPosition(), {0, 0, 0}));
 }
 
+TEST_F(CameraRigTest, AGlideCutShortStillCallsBack) {
+    int first = 0;
+    int second = 0;
+    Camera().CameraMoveAction(4, [&] { ++first; });
+    StepSeconds(0.1);
+    engine::Tweens::Kill(*Camera().camRoot.Get());
+    EXPECT_EQ(first, 1);
+    Camera().CameraMoveAction(4, [&] { ++second; });
+    engine::Tweens::KillAll();
+    EXPECT_EQ(second, 1);
+    StepSeconds(0.6);
+    EXPECT_EQ(first + second, 2) << "each glide calls back once";
+}
+
 } // namespace
 } // namespace game

@@ -15,6 +15,7 @@
 #include "framework/modules/ModuleScreens.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/PopupManager.h"
+#include "frontend/save/SaveManager.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "investigation/relationship/RelationshipManager.h"
 #include "stage/camera/CameraManager.h"
@@ -29,7 +30,6 @@ namespace game {
 namespace {
 
 constexpr int kNightSlot = 4;
-constexpr int kNoSaveDay = 48;
 
 bool IsNormal(const data::ChatBase& line) {
     return line.chattype() == "Normal";
@@ -365,6 +365,12 @@ void ChatManager::EndChat() {
     InputCenter::Instance().btnClick = nullptr;
     if (InputCursor* cursor = InputCursor::Instance.Get()) cursor->SetOriCursor();
     chatSaveData->selectedChoises.Clear();
+    // The chat's choices go with it: a key choice left open would keep the music blurred and locked,
+    // and a row clicked later would answer a chat that is over.
+    if (ChoiseManager::HasInstance())
+        for (ChoiseType kind : {ChoiseType::ChatNormal, ChoiseType::ChatNormal2, ChoiseType::ChatKey})
+            if (UIChoise* screen = ChoiseManager::Instance().Screen(kind); screen && screen->isactive)
+                ChoiseManager::Instance().CloseChoise(kind);
     // Deferred work belongs to the chat that installed it: a chat that ends early must not hand it on.
     skipEvent = nullptr;
     endCallback = nullptr;
@@ -399,7 +405,8 @@ void ChatManager::EndChat() {
         InitChatManager();
         if (CanAutoSave(endedType)) {
             const CalendarManager& calendar = CalendarManager::Instance();
-            if (!calendar.calendarData || calendar.calendarData->currentDay != kNoSaveDay) call.CallSaveAuto();
+            if (!calendar.calendarData || calendar.calendarData->currentDay != SaveManager::kAllClearDay)
+                call.CallSaveAuto();
             if (calendar.calendarData && calendar.calendarData->currentStageNum == kNightSlot) call.PlayBGM(2);
         }
         if (UIChatLogView* log = uichatlog.Get()) log->AddLog("", std::string(60, '-'));
@@ -448,8 +455,7 @@ bool ChatManager::CanAutoSave(ChatType chattype) const {
 
 void ChatManager::ClearExpression(bool clearWithFade) {
     if (UIChatExpression* stage = uichatExpression.Get()) {
-        for (int layer = 1; layer <= 3; ++layer)
-            stage->ResetFilter(layer, 0);
+        stage->ResetAllFilters();
         stage->ChatBGFade(engine::Color{0, 0, 0, 0}, 0, 0);
         stage->ChatBGChange(1);
         stage->ClearChatExpression(clearWithFade);

@@ -113,7 +113,7 @@ TEST_F(ChatManagerTest, ChoicesReachedAgainAreReofferedByKind) {
         Advance(); // the finished choice line offers its options
         EXPECT_EQ(Chat().moduleState(), ModuleState::Pause);
         EXPECT_EQ(OfferedOptions(), 3);
-        Chat().SelectChoise(0);
+        TakeOption(0);
         StepFrames(1);
         EXPECT_EQ(LineId(), 14);
         Advance(); // back to the choice

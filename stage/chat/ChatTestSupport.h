@@ -9,6 +9,7 @@
 #include "game/GameComponents.h"
 #include "stage/chat/ChatManager.h"
 #include "story/choice/ChoiseManager.h"
+#include "story/choice/UIChoiseItem.h"
 #include "story/script/ScriptTestSupport.h"
 
 namespace game::testing {
@@ -68,9 +69,26 @@ protected:
     static ChatManager& Chat() { return ChatManager::Instance(); }
     static UIChat& Screen() { return *ChatManager::Instance().uichat.Get(); }
     static int LineId() { return Chat().currentchat ? Chat().currentchat->id() : -1; }
+    // Options a player can take on the chat's open choice screen (plain, arrow or key).
+    static UIChoise* OpenChoice() {
+        const ChoiseManager& choices = ChoiseManager::Instance();
+        for (UIChoise* panel :
+             {choices.uiChatKeyChoise.Get(), choices.uiChatNormalChoise2.Get(), choices.uiChatNormalChoise.Get()})
+            if (panel && panel->isactive && panel->optionCount() > 0) return panel;
+        return nullptr;
+    }
     static int OfferedOptions() {
-        UIChoise* panel = ChoiseManager::Instance().uiChatNormalChoise.Get();
-        return panel && panel->isactive ? panel->optionCount() : 0;
+        UIChoise* panel = OpenChoice();
+        return panel ? panel->optionCount() : 0;
+    }
+    // Takes option `index` by its row, as a click does.
+    static void TakeOption(int index) {
+        UIChoise* panel = OpenChoice();
+        ASSERT_TRUE(panel) << "no choice on screen";
+        ASSERT_LT(static_cast<size_t>(index), panel->uichoises.size());
+        UIChoiseItem* row = panel->uichoises[static_cast<size_t>(index)].Get();
+        ASSERT_TRUE(row);
+        row->PointerClick();
     }
     // Steps until the current line has finished typing (at most `seconds`).
     void FinishTyping(double seconds = 10) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/scenes/BackGroundEvent.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,7 @@ void ChatBackGroundModule::ReadFields(const engine::TemplateFields& f) {
     state = f.Bool("state", false);
     moveOffset = f.Float("moveOffset", 0.0f);
     outline = f.Bool("outline", false);
+    f.Bind("backGroundEvent", backGroundEvent);
 }
 
 void ChatBackGroundModule::InitBGModule(int layer) {
@@ -79,10 +81,13 @@ void ChatBackGroundModule::GetParticleSystems(std::vector<engine::ParticleSystem
     owner().GetComponentsInChildren(out, true);
 }
 
-int ChatBackGroundModule::GetEventTime(int) const {
-    return 0;
+int ChatBackGroundModule::GetEventTime(int id) const {
+    const BackGroundEvent* script = backGroundEvent.Get();
+    return script ? script->GetEventTime(id) : 0;
 }
 
-void ChatBackGroundModule::TriggerEvent(int) {}
+void ChatBackGroundModule::TriggerEvent(int id) {
+    if (BackGroundEvent* script = backGroundEvent.Get()) script->TriggerEvent(id);
+}
 
 } // namespace game

@@ -14,6 +14,8 @@ class TemplateFields;
 
 namespace game {
 
+class BackGroundEvent;
+
 // The root of every chat background template: its pictures, their wipe material and its parallax level.
 // - InitBGModule(layer) arranges the template for a slot: the camera's parallax and the stage's
 //   outline follow it, its pictures get their own copy of the wipe material (fully open), and, unless
@@ -40,7 +42,9 @@ public:
     // The particle systems of the template (they fade in a cross-fade).
     void GetParticleSystems(std::vector<engine::ParticleSystem*>& out) const;
 
-    // FIXME: backgrounds carry no event scripts yet; every event lasts 0 ms and triggers nothing.
+    engine::Ref<BackGroundEvent> backGroundEvent; // the template's event script, or none
+
+    // The event script's time for an event (0 without a script) and its trigger (nothing without one).
     int GetEventTime(int id) const;
     void TriggerEvent(int id);
 

@@ -75,6 +75,9 @@ void UIChatExpression::ReadFields(const engine::TemplateFields& f) {
     f.Bind("cgImage", cgImage);
     f.Bind("followConfig", followConfig);
     f.Bind("overMask", overMask);
+    f.Bind("filter2Canvas", filter2Canvas);
+    f.Bind("filter3Canvas", filter3Canvas);
+    f.Bind("blurEffect", blurEffect);
 }
 
 void UIChatExpression::Init() {
@@ -82,6 +85,10 @@ void UIChatExpression::Init() {
     characterExpressions.Clear();
     m_shown.Clear();
     effectImages.Clear();
+    filtersState.Clear();
+    filter1Dic.Clear();
+    filter2Dic.Clear();
+    filter3Dic.Clear();
     if (engine::SceneObject* root = effectsRoot.Get())
         for (size_t i = 0; i < root->childCount(); ++i)
             if (engine::Image* image = root->GetChild(i)->GetComponent<engine::Image>())
@@ -447,12 +454,6 @@ void UIChatExpression::SetHighLight(int charaid) {
         image->color(colour);
         if (lit) image->owner().SetAsLastSibling();
     }
-}
-
-void UIChatExpression::SetFilter(int, const std::string&, const std::string&) {}
-void UIChatExpression::ResetFilter(int, float) {}
-int UIChatExpression::GetFilterTime(const std::string&, const std::string&) {
-    return 0;
 }
 
 void UIChatExpression::SetOverMask(bool show) {

@@ -25,6 +25,7 @@ namespace game {
 
 class ChatBackGroundModule;
 class UIChatExpressionEffectsFollow;
+struct FilterArgs;
 
 // One character as a save keeps it.
 struct CharacterExpressionData {
@@ -153,14 +154,37 @@ public:
     void SetFilter(const engine::OrderedMap<std::string, std::string>& filtersData);
     void SetBackGrounds(const engine::OrderedMap<int, std::string>& bgData);
     void SetCharacterExpression(const std::vector<CharacterExpressionData>& data);
-    // The filters shown, by "layer|name", with their parameter texts.
+    // Screen filters on three layers: 1 the first child of the hover screen (over the chat box and the
+    // dialogs), 2 filter2Canvas (over the backgrounds and characters), 3 filter3Canvas (over the whole
+    // stage). A filter is the child of its name under the layer's parent.
+    // - filtersState: the parameter text last applied, by "layer|name" (what a save keeps). The same
+    //   text again does nothing. Filters that hide themselves ("Blink", "Shield", "Duang", "RGBOffset"
+    //   closing, "Movie" 0) are forgotten at once: never in the state, never blocked from repeating.
+    // - filterNDic: the filters registered on a layer since its last reset.
+    // - A parameter text that does not read for its filter is logged once, applies nothing and waits 0.
+    // - ResetFilter(layer, seconds) forgets the layer's state entries and fades out or hides its
+    //   registered filters; "Illusion", "Blood" and unknown names stay as they are.
     engine::OrderedMap<std::string, std::string> filtersState;
+    engine::OrderedMap<std::string, engine::Ref<engine::SceneObject>> filter1Dic;
+    engine::OrderedMap<std::string, engine::Ref<engine::SceneObject>> filter2Dic;
+    engine::OrderedMap<std::string, engine::Ref<engine::SceneObject>> filter3Dic;
+    engine::Ref<engine::SceneObject> filter2Canvas;
+    engine::Ref<engine::SceneObject> filter3Canvas;
+    engine::Ref<engine::Image> blurEffect;
+    engine::RoutineHandle ie_CLoseFilter;
 
-    // Filters and the stage's over-mask.
-    // FIXME: the screen filters show nothing yet; their times are 0.
     void SetFilter(int layerID, const std::string& code, const std::string& paramContent);
     void ResetFilter(int layerID, float duration);
+    // The stage reset at the end of a chat: every layer reset at once, and the overlays "Illusion" and
+    // "Blood", which a reset leaves and which never hide themselves, hidden as well.
+    void ResetAllFilters();
+    // The wait a FilterChange instruction returns, in ms (0 for a text that does not read).
     int GetFilterTime(const std::string& code, const std::string& paramContent);
+    // The background blur of observation: shown and tweened to `value` over 0.5 s; 0 tweens it away
+    // and hides it.
+    void SetBGBlur(float value);
+    // The filter object of a name on a layer (registered or not), or nullptr.
+    engine::SceneObject* FilterObject(int layerID, const std::string& name) const;
     void SetOverMask(bool show);
 
 private:
@@ -179,6 +203,13 @@ private:
     // Close-ups.
     engine::SceneObject* AddOneCloseUp(const std::string& charaID);
     engine::Routine IE_CallCloseUp(std::string charaID);
+    // Filters.
+    engine::SceneObject* FilterParent(int layerID) const;
+    engine::OrderedMap<std::string, engine::Ref<engine::SceneObject>>* FilterDic(int layerID);
+    engine::SceneObject* GetFilter(int layerID, const std::string& effect);
+    // Applies a filter whose text has been read; true when the filter forgets itself.
+    static engine::Routine IE_CloseFilter(engine::Ref<engine::SceneObject> go, float time);
+    bool ApplyFilter(int layerID, const std::string& name, engine::SceneObject& filter, const FilterArgs& args);
     // Backgrounds.
     bool LoadBG(int id, bool init);
     void MakeCurrent(int layer);

@@ -1,5 +1,8 @@
 #include "story/characters/CharacterBase.h"
 
+#include <charconv>
+
+#include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "framework/data/CustomDataManager.h"
 #include "story/characters/CharacterManager.h"
@@ -11,6 +14,11 @@ CharacterBase::CharacterBase(std::shared_ptr<data::Characters> chara) : characte
     name = characterData->name();
     characterID = characterData->id();
     if (characterData->attridataname().empty()) return;
+    const std::string file = "CharacterAttri_" + characterData->attridataname();
+    if (!engine::Paths::SafeName(file)) {
+        engine::Log::Error(name + ": refused attribute table name '" + file + "'; the character has no attributes");
+        return;
+    }
     attri = CustomDataManager<data::CharacterAttribute>::GetDataDictionary("CharacterAttri_" +
                                                                            characterData->attridataname());
     if (!attri) {
@@ -21,6 +29,14 @@ CharacterBase::CharacterBase(std::shared_ptr<data::Characters> chara) : characte
     for (const auto& [id, row] : *attri)
         if (row) attribute.SetValue(id, row->orivalue());
     LoadVersion(1);
+}
+
+bool CharacterBase::ParseValue(std::string_view text, int& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, out);
+    return first != last && error == std::errc() && end == last;
 }
 
 void CharacterBase::InitStaticData() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/OrderedMap.h"
 #include "framework/data/ProtoManager.h"
@@ -15,6 +16,7 @@ namespace game {
 // - LoadVersion(level) writes the level's non-empty column over the current values and records the
 //   level with the character manager. Levels are not undone: an empty column keeps what an earlier
 //   level set. A missing table logs the character's name and the reason.
+// - An AttriDataName that is not a plain file name is refused with one log line: no attributes.
 class CharacterBase {
 public:
     explicit CharacterBase(std::shared_ptr<data::Characters> chara);
@@ -32,6 +34,8 @@ public:
     void LoadVersion(int version);
     // Version<version> of the row for 1 to 10, its OriValue for any other version.
     static const std::string& GetValue(int version, const data::CharacterAttribute& row);
+    // An attribute text read as a whole decimal integer; false for anything else.
+    static bool ParseValue(std::string_view text, int& out);
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "story/characters/CharacterManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "framework/data/DataManager.h"
 
@@ -30,7 +32,11 @@ void CharacterManager::LoadData(const engine::OrderedMap<int, int>& levels) {
                                  ", who is not in the table; skipped");
             continue;
         }
-        character->LoadVersion(level);
+        // A level only overwrites what its column names, so the saved level stands on the levels below
+        // it: replay them in order, as play reached them.
+        for (int version = 1; version <= std::min(level, kMaxLevel); ++version)
+            character->LoadVersion(version);
+        if (level < 1 || level > kMaxLevel) character->LoadVersion(level);
     }
 }
 

@@ -1,28 +1,70 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/modules/ModuleManagerBase.h"
 #include "proto/DataRecords.pb.h"
+#include "story/choice/ChoiseType.h"
 #include "story/choice/UIChoise.h"
 #include "story/choice/UIChoiseJudge.h"
 #include "story/choice/UIChoiseSanCheck.h"
 
 namespace engine {
+class Canvas;
 class SceneObject;
-}
+} // namespace engine
 
 namespace game {
 
-enum class ChoiseType : int32_t { ChatNormal = 0, ChatKey = 1, BBS = 2, Phone = 3, Observe = 4, ChatNormal2 = 5 };
+// Predicates on a script line's kind, for the chat runner.
+struct ChatJudge {
+    static bool IsNormalChat(const data::ChatBase& line) { return line.chattype() == "Normal"; }
+    static bool IsSelectChat(const data::ChatBase& line) { return line.chattype() == "Select"; }
+    static bool IsKeySelectChat(const data::ChatBase& line) { return line.chattype() == "KeySelect"; }
+    static bool IsLoopSelectChat(const data::ChatBase& line) { return line.chattype() == "LoopSelect"; }
+    static bool IsLastOneChat(const data::ChatBase& line) { return IsNormalChat(line) && line.nextid() == -1; }
+};
 
-// The choice screens of every kind on two viewers (81 "Choise", 82 "DynamicChoise"), all closed after
-// Init. Its module record is never restored from a save.
-// FIXME: offers the chat's choices as plain rows only (see GetChoise); no other choice screens yet.
+// Every choice of the game, and the skill and sanity checks. Two viewers: 81 "Choise" (plain, forum,
+// skill check, sanity check) and 82 "DynamicChoise" (arrow, key, phone, observation), all screens
+// closed after Init. Its module record is never restored from a save.
+//
+// Offering: GetChoise(kind, table, option line ids, indexes already taken, layer).
+// - The viewer is the dynamic one for ChatKey, Phone and Observe, the base one otherwise; it goes to
+//   `layer`. The requested kind decides, so an arrow choice moves the base viewer's layer.
+// - Each option text comes from the script engine (instructions not run). A taken option arrives as
+//   "Selected" + text, except while the chat's current line is a "LoopSelect2" line. A missing option
+//   line is logged and its row is not offered; the other rows keep their indexes.
+// - A ChatNormal option holding ←, ↑, → or ↓ makes the choice an arrow choice (ChatNormal2).
+// - ChatNormal / ChatNormal2: skip and auto off, the screen opens and fills. An open plain screen is
+//   left as it is; an open arrow screen is filled again.
+// - ChatKey: the stage characters not standing at x −510 fade out, the stage darkens ("Mask"), the
+//   dialog closes and the film bars come in, the chat box goes away, music blurs (locked), the key
+//   panel glides in and the camera moves near bind point 1. Rows take clicks only once the camera
+//   has called back.
+// - Phone (for the phone app): the phone module pauses, "Choise/PhoneChoise" opens and fills, the
+//   message panel moves up to (0, 15). The answer goes back to the phone and sets its module going.
+// - BBS (for the forum app): "Choise/BBSChoise" opens and fills without its first row; the answer goes
+//   to the chat runner while a thread's chat runs, and otherwise to the thread's reply point (row k + 1
+//   is option k).
+// - Observe: the observation staging (everyone but the observed character fades, camera move); the
+//   observation screen opens when the camera arrives.
+//
+// Answering: a row calls ReplyChoise(row index, kind), then BackChoise(kind). ReplyChoise undoes the
+// kind's staging and hands the index on (chat runner, phone, observation); BackChoise tidies the rows.
+// CloseChoise(kind) closes a kind without an answer (a chat ending under a key choice does this, so the
+// music blur is not left locked).
+//
+// Checks: ChoiseJudge* put the base viewer on layer 120 and run the skill-check screen; SanCheck runs
+// the sanity-check screen when the second-content setting is on, and otherwise lets the chat go on.
 class ChoiseManager : public ModuleManagerBase<ChoiseManager> {
 public:
+    static constexpr float kKeyBindX = -510.0f; // the key choice's partner stands here and stays lit
+    static constexpr int kCheckLayer = 120;
+
     Ref<UIChoise> uiChatNormalChoise;
     Ref<UIChoise> uiChatNormalChoise2;
     Ref<UIChoise> uiChatKeyChoise;
@@ -38,30 +80,48 @@ public:
 
     void Init(ModuleType type) override;
 
-    // FIXME: the checks below are accepted and do nothing yet.
-    // FIXME: the chat's plain and key choices show as rows on the plain panel (the key panel has no
-    // world-space layout yet); no staging.
     void GetChoise(ChoiseType type, const std::map<int, std::shared_ptr<data::ChatBase>>& chats,
-                   const std::vector<int>& selectid, const std::vector<int>& selectedChoises, int layer) {
-        (void)layer;
-        UIChoise* panel = uiChatNormalChoise.Get();
-        if (panel && (type == ChoiseType::ChatNormal || type == ChoiseType::ChatKey))
-            panel->ShowOptions(chats, selectid, selectedChoises);
-    }
+                   const std::vector<int>& selectid, const std::vector<int>& selectedChoises, int layer);
+    void ReplyChoise(int i, ChoiseType choiseType);
+    void BackChoise(ChoiseType type);
+    void CloseChoise(ChoiseType type);
+    void BackObserve();
+
+    void ChoiseJudgeRandom(int characterid, int skillid, int bigSuccessResult, int successResult, int failedResult);
+    void ChoiseJudgeSuccess(int characterid, int skillid, bool isbig, int result);
+    void ChoiseJudgeFailed(int characterid, int skillid, int result);
+    void ChoiseJudgeBigFailed(int characterid, int skillid, int min, int result, const std::string& resultContent);
     void SanCheck(int characterid, int san, bool resultSan, const std::string& xdy1, const std::string& xdy2,
-                  int result) {
-        (void)characterid, (void)san, (void)resultSan, (void)xdy1, (void)xdy2, (void)result;
-    }
-    void ChoiseJudgeRandom(int characterid, int skillid, int big, int success, int failed) {
-        (void)characterid, (void)skillid, (void)big, (void)success, (void)failed;
-    }
-    void ChoiseJudgeSuccess(int characterid, int skillid, bool isbig, int result) {
-        (void)characterid, (void)skillid, (void)isbig, (void)result;
-    }
-    void ChoiseJudgeFailed(int characterid, int skillid, int result) { (void)characterid, (void)skillid, (void)result; }
-    void ChoiseJudgeBigFailed(int characterid, int skillid, int min, int result, const std::string& resultContent) {
-        (void)characterid, (void)skillid, (void)min, (void)result, (void)resultContent;
-    }
+                  int result);
+
+    // The screen of a kind, or nullptr.
+    UIChoise* Screen(ChoiseType type) const;
+    // The display texts of the options, as GetChoise builds them; `type` becomes ChatNormal2 when a
+    // ChatNormal option carries an arrow.
+    static std::vector<std::string> OptionTexts(ChoiseType& type,
+                                                const std::map<int, std::shared_ptr<data::ChatBase>>& chats,
+                                                const std::vector<int>& selectid,
+                                                const std::vector<int>& selectedChoises);
+    // The kind of the choice on screen now (the last one offered and not yet answered or closed), or
+    // none: what a play script reads.
+    std::optional<ChoiseType> OpenKind() const;
+    // Whether the open choice's rows take clicks now.
+    bool RowsReady() const;
+
+private:
+    void OfferKey(const std::vector<std::string>& texts);
+    void OfferObserve();
+    void ReplyKey(int i);
+    void ReplyObserve(int i);
+    void FadeBackCharacters();
+    static void SetRowsUsable(UIChoise& screen, bool usable);
+    static void SetChatCanvas(bool on);
+    static void StageFilter(const std::string& param);
+    static void FilmAndDialog(bool in);
+    static void ReleaseBlur();
+
+    bool m_notebookPopupShown = false;
+    std::vector<Ref<engine::Canvas>> m_hiddenChatCanvases; // switched off by a key or observation staging
 };
 
 } // namespace game

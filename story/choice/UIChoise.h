@@ -1,36 +1,66 @@
 #pragma once
-#include <map>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIViewer.h"
-#include "proto/DataRecords.pb.h"
+#include "story/choice/ChoiseType.h"
 
 namespace engine {
-class SceneObject;
+class Animator;
 }
 
 namespace game {
 
-// A choice panel: one row per option, stacked in the middle of the screen.
-// - ShowOptions opens the panel with the option lines `selectid` of `chats`, their texts from the
-//   script engine (untimed, nothing run). Options whose index is in `selectedChoises` are not offered
-//   again. Clicking a row closes the panel and hands the option's index to the chat runner.
-// FIXME: the chat choice screens have no staging yet (faded characters, film bars, camera, music
-// blur), no arrows or timer and no controller navigation.
+class ButtonsManagerUIBase;
+class UIChoiseItem;
+
+// A choice screen: its rows (Option0 … OptionN in the template) take the option texts of one choice.
+// - Option k goes to row k. A text that arrives as "Selected" + text is an option already taken.
+//   An empty text is an option that is not offered (its line was missing): its row is not shown.
+// - Plain (ChatNormal): rows with a text are shown at x 965, taken ones hidden, later rows keep their
+//   places; rows beyond the texts are hidden.
+// - Arrow (ChatNormal2): every row with a text is shown, its text as it is; the pad takes a row with
+//   one push.
+// - Key (ChatKey): "title$answer$third" → 【title】, answer, and the third field with every other
+//   character from the first in white; a text without "$" is the answer alone.
+// - Forum, phone, observation (BBS, Phone, Observe): the text with its red "#ff0000ff" turned into
+//   "#8d2e2cff".
+// - Key, forum, phone and observation rows keep taken options in place, disabled and (except on the
+//   observation screen) tinted dark.
+// - The controller answers only once the screen has appeared (appearTime after the rows are filled).
 class UIChoise : public UIBase {
 public:
-    void ShowOptions(const std::map<int, std::shared_ptr<data::ChatBase>>& chats, const std::vector<int>& selectid,
-                     const std::vector<int>& selectedChoises);
-    int optionCount() const { return static_cast<int>(m_rows.size()); }
+    static constexpr std::string_view kSelected = "Selected";
+    static constexpr float kPlainX = 965.0f;
+
+    std::vector<engine::Ref<UIChoiseItem>> uichoises;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<ButtonsManagerUIBase> buttonManagers;
+    float appearTime = 0.2f;
+
+    void SetContents(const std::vector<std::string>& contents, ChoiseType choisetype);
+    // Rows a player can take now: shown, enabled and usable.
+    int optionCount() const;
+    // The third field of a key option as shown: characters 0, 2, 4 … wrapped in white colour tags.
+    static std::string DecorateThird(const std::string& field);
+    // Splits a key option into its three fields; missing fields are empty.
+    static std::vector<std::string> SplitKey(const std::string& text);
+
+    void ReadFields(const engine::TemplateFields& fields) override;
+    void OnTemplateReady() override;
+    void CloseUIBase() override;
 
 private:
-    void Choose(int index);
-    void ClearRows();
+    void SetPlain(const std::vector<std::string>& contents);
+    void SetArrow(const std::vector<std::string>& contents);
+    void SetRows(const std::vector<std::string>& contents, ChoiseType choisetype);
+    void StartAppear();
+    engine::Routine IE_Appear(float seconds);
 
-    std::vector<engine::Ref<engine::SceneObject>> m_rows;
+    engine::RoutineHandle m_appear;
 };
 
 } // namespace game

@@ -414,7 +414,11 @@ void CallManager::CallRelationShipUnlockLinkE2P(int id, const std::string& relat
 void CallManager::SetCharacterLevel(int charaID, int levelID) {
     Record("SetCharacterLevel", charaID, levelID);
     const std::shared_ptr<CharacterBase>* chara = CharacterManager::Instance().characterBases.Find(charaID);
-    if (!chara || !*chara) return;
+    if (!chara || !*chara) {
+        engine::Log::Warning("CallManager: SetCharacterLevel for character " + std::to_string(charaID) +
+                             ", who is not in the table; skipped");
+        return;
+    }
     (*chara)->LoadVersion(levelID);
 }
 void CallManager::CallUnlockBook(int bookid) {
@@ -461,7 +465,7 @@ void CallManager::CallPhoneMessagePopupIn(int characterID, const std::string& da
     PhoneManager& phone = PhoneManager::Instance();
     if (phone.moduleState() != ModuleState::Start) {
         phone.CallMessage(chara, dataName, dataID, false);
-        phone.SetCurrentPhoneBookEntry(chara);
+        if (UIPhoneBook* book = phone.uiphonebook.Get()) book->currentPhoneBookMsg(book->Row(characterID));
     }
     phone.ShowPhoneMsgPopup(chara);
 }

@@ -180,7 +180,7 @@ const EndCase kEnds[] = {
     {"free dialog out only", "%0,D,FreeDialogOut,a%", true, true, "Next()"},
     {"free dialog in, name", "%0,D,FreeDialogIn,a,0,0%", true, true, "CallChatFuncSkipAuto(0,false)"},
     {"free dialog in, picture", "%0,D,FreeDialogIn,403,0,0%", true, true, "Next()"},
-    {"san check", "%0,N,SanCheck,1,3,0,1d6,1d3,20%", true, false, ""},
+    {"san check", "%0,N,SanCheck,1,3,0,1d6,1d3,20%", true, false, "CallChatFuncSkipAuto(0,false)"},
     {"shown skill check", "%0,N,SkillJudgeFailed,1,2,10%", true, false, ""},
     {"silent skill check", "%0,N,SkillJudgeFailed,1,2,10%", false, true, "Next()"},
 };
