@@ -8,6 +8,7 @@
 
 #include "apps/forum/ReadingPlayConditions.h"
 #include "apps/hub/HubPlayConditions.h"
+#include "apps/secondpart/SecondPartPlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -649,6 +650,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterHubPlayConditions();
     RegisterReadingPlayConditions();
     RegisterLobbyPlayConditions();
+    RegisterSecondPartPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {
