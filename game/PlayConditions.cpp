@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "apps/forum/ReadingPlayConditions.h"
 #include "apps/hub/HubPlayConditions.h"
-#include "apps/secondpart/SecondPartPlayConditions.h"
 #include "apps/phone/PhonePlayConditions.h"
+#include "apps/secondpart/SecondPartPlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -649,6 +650,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSettingsState();
     RegisterHubPlayConditions();
     RegisterPhonePlayConditions();
+    RegisterReadingPlayConditions();
     RegisterLobbyPlayConditions();
     RegisterSecondPartPlayConditions();
 }
