@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/hub/HubPlayConditions.h"
+#include "apps/secondpart/SecondPartPlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -647,6 +648,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSettingsState();
     RegisterHubPlayConditions();
     RegisterLobbyPlayConditions();
+    RegisterSecondPartPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {
