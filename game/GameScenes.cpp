@@ -43,6 +43,7 @@ namespace game {
 namespace {
 
 constexpr int kNewGameCanvasOrder = 128; // above the over-mask (125), below the settings (190)
+constexpr int kLoadingCanvasOrder = 200; // above the settings and their dialog
 
 // A screen-space canvas root on the 1920×1080 reference, taking pointer events.
 engine::SceneObject& CreateCanvasRoot(const char* name, int sortingOrder) {
@@ -103,8 +104,10 @@ void BuildGameScene(const CommandLine& options) {
     if (!InputCursor::Instance) engine::SceneObject::Create("InputCursor").AddComponent<InputCursor>();
     BuildCameraRig();
     GameModeChoise* select = BuildNewGameScreen();
-    engine::SceneObject& loading = engine::SceneObject::Create("Loading");
-    // FIXME: the loading overlay has no picture yet; it is only hidden when loading ends.
+    // The loading indicator: shown while the scene loads and by every way out of it (game over, the
+    // title, the endings); hidden when loading ends.
+    engine::SceneObject& loading = CreateCanvasRoot("Loading", kLoadingCanvasOrder);
+    (void)ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/GameMode/UILoading", &loading);
     if (options.debugStart) {
         engine::SceneObject& debug = engine::SceneObject::Create("DebugAutoLoad");
         DebugAutoLoad& autoLoad = debug.AddComponent<DebugAutoLoad>();

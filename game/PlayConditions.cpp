@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "apps/hub/HubPlayConditions.h"
+#include "apps/secondpart/SecondPartPlayConditions.h"
+#include "apps/phone/PhonePlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -646,7 +648,9 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
+    RegisterPhonePlayConditions();
     RegisterLobbyPlayConditions();
+    RegisterSecondPartPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

@@ -105,10 +105,12 @@ bool Application::OpenWindow(const AppConfig& config) {
     s_windowWidth = s_width;
     s_windowHeight = s_height;
     if (!Renderer::Init(s_width, s_height)) return false;
-    // FIXME: windowed frames draw whole. Redrawing only what changed left stale labels on the hub when
-    // its floor changed (texts from the previous layout stayed under the new ones), so the partial
-    // redraw stays off until it redraws a relaid-out hierarchy whole.
-    Renderer::SetPartialRedraw(false);
+    // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
+    if (!config.headless) {
+        Renderer::SetPartialRedraw(Renderer::SwapKeepsFrame([] { SDL_GL_SwapWindow(s_window); }));
+        Log::Info(Renderer::partialRedraw() ? "Application: the swap keeps the frame; redrawing only what changed"
+                                            : "Application: the swap does not keep the frame; drawing frames whole");
+    }
     return true;
 }
 

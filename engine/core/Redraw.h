@@ -13,9 +13,14 @@ class Redraw {
 public:
     static void Mark() { ++s_version; }
     static uint64_t version() { return s_version; }
+    // A first version for an object whose versions stand for what it draws (a texture's pixels, a
+    // material's parameters): apart from every other object's, so one made where a freed one lived
+    // never repeats its versions.
+    static uint64_t FreshVersion() { return s_versionBase += uint64_t{1} << 32; }
 
 private:
     static inline uint64_t s_version = 1;
+    static inline uint64_t s_versionBase = 0;
 };
 
 } // namespace engine

@@ -23,7 +23,9 @@ const std::shared_ptr<Material>& Material::DefaultUI() {
 }
 
 std::shared_ptr<Material> Material::Clone() const {
-    return std::make_shared<Material>(*this);
+    auto copy = std::make_shared<Material>(*this);
+    copy->m_version = Redraw::FreshVersion();
+    return copy;
 }
 
 Material::Property* Material::FindProperty(const std::string& name) {

@@ -81,7 +81,7 @@ private:
     std::string m_name;
     BlendMode m_blend = BlendMode::Alpha;
     std::vector<Property> m_properties;
-    uint64_t m_version = 0;
+    uint64_t m_version = Redraw::FreshVersion();
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -10,13 +11,17 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/VideoFixture.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -244,6 +249,54 @@ TEST_F(RenderGoldenTest, APartialRedrawLeavesTheScreenAsAWholeRedrawWould) {
         redrawWholeAndCompare(step.what);
     }
     EXPECT_FALSE(Renderer::DrawFrame()) << "nothing changed: nothing drawn";
+    Renderer::SetPartialRedraw(false);
+}
+
+// Something drawn after a text that moves the atlas's glyphs while the frame is built (as a text laying
+// out new glyphs does when the atlas grows or starts over): it starts the atlas over once, and puts a
+// glyph first so that the earlier text's glyphs come back elsewhere.
+class AtlasMover final : public Graphic {
+public:
+    mutable bool armed = false;
+    Texture* mainTexture() const override {
+        if (armed) {
+            armed = false;
+            GlyphAtlas& atlas = GlyphAtlas::Shared();
+            atlas.Clear();
+            (void)atlas.Glyph({U'雾', 40, 40, FontStyle::Normal});
+        }
+        return nullptr;
+    }
+};
+
+// The text recorded before the atlas moved is laid out again when it is drawn: the partial frame must
+// show it as a whole redraw from fresh meshes does, and the next unchanged frame must find nothing to draw.
+TEST_F(RenderGoldenTest, APartialRedrawShowsATextRightWhenTheAtlasMovesWhileTheFrameIsBuilt) {
+    if (!Fonts::Primary()) GTEST_SKIP() << "fontconfig finds no Chinese font";
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.2f});
+    SceneObject& labelObject = SceneObject::CreateUI("Label", &canvas.owner());
+    labelObject.rectTransform()->sizeDelta({1600, 400});
+    Text& label = labelObject.AddComponent<Text>();
+    label.fontSize(200);
+    label.text("设置 下一时段");
+    SceneObject& moverObject = SceneObject::CreateUI("Mover", &canvas.owner());
+    moverObject.rectTransform()->sizeDelta({40, 40});
+    AtlasMover& mover = moverObject.AddComponent<AtlasMover>();
+
+    Renderer::SetPartialRedraw(true);
+    ASSERT_TRUE(Renderer::DrawFrame());
+    mover.armed = true;
+    ASSERT_TRUE(Renderer::DrawFrame());
+    ASSERT_FALSE(mover.armed);
+    int w = 0, h = 0;
+    const std::vector<uint8_t> partial = Renderer::ReadScreen(w, h);
+    EXPECT_FALSE(Renderer::DrawFrame()) << "nothing changed since: nothing drawn";
+
+    label.SetVerticesDirty();
+    Renderer::InvalidateScreen();
+    ASSERT_TRUE(Renderer::DrawFrame());
+    EXPECT_TRUE(partial == Renderer::ReadScreen(w, h)) << "the label differs from its fresh mesh";
     Renderer::SetPartialRedraw(false);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/RenderTexture.h"
@@ -148,6 +149,21 @@ ScreenRect FindDamage(Vec2 screen) {
     if (offscreen || sampled) g.damage.Invalidate();
     return g.damage.Compare();
 }
+
+// FindDamage until building the draws changes nothing, so that the draws recorded are the draws then
+// submitted. Building them can change what earlier ones draw: a text laying out new glyphs may grow the
+// atlas, which moves the glyphs of texts already recorded (they lay out again when drawn); the glyphs
+// a build adds are uploaded with a mark too. Every such change marks Redraw. Sets `settled` false, and
+// returns the whole screen, when four builds did not agree.
+ScreenRect FindSettledDamage(Vec2 screen, bool& settled) {
+    for (int pass = 0; pass < 4; ++pass) {
+        const uint64_t before = Redraw::version();
+        const ScreenRect damage = FindDamage(screen);
+        settled = Redraw::version() == before;
+        if (settled) return damage;
+    }
+    return {0, 0, g.width, g.height};
+}
 } // namespace
 
 bool Renderer::Init(int width, int height) {
@@ -189,8 +205,9 @@ bool Renderer::DrawFrame() {
     Canvas::UpdateAllLayouts(screen);
     UpdateScreenTarget();
     g.clip = {};
+    bool settled = false;
     if (g.partial) {
-        const ScreenRect damage = FindDamage(screen);
+        const ScreenRect damage = FindSettledDamage(screen, settled);
         if (damage.empty()) {
             g.stats.drawCalls = g.stats.vertices = 0;
             g.stats.redrawn = {};
@@ -235,7 +252,8 @@ bool Renderer::DrawFrame() {
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
     g.batcher->Clip({});
     g.clip = {};
-    if (g.partial) g.damage.Commit();
+    if (g.partial && settled) g.damage.Commit();
+    if (g.partial && !settled) g.damage.Invalidate(); // what is on the screen is not what was recorded
     PresentScreenTarget();
     g.stats.drawCalls = g.batcher->drawCalls();
     g.stats.vertices = g.batcher->submittedVertices();

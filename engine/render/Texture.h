@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -92,6 +93,10 @@ public:
     static std::shared_ptr<Texture> AdoptGL(uint32_t glId, int width, int height, TextureOptions options);
 
 private:
+    // FromPixels with the rows bottom row first, as GL takes them; `topDown` (may be null) is the same
+    // picture top row first, for the CPU copy.
+    static std::shared_ptr<Texture> FromRowsBottomUp(int width, int height, const uint8_t* bottomUp,
+                                                     const uint8_t* topDown, TextureOptions options);
     void ApplySampling();
 
     int m_width = 0;
@@ -101,7 +106,7 @@ private:
     uint64_t m_generation = 0; // the GL context m_id belongs to
     std::string m_name;
     std::vector<uint8_t> m_pixels;
-    uint64_t m_contentVersion = 0;
+    uint64_t m_contentVersion = Redraw::FreshVersion();
     bool m_opaque = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Redraw.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -46,6 +47,7 @@ void GlyphAtlas::Clear() {
     MarkDirty(0, 0, m_width, m_height);
     if (m_texture) m_retired.push_back(std::move(m_texture));
     ++m_generation;
+    Redraw::Mark(); // texts drawn with the old places lay out again
 }
 
 FontLineMetrics GlyphAtlas::LineMetrics(int size, FontStyle style) {
@@ -133,6 +135,7 @@ bool GlyphAtlas::Grow() {
     RefreshUvs();
     MarkDirty(0, 0, m_width, m_height);
     ++m_generation;
+    Redraw::Mark(); // texts drawn with the old places lay out again
     return true;
 }
 

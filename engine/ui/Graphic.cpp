@@ -49,7 +49,7 @@ Rect Graphic::GetPixelAdjustedRect() const {
 
 const MeshBuilder& Graphic::GetMesh() {
     const Vec2 size = GetPixelAdjustedRect().size();
-    if (m_verticesDirty || size != m_lastRectSize) {
+    if (m_verticesDirty || size != m_lastRectSize || MeshOutdated()) {
         m_lastRectSize = size;
         RebuildMesh();
     }

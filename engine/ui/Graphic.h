@@ -65,6 +65,9 @@ protected:
     void RebuildMesh();
     // Fills `mesh` in local space. The default draws the rect as one white quad in color().
     virtual void OnPopulateMesh(MeshBuilder& mesh);
+    // Whether the mesh was built from state that has changed since, without SetVerticesDirty (GetMesh
+    // then rebuilds it).
+    virtual bool MeshOutdated() const { return false; }
     void OnEnable() override;
     void OnDisable() override;
 

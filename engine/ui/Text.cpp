@@ -111,6 +111,7 @@ const TextLayout& Text::layout() const {
     m_layoutPixelsPerUnit = settings.pixelsPerUnit;
     m_layoutAtlasGeneration = atlas.generation();
     m_layoutDirty = false;
+    ++m_layoutBuilds;
     return m_layout;
 }
 
@@ -132,6 +133,7 @@ Texture* Text::mainTexture() const {
 
 void Text::OnPopulateMesh(MeshBuilder& mesh) {
     const TextLayout& laid = layout();
+    m_meshLayoutBuild = m_layoutBuilds;
     const Color base = color();
     m_meshQuads.clear();
     for (const CharacterQuad& quad : laid.quads) {
@@ -145,10 +147,14 @@ void Text::OnPopulateMesh(MeshBuilder& mesh) {
         mesh.AddQuad(q.corners, q.uvs, q.color.ToRGBA32());
 }
 
+bool Text::MeshOutdated() const {
+    return LayoutStale() || m_meshLayoutBuild != m_layoutBuilds;
+}
+
 void Text::LateUpdate() {
     GlyphAtlas::Shared().ReleaseRetired();
     // A text that is not drawn (a faded-out group) stays stale until it is; mark it once, not every frame.
-    if (!verticesDirty() && LayoutStale()) SetVerticesDirty();
+    if (!verticesDirty() && MeshOutdated()) SetVerticesDirty();
 }
 
 void Text::ReadFields(const TemplateFields& fields) {

@@ -17,7 +17,8 @@ namespace engine {
 // - Colour: characters outside <color> tags take color(); tagged ones take their tag's colour with its
 //   alpha multiplied by color().a, so fading the text fades every run.
 // - The layout is redone only when the text, a layout setting, the rect, the canvas scale or the atlas
-//   changes; colour and visibleCharacters only rebuild the mesh from the kept layout.
+//   changes; colour and visibleCharacters only rebuild the mesh from the kept layout. The mesh is always
+//   built from the current layout, whoever laid it out last (a size query after the atlas moved).
 // - Mesh: one quad per drawn glyph in character order; quad k is vertices 4k to 4k + 3 (bottom-left,
 //   top-left, top-right, bottom-right). characterQuads() describes each quad (its character index among
 //   others), so a subclass (ModifyCharacterQuads) or a mesh effect on the object can move or tint
@@ -61,6 +62,9 @@ protected:
     // Called with the quads about to become the mesh (visible characters only, colours applied); a
     // subclass may move, tint, add or remove quads.
     virtual void ModifyCharacterQuads(std::vector<CharacterQuad>& quads) { (void)quads; }
+    // The mesh was built from another layout than the current one: the layout is stale, or was laid
+    // out again since (by any reader of it, after the atlas moved the glyphs).
+    bool MeshOutdated() const override;
     void LateUpdate() override;
 
 private:
@@ -79,6 +83,8 @@ private:
     mutable uint64_t m_layoutAtlasGeneration = 0;
     mutable Rect m_layoutRect{-1, -1, -1, -1};
     mutable float m_layoutPixelsPerUnit = 0;
+    mutable uint64_t m_layoutBuilds = 0; // layouts built so far
+    uint64_t m_meshLayoutBuild = 0;      // the layout the mesh was built from
     std::vector<CharacterQuad> m_meshQuads;
 };
 

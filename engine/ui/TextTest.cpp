@@ -8,6 +8,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/VideoFixture.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,34 @@ TEST_F(TextTest, MeshIsRebuiltOnlyWhenSomethingChanges) {
     (void)t.GetMesh();
     EXPECT_EQ(t.builds, 4);
     EXPECT_GE(t.characterQuads()[0].corners[0].x, 0.0f);
+}
+
+// A reader of the layout (a layout group asking its size, a second pass over the frame) lays the text out
+// again once the atlas has moved the glyphs; the mesh must follow, or it samples the atlas where other
+// glyphs now are.
+TEST_F(TextTest, AMeshFollowsALayoutReadAgainAfterTheAtlasMovedTheGlyphs) {
+    TiltedText& t = MakeText("设置");
+    (void)t.GetMesh();
+    ASSERT_EQ(t.builds, 1);
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    const uint64_t before = atlas.generation();
+    TiltedText& big = MakeText("", {4000, 4000});
+    big.fontSize(250);
+    std::string ideographs;
+    for (char32_t c = 0x4e00; atlas.generation() == before && c < 0x4e00 + 200; ++c) {
+        ideographs += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
+                       static_cast<char>(0x80 | (c & 0x3f))};
+        big.text(ideographs);
+        (void)big.characterCount();
+    }
+    ASSERT_NE(atlas.generation(), before) << "the atlas neither grew nor started over";
+    ASSERT_EQ(t.characterCount(), 2); // laid out again, against the moved glyphs
+    const MeshBuilder& mesh = t.GetMesh();
+    EXPECT_EQ(t.builds, 2);
+    ASSERT_EQ(mesh.vertexCount(), 8u);
+    for (size_t q = 0; q < 2; ++q)
+        for (size_t v = 0; v < 4; ++v)
+            EXPECT_EQ(mesh.vertices[q * 4 + v].uv, t.layout().quads[q].uvs[v]) << "quad " << q << " corner " << v;
 }
 
 TEST_F(TextTest, CharacterQuadsCanBeChangedBySubclassesAndSeenByMeshEffects) {

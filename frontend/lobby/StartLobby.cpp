@@ -50,6 +50,7 @@ void StartLobby::ReadFields(const engine::TemplateFields& f) {
     f.Bind("waitImage", waitImage);
     f.Bind("invorse", invorse);
     f.Bind("camGO", camGO);
+    f.Bind("world", world);
     f.Bind("continueGame", continueGame);
     f.Bind("allOverLobby", allOverLobby);
     f.Bind("newGame", newGame);
@@ -80,6 +81,7 @@ void StartLobby::Awake() {
     if (ScreenOriResolution.x <= 0 || ScreenOriResolution.y <= 0)
         ScreenOriResolution = engine::Application::screenSize();
     Instance = engine::Ref<StartLobby>(this);
+    WireSavePanel();
     SaveManager& saves = SaveManager::Instance();
     saves.LoadList();
     MyExtension::Init();
@@ -100,6 +102,24 @@ void StartLobby::Awake() {
     filteredDirection = std::make_unique<engine::DirectionFilter>();
     const engine::Vec2 mouse = engine::Input::mousePosition();
     mousePos = {mouse.x, mouse.y, 0};
+}
+
+void StartLobby::WireSavePanel() {
+    UISaveLoad* panel = saveload.Get();
+    if (!panel) return;
+    const engine::Ref<StartLobby> self(this);
+    panel->isInLobby = true;
+    panel->onLobbyStart = [self] {
+        if (StartLobby* lobby = self.Get()) lobby->StartGame();
+    };
+    panel->onLobbyBack = [self] {
+        if (StartLobby* lobby = self.Get()) lobby->BTN_OpenLobby();
+    };
+    // A slot deleted in the panel may have been the automatic save.
+    panel->onLobbyClosed = [self] {
+        StartLobby* lobby = self.Get();
+        if (engine::Button* entry = lobby ? lobby->continueGame.Get() : nullptr) entry->interactable(SlotReads(0));
+    };
 }
 
 void StartLobby::OnEnable() {
@@ -123,6 +143,7 @@ void StartLobby::ResetIdle() {
         if (image->enabled()) image->enabled(false);
     SetImageAlpha(waitImage, 0.0f);
     SetImageAlpha(invorse, 0.0f);
+    if (engine::SceneObject* layers = world.Get(); layers && !layers->activeSelf()) layers->SetActive(true);
 }
 
 void StartLobby::Update() {
@@ -133,8 +154,11 @@ void StartLobby::Update() {
         if (mouseTime > kIdleStart) {
             if (engine::Image* image = waitImage.Get())
                 if (!image->enabled()) image->enabled(true);
-            SetImageAlpha(waitImage, std::min(mouseTime - kIdleStart, 1.0f));
+            const float shown = std::min(mouseTime - kIdleStart, 1.0f);
+            SetImageAlpha(waitImage, shown);
             SetImageAlpha(invorse, std::min((mouseTime - kIdleStart) * 0.5f, 1.0f));
+            if (engine::SceneObject* layers = world.Get(); layers && shown >= 1.0f && layers->activeSelf())
+                layers->SetActive(false);
         }
     } else {
         ResetIdle();
@@ -146,10 +170,7 @@ void StartLobby::Update() {
         if (value.x != 0 || value.y != 0 || device.AnyButtonWasPressed()) ResetIdle();
     }
     if (engine::Input::GetMouseButtonDown(1)) {
-        if (UISaveLoad* panel = saveload.Get(); panel && panel->owner().activeInHierarchy()) {
-            // FIXME: the lobby's save panel has no close action yet; the menu is shown again.
-            BTN_OpenLobby();
-        }
+        if (UISaveLoad* panel = saveload.Get(); panel && panel->owner().activeInHierarchy()) panel->BTN_LobbyQuite();
         if (UIGameSettingLobby* panel = gameSetting.Get(); panel && panel->owner().activeInHierarchy())
             panel->BTN_Close();
     }
@@ -169,9 +190,10 @@ void StartLobby::BTN_OpenSetting() {
 }
 
 void StartLobby::BTN_OpenLoad() {
-    // FIXME: the lobby has no save panel yet; 读取存档 does nothing.
-    if (!saveload) return;
+    UISaveLoad* panel = saveload.Get();
+    if (!panel) return;
     BTN_CloseLobby();
+    panel->OpenUIBase(SaveLoadType::load);
 }
 
 void StartLobby::EnterSave(const std::string& name) {

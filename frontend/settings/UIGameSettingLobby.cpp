@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/sound/SoundManager.h"
 #include "frontend/lobby/StartLobby.h"
+#include "frontend/settings/ButtonsManagerGameSetting.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "frontend/settings/SettingRows.h"
 
@@ -152,6 +153,9 @@ void UIGameSettingLobby::OnTemplateReady() {
         {viewBFMVolume.Get(), &UIGameSettingLobby::Slider_BGMVolume}};
     for (const auto& [slider, handler] : sliders)
         if (slider) slider->onValueChanged += [this, handler, slider](float) { (this->*handler)(*slider); };
+    // The panel's pad cancel closes it, as its close control does.
+    if (auto* navigator = owner().GetComponent<ButtonsManagerGameSettingLobby>())
+        navigator->cancleEvent += [this] { BTN_Close(); };
     RegisterMethod("BTN_Open", [this] { BTN_Open(); });
     RegisterMethod("BTN_Close", [this] { BTN_Close(); });
 }

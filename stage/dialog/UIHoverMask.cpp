@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "framework/input/InputCenter.h"
+#include "framework/modules/EngineManager.h"
 #include "framework/modules/GameManager.h"
 #include "frontend/settings/GameSettingManager.h"
 
@@ -114,7 +115,8 @@ void UIHoverMask::OpenSetting() {
 
 void UIHoverMask::GameOver(int result) {
     if (result == 0) {
-        // FIXME: no loading cover shows first (the engine manager has none).
+        if (EngineManager* engineManager = EngineManager::Instance.Get())
+            if (engine::SceneObject* loading = engineManager->Loading.Get()) loading->SetActive(true);
         GameManager::Instance().GameOver(1);
         return;
     }

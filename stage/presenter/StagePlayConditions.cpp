@@ -50,6 +50,21 @@ void RegisterStagePlayConditions() {
         if (!stage) return PlayValue::Unavailable("no stage");
         return PlayValue::Of(stage->CloseUpCount());
     });
+    PlayConditions::RegisterFamily(
+        "stage.filter.", "",
+        [](std::string_view key) {
+            const UIChatExpression* stage = Stage();
+            if (!stage) return PlayValue::Unavailable("no stage");
+            return PlayValue::Of(stage->filtersState.GetValue(std::string(key)));
+        },
+        [](std::string_view key, std::string& why) {
+            const size_t bar = key.find('|');
+            if (bar != std::string_view::npos && bar > 0 && ParseWholeNumber(std::string(key.substr(0, bar))) &&
+                bar + 1 < key.size())
+                return true;
+            why = "a filter is named layer|name, not '" + std::string(key) + "'";
+            return false;
+        });
     PlayConditions::Register("camera.move", [] {
         if (!CameraManager::HasInstance()) return PlayValue::Unavailable("no camera rig");
         return PlayValue::Of(CameraManager::Instance().RememberedMove());

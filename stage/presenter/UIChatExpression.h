@@ -175,6 +175,9 @@ public:
 
     void SetFilter(int layerID, const std::string& code, const std::string& paramContent);
     void ResetFilter(int layerID, float duration);
+    // The stage reset at the end of a chat: every layer reset at once, and the overlays "Illusion" and
+    // "Blood", which a reset leaves and which never hide themselves, hidden as well.
+    void ResetAllFilters();
     // The wait a FilterChange instruction returns, in ms (0 for a text that does not read).
     int GetFilterTime(const std::string& code, const std::string& paramContent);
     // The background blur of observation: shown and tweened to `value` over 0.5 s; 0 tweens it away

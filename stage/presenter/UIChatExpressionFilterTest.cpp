@@ -222,6 +222,21 @@ TEST_F(StageFilterTest, ATextThatDoesNotReadAppliesNothing) {
     EXPECT_TRUE(InState("7|Mask")) << "a layer beyond 3 is never reset";
 }
 
+// The overlays outlive their layer's reset, but not the end of the chat.
+TEST_F(StageFilterTest, TheEndOfAChatHidesEveryFilter) {
+    Stage().SetFilter(2, "Blood", "");
+    Stage().SetFilter(3, "Illusion", "");
+    Stage().SetFilter(1, "Blur", "8");
+    Stage().SetFilter(3, "Mask", "000000FF-0");
+    StepSeconds(0.6);
+    ChatManager::Instance().ClearExpression(false);
+    engine::Tweens::KillAll(); // nothing a reset does waits for a tween
+    StepFrames(1);
+    for (auto [layer, name] : {std::pair{2, "Blood"}, {3, "Illusion"}, {1, "Blur"}, {3, "Mask"}})
+        EXPECT_FALSE(Shown(layer, name)) << layer << "|" << name;
+    EXPECT_TRUE(Stage().filtersState.empty());
+}
+
 TEST_F(StageFilterTest, MemoryJittersTheStageAndPutsItBackOnReset) {
     engine::RectTransform* backgrounds = Stage().backGround1Root.Get()->rectTransform();
     engine::RectTransform* characters = Stage().expressionsRoot.Get()->rectTransform();

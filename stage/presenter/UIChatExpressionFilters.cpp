@@ -120,6 +120,12 @@ engine::Tween& FadeAmount(engine::Image& image, const char* parameter, float end
     return engine::Tweens::MaterialFloat(image, parameter, end, seconds);
 }
 
+// A reset over no time takes effect at once, so that nothing (a kill of every tween) leaves a filter
+// shown at its old value.
+void Settle(engine::Tween& tween, float duration) {
+    if (duration <= 0.0f) tween.Complete();
+}
+
 } // namespace
 
 engine::SceneObject* UIChatExpression::FilterParent(int layerID) const {
@@ -328,11 +334,11 @@ void UIChatExpression::ResetFilter(int layerID, float duration) {
         if (name == "Mask" || name == "Fill") {
             if (!image) continue;
             engine::Tweens::Kill(*image);
-            engine::Tweens::ColorTo(*image, kClearWhite, duration).OnComplete([ref] { Hide(ref); });
+            Settle(engine::Tweens::ColorTo(*image, kClearWhite, duration).OnComplete([ref] { Hide(ref); }), duration);
         } else if (name == "Blur") {
             if (!image) continue;
             engine::Tweens::Kill(*image);
-            FadeAmount(*image, "_Size", 0, duration).OnComplete([ref] { Hide(ref); });
+            Settle(FadeAmount(*image, "_Size", 0, duration).OnComplete([ref] { Hide(ref); }), duration);
         } else if (name == "Memory") {
             if (FilterMemory* memory = filter->GetComponent<FilterMemory>()) memory->ClearTargets();
             filter->SetActive(false);
@@ -341,12 +347,21 @@ void UIChatExpression::ResetFilter(int layerID, float duration) {
         } else if (name == "Hole" || name == "Openeye" || name == "Movie" || name == "RGBOffset") {
             if (!image) continue;
             engine::Tweens::Kill(*image);
-            FadeAmount(*image, name == "RGBOffset" ? "_Offset" : "_Amount", 0, duration).OnComplete([ref] {
+            Settle(FadeAmount(*image, name == "RGBOffset" ? "_Offset" : "_Amount", 0, duration).OnComplete([ref] {
                 Hide(ref);
-            });
+            }),
+                   duration);
         }
     }
     dic->Clear();
+}
+
+void UIChatExpression::ResetAllFilters() {
+    for (int layer = 1; layer <= 3; ++layer) {
+        ResetFilter(layer, 0);
+        for (const char* overlay : {"Illusion", "Blood"})
+            if (engine::SceneObject* filter = FilterObject(layer, overlay)) filter->SetActive(false);
+    }
 }
 
 engine::Routine UIChatExpression::IE_CloseFilter(engine::Ref<engine::SceneObject> go, float time) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -153,6 +154,50 @@ TEST_F(BackGroundEventTest, AFadeLoopDarkensRunsItsActionAndClearsOutlivingItsTe
         }
     }
     EXPECT_EQ(*hooks, (std::vector<std::string>{"Dark", "swap"}));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// What a load does with the stage's saved parts, in its order: filters, backgrounds, then the events
+// (first, then second), the warm-up being the last one's time.
+TEST_F(BackGroundEventTest, ALoadReplaysBothEventsAndShowsTheFilters) {
+    Stage().SetFilter(3, "Mask", "00000088-0");
+    Stage().SetFilter(2, "Blur", "8");
+    Stage().SetFilter(3, "Duang", ""); // forgets itself: not saved
+    Stage().eventid = 0;
+    Stage().eventid2 = 2;
+    StepSeconds(0.6);
+    const engine::OrderedMap<std::string, std::string> filters = Stage().filtersState;
+    const engine::OrderedMap<int, std::string> backgrounds = Stage().GetBackgrounds();
+    const int eventid = Stage().eventid, eventid2 = Stage().eventid2;
+    EXPECT_EQ(filters.size(), 2u);
+
+    ChatManager::Instance().ClearExpression(false);
+    engine::Tweens::KillAll();
+    StepFrames(1);
+    ASSERT_FALSE(Stage().FilterObject(3, "Mask")->activeSelf());
+    hooks->clear();
+
+    Stage().SetFilter(filters);
+    Stage().SetBackGrounds(backgrounds);
+    ASSERT_EQ(Stage().currentBackground(), 14);
+    ChatBackGroundModule* module = Stage().bg1Module.Get();
+    ASSERT_TRUE(module && module->backGroundEvent.Get() == scene) << "the pooled template keeps its script";
+    int warmUp = 0;
+    for (int replay : {eventid, eventid2}) {
+        Stage().ChatBGEventListener(replay);
+        warmUp = Stage().ChatBGEventTime(replay);
+    }
+    StepSeconds(0.6);
+    EXPECT_EQ(*hooks, (std::vector<std::string>{"Lamp", "Dark", "swap"}));
+    EXPECT_EQ(warmUp, 500) << "the second event's time";
+    EXPECT_EQ(Stage().eventid, 5) << "the replayed entry's own number";
+    EXPECT_TRUE(Stage().FilterObject(3, "Mask")->activeSelf());
+    EXPECT_NEAR(Stage().FilterObject(2, "Blur")->GetComponent<engine::Image>()->material()->GetFloat("_Size"), 8, 0.1f);
 }
 
 } // namespace

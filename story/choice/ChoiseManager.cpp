@@ -331,9 +331,12 @@ void ChoiseManager::ReplyChoise(int i, ChoiseType choiseType) {
         CloseScreen(uiBBSChoise);
         return;
     case ChoiseType::Phone:
-        // FIXME: the answer does not reach the phone: the phone has no reply choices yet.
-        if (PhoneManager::HasInstance()) PhoneManager::Instance().OpenModule();
         CloseScreen(uiPhoneChoise);
+        if (PhoneManager::HasInstance()) {
+            PhoneManager& phone = PhoneManager::Instance();
+            phone.SelectChoise(i);
+            phone.SetModuleState(ModuleState::Start); // back from the pause the panel set, screens untouched
+        }
         return;
     case ChoiseType::Observe:
         ReplyObserve(i);
