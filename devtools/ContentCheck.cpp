@@ -1,5 +1,6 @@
 // Cross-reference checks of the shipped content: every name and line that one table gives for another
 // must exist, so a broken reference fails the build instead of a scene at play time.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -33,6 +34,14 @@ public:
                 m_chats[name].insert(line.id());
         for (const Calendars& day : content.Fixed<Calendars>())
             m_days.insert(day.id());
+        const auto attributes = content.All<CharacterAttribute>();
+        for (const Characters& c : content.Fixed<Characters>()) {
+            m_characters.insert(c.id());
+            const auto table = attributes.find("CharacterAttri_" + c.attridataname());
+            if (c.attridataname().empty() || table == attributes.end()) continue;
+            for (const CharacterAttribute& row : table->second)
+                m_attributes[c.id()][row.id()] = row.orivalue();
+        }
     }
 
     void Run(const std::string& contentDir) {
@@ -84,8 +93,117 @@ private:
                 if (line.talker() > 0 && !characters.count(line.talker()))
                     Error(where + ": field Talker: no character " + std::to_string(line.talker()));
                 CheckInstructions(where, line.content());
+                CheckChecks(where, line.content(), ids);
+                CheckOptions(where, line, lines);
             }
         }
+    }
+
+    // The instructions of a content text, split into their comma-separated parts.
+    static std::vector<std::vector<std::string>> Instructions(const std::string& content) {
+        std::vector<std::vector<std::string>> out;
+        for (size_t open = content.find('%'); open != std::string::npos;) {
+            const size_t close = content.find('%', open + 1);
+            if (close == std::string::npos) break;
+            const std::string body = content.substr(open + 1, close - open - 1);
+            std::vector<std::string> parts;
+            for (size_t from = 0;;) {
+                const size_t comma = body.find(',', from);
+                parts.push_back(body.substr(from, comma - from));
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
+            out.push_back(std::move(parts));
+            open = content.find('%', close + 1);
+        }
+        return out;
+    }
+
+    static bool WholeNumber(const std::string& text, int& value) {
+        const std::string digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        value = std::stoi(text);
+        return true;
+    }
+
+    // Skill and sanity checks: the character exists, a skill check's attribute holds a whole number, and
+    // every line the check can jump to is in the table.
+    void CheckChecks(const std::string& where, const std::string& content, const std::set<int>& ids) {
+        struct Form {
+            const char* word;
+            size_t fields;             // after the word
+            std::vector<size_t> jumps; // field indexes (after the word) of jump lines
+            bool skill;
+        };
+        static const Form kForms[] = {
+            {"SkillJudgeRandom", 5, {2, 3, 4}, true},
+            {"SkillJudgeSuccess", 4, {3}, true},
+            {"SkillJudgeFailed", 3, {2}, true},
+            {"SkillJudgeBigFailed", 5, {3}, true},
+            {"SanCheck", 6, {}, false},
+        };
+        for (const std::vector<std::string>& parts : Instructions(content)) {
+            if (parts.size() < 3) continue;
+            for (const Form& form : kForms) {
+                if (parts[2] != form.word) continue;
+                const std::string what = std::string(": field Content: ") + form.word + ": ";
+                if (parts.size() != form.fields + 3) {
+                    Error(where + what + "takes " + std::to_string(form.fields) + " arguments");
+                    break;
+                }
+                int character = 0;
+                int skill = 0;
+                if (!WholeNumber(parts[3], character) || !m_characters.count(character)) {
+                    Error(where + what + "no character " + parts[3]);
+                    break;
+                }
+                if (form.skill) {
+                    const auto table = m_attributes.find(character);
+                    const auto row = WholeNumber(parts[4], skill) && table != m_attributes.end()
+                                         ? table->second.find(skill)
+                                         : std::map<int, std::string>::const_iterator{};
+                    int value = 0;
+                    if (table == m_attributes.end() || row == table->second.end())
+                        Error(where + what + "character " + parts[3] + " has no attribute " + parts[4]);
+                    else if (!WholeNumber(row->second, value))
+                        Error(where + what + "attribute " + parts[4] + " of character " + parts[3] +
+                              " is not a whole number ('" + row->second + "')");
+                }
+                for (size_t field : form.jumps) {
+                    int line = 0;
+                    if (!WholeNumber(parts[3 + field], line) || !ids.count(line))
+                        Error(where + what + "no line " + parts[3 + field] + " in this table to jump to");
+                }
+                break;
+            }
+        }
+    }
+
+    // Choice lines: an arrow choice (an option holding an arrow) has four options, one per direction; a
+    // key option written with "$" has its three fields.
+    void CheckOptions(const std::string& where, const ChatBase& line, const std::vector<ChatBase>& lines) {
+        if (line.selectids_size() == 0) return;
+        const auto text = [&](int id) -> const ChatBase* {
+            for (const ChatBase& l : lines)
+                if (l.id() == id) return &l;
+            return nullptr;
+        };
+        bool arrows = false;
+        for (int id : line.selectids()) {
+            const ChatBase* option = text(id);
+            if (!option) continue;
+            const std::string& content = option->content();
+            for (const char* arrow : {"←", "↑", "→", "↓"})
+                if (content.find(arrow) != std::string::npos) arrows = true;
+            const size_t dollars = std::count(content.begin(), content.end(), '$');
+            if (line.chattype() == "KeySelect" && dollars != 0 && dollars != 2)
+                Error(where + ": field SelectIDs: key option " + std::to_string(id) +
+                      " needs three '$'-separated fields (title$answer$third)");
+        }
+        if (arrows && line.chattype() != "KeySelect" && line.selectids_size() != 4)
+            Error(where + ": field SelectIDs: an arrow choice has four options (up, right, down, left), not " +
+                  std::to_string(line.selectids_size()));
     }
 
     // Instructions sit between percent signs: channel, letter, command word, arguments.
@@ -353,6 +471,8 @@ private:
     std::vector<std::string>& m_errors;
     ChatIndex m_chats;
     std::set<int> m_days;
+    std::set<int> m_characters;
+    std::map<int, std::map<int, std::string>> m_attributes; // character -> attribute -> starting value
 };
 
 } // namespace

@@ -136,6 +136,51 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
+// Checks name a character, a whole-number attribute and lines of their table; arrow choices have four
+// options and "$" key options three fields.
+TEST(DataTool, CheckReportsBrokenChecksAndChoices) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    };
+    write("data/Characters/Characters.json", R"([{"ID":0,"AttriDataName":"A"}])");
+    write("data/CharacterAttribute/CharacterAttri_A.json", R"([{"ID":44,"OriValue":"60"},{"ID":5,"OriValue":"高"}])");
+    write("data/ChatBase/C.json",
+          R"([{"ID":1,"NextID":-1,"Content":"%0,N,SkillJudgeRandom,0,44,2,3,19%"},)"
+          R"({"ID":2,"NextID":-1,"Content":"%0,N,SkillJudgeFailed,7,44,3%"},)"
+          R"({"ID":3,"NextID":-1,"Content":"%0,N,SkillJudgeSuccess,0,5,1,2%"},)"
+          R"({"ID":4,"NextID":-1,"Content":"%0,N,SkillJudgeBigFailed,0,99,96,2,落水%"},)"
+          R"({"ID":5,"NextID":-1,"Content":"%0,N,SanCheck,0,65,0,1,1D6%%0,N,SanCheck,0,65,1,1,1D6,1%"},)"
+          R"({"ID":6,"NextID":-1,"ChatType":"Select","SelectIDs":[7,8,9]},)"
+          R"({"ID":7,"NextID":-1,"Content":"↑ 灯"},{"ID":8,"NextID":-1,"Content":"水"},{"ID":9,"NextID":-1},)"
+          R"({"ID":10,"NextID":-1,"ChatType":"KeySelect","SelectIDs":[11,12,13]},)"
+          R"({"ID":11,"NextID":-1,"Content":"a$b"},{"ID":12,"NextID":-1,"Content":"a$b$"},)"
+          R"({"ID":13,"NextID":-1,"Content":"↑ 答"}])");
+    write("Sound/BGM.json", "{}");
+    write("Sound/SFX.json", "{}");
+
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> expected = {
+        "(ID 1): field Content: SkillJudgeRandom: no line 19 in this table to jump to",
+        "(ID 2): field Content: SkillJudgeFailed: no character 7",
+        "(ID 3): field Content: SkillJudgeSuccess: attribute 5 of character 0 is not a whole number",
+        "(ID 4): field Content: SkillJudgeBigFailed: character 0 has no attribute 99",
+        "(ID 5): field Content: SanCheck: takes 6 arguments",
+        "(ID 6): field SelectIDs: an arrow choice has four options (up, right, down, left), not 3",
+        "(ID 10): field SelectIDs: key option 11 needs three '$'-separated fields",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
 TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
     const std::string harbour = Placeholders::MakeWav({"Sound/BGM/A.wav", "BGM_Harbor", true});
     const std::string night = Placeholders::MakeWav({"Sound/BGM/B.wav", "BGM_Night", true});

@@ -23,6 +23,7 @@
 #include "stage/chat/UIChat.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/presenter/UIChatExpression.h"
+#include "story/choice/ButtonsManagerNormalChoise.h"
 #include "story/choice/ObserveManager.h"
 #include "story/choice/UIChoiseItem.h"
 #include "story/script/CallManager.h"
@@ -71,15 +72,13 @@ UIChat* ChatScreen() {
     return ChatManager::HasInstance() ? ChatManager::Instance().uichat.Get() : nullptr;
 }
 
-// Skip and auto off with both mode buttons released: a button under the pointer would otherwise keep
-// showing (and toggling from) a mode that is no longer on.
-void StopSkipAuto() {
+} // namespace
+
+void ChoiseManager::StopSkipAuto() {
     CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, false);
     if (UIChat* screen = ChatScreen())
         if (ChatBtnHoverShow* row = screen->btnhover.Get()) row->ReleaseModeButtons();
 }
-
-} // namespace
 
 void ChoiseManager::Init(ModuleType type) {
     ModuleBase::Init(type);
@@ -141,7 +140,10 @@ std::optional<ChoiseType> ChoiseManager::OpenKind() const {
 bool ChoiseManager::RowsReady() const {
     const std::optional<ChoiseType> kind = OpenKind();
     const UIChoise* screen = kind ? Screen(*kind) : nullptr;
-    return screen && screen->optionCount() > 0;
+    if (!screen || screen->optionCount() == 0) return false;
+    // The pad answers the plain and arrow screens only once they have appeared.
+    const auto* pad = dynamic_cast<const ButtonsManagerNormalChoise*>(screen->buttonManagers.Get());
+    return !pad || pad->btnState;
 }
 
 std::vector<std::string> ChoiseManager::OptionTexts(ChoiseType& type,
@@ -591,7 +593,7 @@ void ChoiseManager::SanCheck(int characterid, int san, bool resultSan, const std
         chat.PauseChat(false, true);
         return;
     }
-    CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, false);
+    StopSkipAuto();
     if (UIViewer* base = uiviewerBase.Get()) base->SetLayerOrder(kCheckLayer);
     UIChoiseSanCheck* screen = uiSancheck.Get();
     if (!screen) return;

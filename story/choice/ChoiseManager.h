@@ -94,6 +94,9 @@ public:
     void SanCheck(int characterid, int san, bool resultSan, const std::string& xdy1, const std::string& xdy2,
                   int result);
 
+    // Skip and auto off with both mode buttons released: a button under the pointer would otherwise
+    // keep showing (and toggling from) a mode that is no longer on.
+    static void StopSkipAuto();
     // The screen of a kind, or nullptr.
     UIChoise* Screen(ChoiseType type) const;
     // The display texts of the options, as GetChoise builds them; `type` becomes ChatNormal2 when a
@@ -105,7 +108,8 @@ public:
     // The kind of the choice on screen now (the last one offered and not yet answered or closed), or
     // none: what a play script reads.
     std::optional<ChoiseType> OpenKind() const;
-    // Whether the open choice's rows take clicks now.
+    // Whether the open choice takes input now: its rows take clicks, and the pad answers (the plain and
+    // arrow screens listen to it once they have appeared).
     bool RowsReady() const;
 
 private:

@@ -276,8 +276,7 @@ void UIChoiseJudge::ReturnResult(int nextChatNum) {
 void UIChoiseJudge::Back(int nextChatNum) {
     CloseUIBase();
     SetStageShown(true);
-    if (GameSettingManager::Instance().secoundContent())
-        CallManager::Instance().CallChatFuncSkipAuto(ChatState::Null, false);
+    if (GameSettingManager::Instance().secoundContent()) ChoiseManager::StopSkipAuto();
     if (ChoiseManager::HasInstance())
         if (UIViewer* base = ChoiseManager::Instance().uiviewerBase.Get()) base->SetLayerOrder(kChatLayer);
     ChatManager& chat = ChatManager::Instance();
