@@ -112,6 +112,28 @@ SpriteBatcher::~SpriteBatcher() {
     if (m_vao) glDeleteVertexArrays(1, &m_vao);
     if (m_vbo) glDeleteBuffers(1, &m_vbo);
     if (m_ibo) glDeleteBuffers(1, &m_ibo);
+    DeleteChain();
+}
+
+void SpriteBatcher::DeleteChain() {
+    if (m_chainCount > 0) glDeleteFramebuffers(m_chainCount, m_chainFbos);
+    m_chainCount = 0;
+}
+
+void SpriteBatcher::MakeChain(RenderTexture& grab) {
+    DeleteChain();
+    const GLuint tex = grab.texture()->glId();
+    glBindTexture(GL_TEXTURE_2D, tex);
+    int levels = 0;
+    for (int w = grab.width() / 2, h = grab.height() / 2; levels < kChainLevels && w >= 1 && h >= 1; w /= 2, h /= 2)
+        glTexImage2D(GL_TEXTURE_2D, ++levels, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    glGenFramebuffers(levels, m_chainFbos);
+    for (int level = 1; level <= levels; ++level) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_chainFbos[level - 1]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, level);
+    }
+    m_chainCount = levels;
 }
 
 // Everything of a draw's state that reaches its pixels, hashed (the texture and materials by identity and
@@ -333,9 +355,10 @@ void SpriteBatcher::GrabBehind(bool chain) {
             return;
         }
         glBindTexture(GL_TEXTURE_2D, grab->texture()->glId());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, chain ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, chain ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (chain) MakeChain(*grab);
     }
     // The copy covers the whole viewport whatever the draw's scissor.
     glDisable(GL_SCISSOR_TEST);
@@ -343,11 +366,15 @@ void SpriteBatcher::GrabBehind(bool chain) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, grab->framebuffer());
     glBlitFramebuffer(viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3], 0, 0, width,
                       height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    if (chain) {
-        glBindTexture(GL_TEXTURE_2D, grab->texture()->glId());
-        glGenerateMipmap(GL_TEXTURE_2D);
+    // Each level is a linear blit of the one above (cheaper on a software rasterizer than
+    // glGenerateMipmap, which it does on the calling thread).
+    for (int level = 1; chain && level <= m_chainCount; ++level) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, level == 1 ? grab->framebuffer() : m_chainFbos[level - 2]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_chainFbos[level - 1]);
+        const int w = std::max(width >> (level - 1), 1), h = std::max(height >> (level - 1), 1);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, std::max(w / 2, 1), std::max(h / 2, 1), GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     std::copy(viewport, viewport + 4, m_grabRect);
     m_grabbed = chain ? 1 : 0;
 }

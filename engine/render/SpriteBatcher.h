@@ -106,6 +106,9 @@ private:
     void EnsureBuffers();
     // Copies the bound target's viewport into the grab texture of `chain` (half size with mipmaps) or not.
     void GrabBehind(bool chain);
+    // Gives the chain's new copy its mip levels and a framebuffer on each.
+    void MakeChain(RenderTexture& grab);
+    void DeleteChain();
 
     Mat4 m_viewProjection;
     std::vector<UIVertex> m_vertices;
@@ -123,6 +126,10 @@ private:
     bool m_sampledBehind = false;
     // The copies of what is behind (sharp, chain) and the viewport they were taken of.
     std::shared_ptr<RenderTexture> m_grab[2];
+    // Framebuffers on mip levels 1.. of the chain's copy, each filled by a blit from the level above.
+    static constexpr int kChainLevels = 5;
+    uint32_t m_chainFbos[kChainLevels] = {};
+    int m_chainCount = 0;
     int m_grabRect[4] = {0, 0, 1, 1};
     int m_grabbed = -1; // which copy the next sampling draw reads
 };

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLayer.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TempFolder.h"
 #include "framework/data/PoolManager.h"
 #include "framework/data/ResourceManager.h"
@@ -21,8 +23,15 @@
 #include "game/GameScenes.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/dialog/DialogManager.h"
 
 namespace {
+
+double WallMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double ThreadCpuMs() {
     timespec t{};
@@ -32,12 +41,12 @@ double ThreadCpuMs() {
 
 // The shipped install folder beside the benchmark, a writable copy of its data, the camera rig, a
 // background pool and the chat module with a line of 60 characters that types for 12 s.
-bool BootStage(engine::testing::TempFolder& writable) {
+bool BootStage(engine::testing::TempFolder& writable, int width = 1280, int height = 720) {
     engine::AppConfig config;
     config.headless = true;
     config.audio = false;
-    config.width = 1280;
-    config.height = 720;
+    config.width = width;
+    config.height = height;
     if (!engine::Application::Init(config)) return false;
     engine::Log::SetEcho(false);
     char* base = SDL_GetBasePath();
@@ -82,6 +91,7 @@ bool BootStage(engine::testing::TempFolder& writable) {
 }
 
 void ShutDownStage() {
+    game::DialogManager::Clear();
     game::ChatManager::Clear();
     game::CameraManager::Clear();
     game::EngineManager::Instance.Reset();
@@ -162,5 +172,118 @@ void BM_StageBackgroundChangeFromPool(benchmark::State& state) {
     ShutDownStage();
 }
 BENCHMARK(BM_StageBackgroundChangeFromPool)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The filters' busiest frame at 1920×1080: a layer-1 blur of 8 over the chat box (the hover screen, so it
+// reads the stage and the box), a layer-3 mask, two characters and a line typing. median_ms counts the
+// main thread's CPU per frame (frame building and draw submission); driver_ms the whole frame until the
+// software rasterizer has finished it (glFinish), wall clock.
+void BM_StageFilterFrame(benchmark::State& state) {
+    engine::testing::TempFolder writable;
+    if (!BootStage(writable, 1920, 1080)) {
+        state.SkipWithError("no video or no stage");
+        return;
+    }
+    game::DialogManager::Instance().Init(game::ModuleType::Dialog);
+    game::UIChatExpression& stage = *game::ChatManager::Instance().uichatExpression.Get();
+    const auto drawing = engine::Application::onFrameDrawn.Subscribe([] {});
+    stage.ChatBGChange(14);
+    stage.CharaExpMoveIn("2-1", -1, 1, 0, 0);
+    stage.CharaExpMoveIn("3-1", -1, 3, 1, 0);
+    if (state.range(0)) stage.SetFilter(1, "Blur", "8-0");
+    stage.SetFilter(3, "Mask", "00000066-0");
+    for (int i = 0; i < 60; ++i)
+        engine::Application::RunFrame();
+    game::ChatManager::Instance().StartChat(game::ChatType::Conversation, "Bench", 1);
+    engine::Application::RunFrame();
+    std::vector<double> cpu, whole;
+    cpu.reserve(300);
+    whole.reserve(300);
+    for (auto _ : state) {
+        for (int i = 0; i < 300; ++i) {
+            const double wall = WallMs();
+            const double start = ThreadCpuMs();
+            engine::Application::RunFrame();
+            cpu.push_back(ThreadCpuMs() - start);
+            glFinish();
+            whole.push_back(WallMs() - wall);
+        }
+    }
+    const engine::SceneObject* blur = stage.FilterObject(1, "Blur");
+    if (state.range(0) && (!blur || !blur->activeInHierarchy())) state.SkipWithError("the blur is not shown");
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(whole.begin(), whole.end());
+    state.counters["median_ms"] = cpu[cpu.size() / 2];
+    state.counters["p99_ms"] = cpu[cpu.size() * 99 / 100];
+    state.counters["driver_ms"] = whole[whole.size() / 2];
+    engine::Application::onFrameDrawn.Unsubscribe(drawing);
+    ShutDownStage();
+}
+// Argument 1 with the blur, 0 without it (the same frame, for what the blur adds).
+BENCHMARK(BM_StageFilterFrame)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A mask shown and reset again, over and over: the allocations beyond the two tweens each pair starts.
+void BM_StageFilterChangeAndReset(benchmark::State& state) {
+    engine::testing::TempFolder writable;
+    if (!BootStage(writable)) {
+        state.SkipWithError("no video or no stage");
+        return;
+    }
+    game::UIChatExpression& stage = *game::ChatManager::Instance().uichatExpression.Get();
+    const char* texts[] = {"000000FF-300", "00000088-300"};
+    for (int i = 0; i < 4; ++i) { // the state map and the layer's map reach their size
+        stage.SetFilter(3, "Mask", texts[i % 2]);
+        stage.ResetFilter(3, 0.2f);
+        engine::Application::RunFrame();
+    }
+    size_t allocations = 0;
+    int pairs = 0;
+    for (auto _ : state) {
+        const size_t before = engine::testing::AllocationCount();
+        stage.SetFilter(3, "Mask", texts[pairs % 2]);
+        stage.ResetFilter(3, 0.2f);
+        allocations += engine::testing::AllocationCount() - before;
+        ++pairs;
+        state.PauseTiming();
+        engine::Application::RunFrame();
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_pair"] = static_cast<double>(allocations) / pairs;
+    ShutDownStage();
+}
+BENCHMARK(BM_StageFilterChangeAndReset)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// Building the stage's parts of a save (filters, both background slots, four characters).
+void BM_StageSaveParts(benchmark::State& state) {
+    engine::testing::TempFolder writable;
+    if (!BootStage(writable)) {
+        state.SkipWithError("no video or no stage");
+        return;
+    }
+    game::UIChatExpression& stage = *game::ChatManager::Instance().uichatExpression.Get();
+    stage.ChatBGChange(14);
+    stage.ChatBGChangeCrossScroll(0.5f, 22.5f, 15, 0);
+    for (const char* id : {"2-1", "3-1", "4-1", "1-2"})
+        stage.CharaExpMoveIn(id, -1, id[0] - '0', 0, 0);
+    stage.SetFilter(3, "Mask", "00000066-0");
+    stage.SetFilter(2, "Blur", "8");
+    for (int i = 0; i < 40; ++i)
+        engine::Application::RunFrame();
+    std::vector<double> builds;
+    for (auto _ : state) {
+        const double start = ThreadCpuMs();
+        engine::OrderedMap<std::string, std::string> filters = stage.filtersState;
+        engine::OrderedMap<int, std::string> backgrounds = stage.GetBackgrounds();
+        std::vector<game::CharacterExpressionData> characters = stage.GetCharacterExpression();
+        builds.push_back((ThreadCpuMs() - start) * 1000.0);
+        benchmark::DoNotOptimize(filters);
+        benchmark::DoNotOptimize(backgrounds);
+        benchmark::DoNotOptimize(characters);
+    }
+    std::sort(builds.begin(), builds.end());
+    state.counters["median_us"] = builds[builds.size() / 2];
+    state.counters["max_us"] = builds.back();
+    ShutDownStage();
+}
+BENCHMARK(BM_StageSaveParts)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
