@@ -28,6 +28,7 @@
 #include "framework/ui/UIBase.h"
 #include "frontend/lobby/LobbyPlayConditions.h"
 #include "frontend/save/SaveManager.h"
+#include "frontend/save/UISaveLoad.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "investigation/notebook/NoteBookPlayConditions.h"
 #include "investigation/relationship/RelationshipManager.h"
@@ -354,6 +355,19 @@ void RegisterSaveState() {
     PlayConditions::Register("save.current", [] {
         if (!SaveManager::HasInstance()) return PlayValue::Unavailable("no save manager");
         return PlayValue::Of(SaveManager::Instance().currentDataName);
+    });
+    // The save/load panel of the running scene: its mode (closed while it is hidden) and page.
+    PlayConditions::Register("saveload.mode", [] {
+        const UISaveLoad* panel = UISaveLoad::Instance.Get();
+        if (!panel) return PlayValue::Unavailable("no save/load panel");
+        if (!panel->isOpen()) return PlayValue::Of("closed");
+        constexpr const char* kModes[] = {"save", "load", "chapter", "delete", "Null"};
+        return PlayValue::Of(kModes[static_cast<int>(panel->isSave)]);
+    });
+    PlayConditions::Register("saveload.page", [] {
+        const UISaveLoad* panel = UISaveLoad::Instance.Get();
+        if (!panel) return PlayValue::Unavailable("no save/load panel");
+        return PlayValue::Of(panel->currentPage);
     });
 }
 

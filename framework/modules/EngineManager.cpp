@@ -16,6 +16,7 @@
 #include "framework/ui/PopupManager.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/save/SaveManager.h"
+#include "frontend/settings/GameSettingManager.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "proto/DataRecords.pb.h"
@@ -80,12 +81,25 @@ void EngineManager::UnlockAllEvents() {
     }
 }
 
+void EngineManager::TellUnreadableSave() {
+    UIGameSettingDialog* dialog =
+        GameSettingManager::HasInstance() ? GameSettingManager::Instance().uiSettingDialog.Get() : nullptr;
+    if (!dialog) {
+        GameManager::Instance().GameOver(1);
+        return;
+    }
+    // The start's black over-mask takes every click; nothing is restored under it now.
+    CallManager::Instance().CallOverMask(0, 0);
+    dialog->Set(
+        kUnreadableSave, UIGameSettingDialog::SettingDialogType::SingleYes, [] { GameManager::Instance().GameOver(1); },
+        nullptr, true);
+}
+
 void EngineManager::StartNewData() {
     SaveManager& save = SaveManager::Instance();
     if (!save.currentDataName.empty()) {
         if (!save.Load()) {
-            // FIXME: no confirm dialog tells the player (存档无法读取); only the log does.
-            GameManager::Instance().GameOver(1);
+            TellUnreadableSave();
             return;
         }
         UIGameSettingPopup::SetActive(true);

@@ -40,6 +40,8 @@ public:
 
     void EngineStart();
     engine::Routine IE_LoadDay();
+    // Loads the chosen save, or shows the new-game note. A save that does not load is told with the
+    // confirm dialog (存档无法读取), whose answer returns to the title.
     void StartNewData();
     engine::Routine IE_GameWarm(int time);
     void GameStart();
@@ -57,6 +59,10 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    static constexpr const char* kUnreadableSave = "存档无法读取";
+    static void TellUnreadableSave();
 };
 
 } // namespace game

@@ -22,12 +22,17 @@ void UIButtonChoose::group(UIButtonChooseGroup* value) {
 }
 
 void UIButtonChoose::Awake() {
+    KeepRestingPicture();
+}
+
+void UIButtonChoose::KeepRestingPicture() {
     if (!hovertexture) {
         hoverSwitch = false;
         return;
     }
     if (!image) image = engine::Ref<engine::Image>(GameExtension::GetImage(&owner()));
-    if (engine::Image* img = image.Get()) oritexture = img->sprite();
+    // Kept once: a button made hidden keeps it from its template, before any hover could swap it.
+    if (engine::Image* img = image.Get(); img && !oritexture) oritexture = img->sprite();
 }
 
 void UIButtonChoose::OnEnable() {
@@ -160,6 +165,7 @@ void UIButtonChoose::ReadFields(const engine::TemplateFields& f) {
 }
 
 void UIButtonChoose::OnTemplateReady() {
+    KeepRestingPicture();
     for (const ClickCall& call : m_clickCalls)
         clickEvent += [call] { RunClickCall(call); };
 }

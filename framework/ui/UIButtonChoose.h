@@ -76,6 +76,7 @@ private:
         engine::Ref<engine::SceneObject> target;
         std::string method;
     };
+    void KeepRestingPicture();
     void ShowPicture(const std::shared_ptr<engine::Sprite>& sprite);
     static void RunClickCall(const ClickCall& call);
 

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void UIButtonChooseGroup::OnTemplateReady() {
+    // A group made hidden has its buttons before it is first shown.
+    Awake();
+}
+
 void UIButtonChooseGroup::Awake() {
     for (size_t i = 0; i < choiseitems.size(); ++i)
         if (UIButtonChoose* button = choiseitems[i].Get()) {

@@ -9,7 +9,8 @@ namespace game {
 class UIButtonChoose;
 
 // A radio group of buttons: selecting one deselects the others (resting picture, lowered).
-// At creation every listed button joins the group with its 1-based number as id.
+// At creation (also of a hidden template copy) every listed button joins the group with its 1-based
+// number as id.
 class UIButtonChooseGroup : public engine::Behaviour {
 public:
     std::vector<engine::Ref<UIButtonChoose>> choiseitems;
@@ -17,6 +18,7 @@ public:
     void Select(UIButtonChoose* item);
 
     void Awake() override;
+    void OnTemplateReady() override;
     void ReadFields(const engine::TemplateFields& fields) override;
 };
 

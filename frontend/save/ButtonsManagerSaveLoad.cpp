@@ -18,6 +18,7 @@
 #include "framework/ui/UIButtonChoose.h"
 #include "framework/ui/UIButtonChooseGroup.h"
 #include "frontend/save/UISaveLoadItem.h"
+#include "frontend/settings/GameSettingManager.h"
 
 namespace game {
 namespace {
@@ -175,6 +176,11 @@ void ButtonsManagerSaveLoad::Step() {
     UISaveLoad* panel = saveLoad.Get();
     if (!HasFocus() || !owner().activeInHierarchy()) return;
     if (panel && panel->root && engine::Tweens::IsTweening(*panel->root.Get())) return;
+    // While the confirm dialog asks, the pad answers it and nothing under it.
+    if (GameSettingManager::HasInstance())
+        if (const UIGameSettingDialog* dialog = GameSettingManager::Instance().uiSettingDialog.Get();
+            dialog && dialog->isactive)
+            return;
     Navigate();
     const engine::ControllerDevice& device = engine::Controllers::activeDevice();
     if (!device.attached()) return;

@@ -25,7 +25,7 @@ class UISaveLoadItem;
 //   chapter; cancel runs cancleEvent unless autoClose. Menu toggles delete mode (back to the mode it
 //   came from); Action3 walks the tabs by a table of instance, all-clear save and mode; the bumpers
 //   page ±1, clamped to 1 … 9, except in chapter mode.
-// - No input is read while the page content (`root`) slides.
+// - No input is read while the page content (`root`) slides, nor while the confirm dialog is open.
 // - Pad hints fade in when a pad is attached (the PS4 variant for a PS4 style pad), out when detached.
 class ButtonsManagerSaveLoad : public ButtonsManager {
 public:

@@ -512,7 +512,13 @@ void UISaveLoad::WireControls() {
                     if (p && it) p->BTN_DeleteData(*it);
                 };
         }
-    if (ButtonsManagerSaveLoad* navigator = btnsMgrSaveLoad.Get()) navigator->saveLoad = self;
+    if (ButtonsManagerSaveLoad* navigator = btnsMgrSaveLoad.Get()) {
+        navigator->saveLoad = self;
+        // The pad's cancel is the close control.
+        navigator->cancleEvent += [self] {
+            if (UISaveLoad* p = self.Get()) p->BTN_Close();
+        };
+    }
 }
 
 void UISaveLoad::OnTemplateReady() {

@@ -417,5 +417,122 @@ TEST_F(SaveLoadPanelTest, TheLobbyPanelCannotSaveAndStartsThroughTheLobby) {
     Panel().isInLobby = false;
 }
 
+// The panel driven by a virtual pad.
+class SaveLoadPadTest : public SaveLoadPanelTest {
+protected:
+    void OpenWithPad(SaveLoadType type, uint16_t vendor = 0x1234, uint16_t product = 0x5678) {
+        Start();
+        m_pad = std::make_unique<engine::VirtualPad>(vendor, product);
+        ASSERT_TRUE(m_pad->ok()) << SDL_GetError();
+        StepFrames(1);
+        Open(type);
+        nav = Panel().btnsMgrSaveLoad.Get();
+        ASSERT_NE(nav, nullptr);
+    }
+    void Tap(SDL_GameControllerButton button) {
+        m_pad->Button(button, true);
+        StepFrames(1);
+        m_pad->Button(button, false);
+        StepFrames(1);
+    }
+    int Current() const {
+        for (size_t i = 0; i < nav->canUseButons.size(); ++i)
+            if (nav->currentBtn && nav->canUseButons[i] == nav->currentBtn) return static_cast<int>(i);
+        return -1;
+    }
+
+    ButtonsManagerSaveLoad* nav = nullptr;
+};
+
+TEST_F(SaveLoadPadTest, TheFiveCardGraphAndConfirmOnTheAutomaticSaveInSaveMode) {
+    OpenWithPad(SaveLoadType::save);
+    EXPECT_EQ(nav->type, SaveLoadType::save);
+    ASSERT_EQ(nav->canUseButons.size(), 5u);
+    constexpr auto L = SDL_CONTROLLER_BUTTON_DPAD_LEFT, R = SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                   U = SDL_CONTROLLER_BUTTON_DPAD_UP, D = SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    Tap(D); // the first press focuses card 0
+    EXPECT_EQ(Current(), 0);
+    const std::pair<SDL_GameControllerButton, int> moves[] = {{R, 1}, {D, 2}, {D, 3}, {R, 4}, {U, 2}, {U, 1}, {L, 0}};
+    for (const auto& [button, expected] : moves) {
+        Tap(button);
+        EXPECT_EQ(Current(), expected);
+    }
+    Tap(SDL_CONTROLLER_BUTTON_A); // confirm on the automatic save: nothing is saved or asked
+    StepSeconds(0.3);
+    EXPECT_EQ(Saves().SlotName(0), "");
+    EXPECT_EQ(DialogText(), "");
+    Tap(R);
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    StepSeconds(1);
+    EXPECT_EQ(Saves().SlotName(1), "1");
+}
+
+TEST_F(SaveLoadPadTest, BumpersPageWithinOneToNineAndNothingIsReadWhileThePageSlides) {
+    OpenWithPad(SaveLoadType::load);
+    Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(Panel().currentPage, 2);
+    Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); // the page content is sliding: ignored
+    EXPECT_EQ(Panel().currentPage, 2);
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(Current(), -1);
+    StepSeconds(2);
+    Tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_EQ(Panel().currentPage, 1);
+    StepSeconds(2);
+    Tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER); // clamped at 1: the page shown, nothing slides
+    EXPECT_EQ(Panel().currentPage, 1);
+    EXPECT_FALSE(Panel().IsSliding());
+    Panel().BTN_ShowPage(9);
+    StepSeconds(2);
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(Current(), 0);
+    Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); // clamped at 9: only the focus is cleared
+    EXPECT_EQ(Panel().currentPage, 9);
+    EXPECT_EQ(Current(), -1);
+    EXPECT_FALSE(Panel().IsSliding());
+}
+
+TEST_F(SaveLoadPadTest, MenuTogglesDeleteModeAndAction3WalksTheTabsButNotInDeleteOrChapterPaging) {
+    OpenWithPad(SaveLoadType::load);
+    Tap(SDL_CONTROLLER_BUTTON_START); // Menu
+    EXPECT_EQ(Panel().isSave, SaveLoadType::Delete);
+    EXPECT_EQ(nav->type, SaveLoadType::Delete);
+    Tap(SDL_CONTROLLER_BUTTON_X); // Action3: nothing in delete mode
+    EXPECT_EQ(Panel().isSave, SaveLoadType::Delete);
+    Tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(Panel().isSave, SaveLoadType::load);
+    Tap(SDL_CONTROLLER_BUTTON_X); // without the all-clear save: load, then save
+    EXPECT_EQ(Panel().isSave, SaveLoadType::save);
+    Tap(SDL_CONTROLLER_BUTTON_X);
+    EXPECT_EQ(Panel().isSave, SaveLoadType::load);
+
+    Seed(98, Record(SaveManager::kAllClearDay, 4, "10", "28"));
+    Tap(SDL_CONTROLLER_BUTTON_X); // with it, load leads to the chapters, focused on the first
+    EXPECT_EQ(Panel().isSave, SaveLoadType::chapter);
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(Panel().chapterNum, 91);
+    StepSeconds(0.8);
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // focusing a chapter entry chooses it
+    EXPECT_EQ(Panel().chapterNum, 92);
+    Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); // no paging in chapter mode
+    EXPECT_EQ(Panel().currentPage, 1);
+    EXPECT_FALSE(Panel().IsSliding());
+}
+
+TEST_F(SaveLoadPadTest, APlayStationPadShowsItsHintsAndUnpluggingFadesThemOut) {
+    OpenWithPad(SaveLoadType::load, engine::VirtualPad::kSony, engine::VirtualPad::kDualShock4);
+    engine::CanvasGroup* teach = Panel().teach.Get();
+    ASSERT_NE(teach, nullptr);
+    EXPECT_FLOAT_EQ(teach->alpha(), 1.0f);
+    EXPECT_TRUE(Panel().ds4teach->activeSelf());
+    EXPECT_FALSE(Panel().xboxteach->activeSelf());
+    m_pad.reset();
+    StepSeconds(0.25);
+    EXPECT_TRUE(teach->owner().activeSelf());
+    EXPECT_LT(teach->alpha(), 1.0f);
+    StepSeconds(0.35);
+    EXPECT_FALSE(teach->owner().activeSelf());
+}
+
 } // namespace
 } // namespace game

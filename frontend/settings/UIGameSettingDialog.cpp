@@ -1,5 +1,6 @@
 #include "frontend/settings/UIGameSettingDialog.h"
 
+#include "engine/app/Time.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/input/Controllers.h"
 #include "engine/scene/RectTransform.h"
@@ -59,6 +60,7 @@ void UIGameSettingDialog::Set(const std::string& text, SettingDialogType type, s
         break;
     }
     OpenUIBase();
+    m_openedFrame = engine::Time::frameCount();
     if (!text.empty())
         if (engine::Text* t = content.Get()) t->text(text);
     if (yesButton) yesButton->action = [this] { Answer(true); };
@@ -96,7 +98,7 @@ void UIGameSettingDialog::Focus(bool onNo) {
 }
 
 void UIGameSettingDialog::Update() {
-    if (!isactive) return;
+    if (!isactive || engine::Time::frameCount() == m_openedFrame) return;
     const engine::ControllerDevice& pad = engine::Controllers::activeDevice();
     if (!pad.attached()) return;
     UIButtonChoose* noButton = no.Get();

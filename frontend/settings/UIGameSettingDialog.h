@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,8 @@ namespace game {
 //   closes). A new Set replaces both actions; an empty content keeps the last question's text.
 // - While it is open the input centre's clicks are off; the dialog's own buttons still take the pointer.
 // - A pad answers too, also while the game's input polling is stopped: left and right move between the
-//   answers (the focus starts on 否 when it shows), confirm picks the focused one, cancel picks 否.
+//   answers (the focus starts on 否 when it shows), confirm picks the focused one, cancel picks 否. The
+//   frame it opens on it reads no pad button, so the press that asked (a pad's confirm) is not its answer.
 class UIGameSettingDialog : public UIBase {
 public:
     enum class SettingDialogType { Yes = 0, No = 1, Null = 2, SingleYes = 3 };
@@ -58,6 +60,7 @@ private:
     std::function<void()> m_yesAction;
     std::function<void()> m_noAction;
     bool m_focusOnNo = false;
+    int64_t m_openedFrame = -1; // the press that asked the question does not also answer it
 };
 
 } // namespace game
