@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "apps/forum/ReadingPlayConditions.h"
 #include "apps/hub/HubPlayConditions.h"
+#include "apps/phone/PhonePlayConditions.h"
+#include "apps/secondpart/SecondPartPlayConditions.h"
 #include "devtools/DebugLogOutPut.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
@@ -646,7 +649,10 @@ void PlayConditions::RegisterGameConditions() {
     RegisterSaveState();
     RegisterSettingsState();
     RegisterHubPlayConditions();
+    RegisterPhonePlayConditions();
+    RegisterReadingPlayConditions();
     RegisterLobbyPlayConditions();
+    RegisterSecondPartPlayConditions();
 }
 
 engine::SceneObject* FindScenePath(std::string_view path) {

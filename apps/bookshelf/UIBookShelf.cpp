@@ -115,9 +115,11 @@ bool UIBookShelf::PointerIdle() {
 }
 
 void UIBookShelf::Pick(engine::Vec2 screen) {
-    const engine::Camera* cam = StageCamera();
-    if (!cam) return;
-    ray = cam->ScreenPointToRay(screen);
+    if (const engine::Camera* cam = StageCamera()) PickRay(cam->ScreenPointToRay(screen));
+}
+
+void UIBookShelf::PickRay(const engine::Ray& through) {
+    ray = through;
     rayhit = engine::Physics::Raycast(ray);
     engine::BoxCollider* collider = rayhit ? rayhit->collider.Get() : nullptr;
     if (collider && IsBookCollider(collider->owner())) {

@@ -64,8 +64,9 @@ public:
     void PullOut(engine::SceneObject* target);
     void ShowBook();
     void Unlock();
-    // The pick at a screen position: what a press there does.
+    // The pick at a screen position: what a press there does, along the stage camera's ray.
     void Pick(engine::Vec2 screen);
+    void PickRay(const engine::Ray& through);
 
     // The id of the book out of the shelf (pulled out or open), −1 when every book stands in it.
     int outBook() const;

@@ -19,6 +19,7 @@
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "stage/chat/ChatManager.h"
 #include "story/calendar/CalendarManager.h"
+#include "story/choice/ChoiseManager.h"
 #include "story/choice/GuidanceManager.h"
 #include "story/script/CallManager.h"
 
@@ -77,6 +78,11 @@ template <typename Screen> void Animate(Screen* screen) {
         .OnComplete(finish);
 }
 
+// A reply point left unanswered takes its choice screen with it.
+void CloseReplies() {
+    if (ChoiseManager::HasInstance()) ChoiseManager::Instance().CloseChoise(ChoiseType::BBS);
+}
+
 } // namespace
 
 void BBSManager::Init(ModuleType type) {
@@ -111,6 +117,7 @@ void BBSManager::OpenModule() {
     }
     OpenScreen(uibbs);
     CloseScreen(uibbsdetial);
+    CloseReplies();
     BackGroundManager::Instance().CloseModule();
     ModuleBase::OpenModule();
     if (list && list->virMouse && list->virMouse->owner().activeInHierarchy()) engine::Cursor::visible(false);
@@ -128,6 +135,7 @@ void BBSManager::CloseModule() {
     UIGameSettingPopup::SetActive(true);
     CloseScreen(uibbs);
     CloseScreen(uibbsdetial);
+    CloseReplies();
     GuidanceManager::Instance().StartGuidance(GuidanceType::TV);
     BackGroundManager::Instance().OpenModule();
     if (!engine::Cursor::visible()) engine::Cursor::visible(true);

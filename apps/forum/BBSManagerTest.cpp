@@ -6,17 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "apps/forum/ButtonsManagerBBSList.h"
 #include "apps/forum/UIBBSItem.h"
 #include "apps/hub/BackGroundManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/data/CustomDataManager.h"
 #include "framework/data/DataTestSupport.h"
+#include "framework/input/ButtonItem.h"
 #include "framework/modules/GameManager.h"
 #include "framework/ui/PopupManager.h"
 #include "frontend/lobby/StartLobby.h"
@@ -24,6 +29,8 @@
 #include "game/CommandLine.h"
 #include "game/GameScenes.h"
 #include "stage/chat/ChatManager.h"
+#include "story/choice/ChoiseManager.h"
+#include "story/choice/UIChoiseItem.h"
 
 namespace game {
 namespace {
@@ -62,6 +69,7 @@ protected:
                               {6, -1, {}, {}, "乙之后"}});
     }
     void TearDown() override {
+        m_pad.reset();
         EngineFixture::TearDown();
         ResetGameSingletons();
         engine::Preferences::ResetShared();
@@ -136,7 +144,15 @@ protected:
     static std::string Tag() { return View().tagTitle->text(); }
     void Finish() { StepSeconds(1.0f); }
 
+    void Press(SDL_GameControllerButton button) {
+        m_pad->Button(button, true);
+        StepFrames(1);
+        m_pad->Button(button, false);
+        StepFrames(1);
+    }
+
     testing::DataFolder data;
+    std::unique_ptr<engine::VirtualPad> m_pad;
 };
 
 TEST_F(ForumTest, ANewerListGivesUnreadReplyThreadsTheirDefaultReply) {
@@ -267,16 +283,19 @@ TEST_F(ForumTest, AReplyPointOffersItsOptionsAndAReplyShowsAtOnce) {
     Finish();
     EXPECT_EQ(View().floorCount(), 2);
     ASSERT_TRUE(View().currentSelectForm);
-    ASSERT_TRUE(View().replyBox->activeSelf());
-    EXPECT_EQ(View().replyButtons[0]->buttonContent->text(), "回复甲");
-    EXPECT_EQ(View().replyButtons[1]->buttonContent->text(), "回复乙");
-    EXPECT_FALSE(View().replyButtons[2]->owner().activeSelf());
-    View().replyButtons[1]->PointerClick();
+    // The forum's choice screen: its first row hidden, then one row per option.
+    UIChoise& choice = *ChoiseManager::Instance().uiBBSChoise.Get();
+    ASSERT_TRUE(choice.isactive);
+    ASSERT_GE(choice.uichoises.size(), 3u);
+    EXPECT_FALSE(choice.uichoises[0]->owner().activeSelf());
+    EXPECT_EQ(choice.uichoises[1]->buttonContent->text(), "回复甲");
+    EXPECT_EQ(choice.uichoises[2]->buttonContent->text(), "回复乙");
+    ChoiseManager::Instance().ReplyChoise(2, ChoiseType::BBS); // option 1
+    EXPECT_FALSE(choice.isactive);
     EXPECT_EQ(History(1)->choises, std::vector<int>{1});
     EXPECT_EQ(History(1)->lastChatCount, 5);
     EXPECT_EQ(View().floorCount(), 3);
     EXPECT_FALSE(View().currentSelectForm);
-    EXPECT_FALSE(View().replyBox->activeSelf());
     View().Reply(0); // no reply point any more: nothing recorded
     EXPECT_EQ(History(1)->choises, std::vector<int>{1});
     // Opened again, the thread shows the chosen branch and no reply point.
@@ -284,6 +303,22 @@ TEST_F(ForumTest, AReplyPointOffersItsOptionsAndAReplyShowsAtOnce) {
     Finish();
     EXPECT_EQ(View().floorCount(), 4);
     EXPECT_FALSE(View().currentSelectForm);
+    EXPECT_FALSE(choice.isactive);
+}
+
+TEST_F(ForumTest, WithoutTheChoiceScreenThePageOffersItsOwnReplies) {
+    WriteList("TDay1", {{1, 2, 1}});
+    Forum().LoadBBSList("TDay1");
+    Forum().OpenModule();
+    ChoiseManager::Instance().uiBBSChoise.Reset();
+    Forum().ShowBBSDetial(List().bbslistDic->GetValue(1), "帖子1");
+    Finish();
+    ASSERT_TRUE(View().replyBox->activeSelf());
+    EXPECT_EQ(View().replyButtons[0]->buttonContent->text(), "回复甲");
+    EXPECT_FALSE(View().replyButtons[2]->owner().activeSelf());
+    View().replyButtons[0]->PointerClick();
+    EXPECT_EQ(History(1)->choises, std::vector<int>{0});
+    EXPECT_FALSE(View().replyBox->activeSelf());
 }
 
 TEST_F(ForumTest, TheThreadChatPlaysOnceAndHoldsBackAndCloseMeanwhile) {
@@ -308,6 +343,59 @@ TEST_F(ForumTest, TheThreadChatPlaysOnceAndHoldsBackAndCloseMeanwhile) {
     EXPECT_EQ(ChatManager::Instance().moduleState(), ModuleState::Shutdown);
     View().BackbbsList();
     EXPECT_TRUE(List().isactive);
+}
+
+TEST_F(ForumTest, ThePadWalksTheRowsInARingScrollsToTheFocusAndStopsDuringAChat) {
+    WriteList("TDay1", {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}});
+    Forum().LoadBBSList("TDay1");
+    Forum().OpenModule();
+    ButtonsManagerBBSList& pad = *List().btnsMgrbbslist.Get();
+    ASSERT_EQ(pad.canUseButons.size(), 5u);
+    m_pad = std::make_unique<engine::VirtualPad>(0x1234, 0x5678);
+    ASSERT_TRUE(m_pad->ok());
+    StepFrames(2);
+    ButtonsManager::lastButtonMgr = engine::Ref<ButtonsManager>(&pad);
+    auto focused = [&] {
+        ButtonItem* item = pad.currentBtn.Get();
+        auto* row = item ? dynamic_cast<UIBBSItem*>(item->button.Get()) : nullptr;
+        return row ? row->listItem->id() : 0;
+    };
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // the first press focuses row 1
+    EXPECT_EQ(focused(), 1);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(focused(), 3);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(List().vscorll->value(), 0.6f, 1e-4);
+    EXPECT_TRUE(List().virMouse->owner().activeSelf());
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // past the last row: the first
+    EXPECT_EQ(focused(), 1);
+    ChatManager::Instance().moduleState(ModuleState::Start); // a chat runs over the forum
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(focused(), 1);
+    EXPECT_FALSE(View().isactive);
+    ChatManager::Instance().moduleState(ModuleState::Shutdown);
+    Press(SDL_CONTROLLER_BUTTON_A); // confirm opens the focused thread
+    EXPECT_TRUE(View().isactive);
+    EXPECT_EQ(Forum().currentDetialID, 1);
+}
+
+TEST_F(ForumTest, TheHintFollowsThePad) {
+    Forum().OpenModule();
+    engine::CanvasGroup& hint = *List().teach.Get();
+    StepFrames(2);
+    EXPECT_EQ(hint.alpha(), 0.0f); // no pad
+    m_pad = std::make_unique<engine::VirtualPad>(0x1234, 0x5678);
+    StepSeconds(0.6f);
+    EXPECT_EQ(hint.alpha(), 1.0f);
+    EXPECT_TRUE(List().xboxteach->activeSelf());
+    EXPECT_FALSE(List().ds4teach->activeSelf());
+    m_pad.reset();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(hint.owner().activeSelf());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "apps/forum/UIBBSDetial.h"
 
 #include <algorithm>
+#include <map>
 
 #include "apps/forum/BBSManager.h"
 #include "apps/forum/UIBBSDetialItem.h"
@@ -20,6 +21,7 @@
 #include "stage/chat/ChatManager.h"
 #include "stage/chat/UIChat.h"
 #include "stage/presenter/UIChatExpression.h"
+#include "story/choice/ChoiseManager.h"
 #include "story/script/CallManager.h"
 
 namespace game {
@@ -80,6 +82,9 @@ void UIBBSDetial::ShowDetial(std::shared_ptr<data::BBSList> bbslistItem, std::sh
         if (!bbslistItem->chatdataname().empty() && bbslistItem->showstage() == 1) StartThreadChat(*history);
     }
     LoadDetial(*history);
+    // The page opens at its first floor, as a browser opens a page at its top, whatever the last
+    // thread left the bar at.
+    if (engine::Scrollbar* bar = vscorll.Get()) bar->value(1);
     currentbbsHistory = history;
     if (engine::Text* t = timeText.Get()) t->text(bbslistItem->posttime());
     const std::shared_ptr<data::BBSURL> url = DataManager<data::BBSURL>::GetData(bbslistItem->id());
@@ -154,10 +159,35 @@ void UIBBSDetial::SizeContent() {
     if (engine::RectTransform* content = contentview.Get()) content->sizeDelta({0, 130 - height + kContentMargin});
 }
 
+bool UIBBSDetial::OfferThroughChoices(const data::BBSFormData& point) {
+    if (!ChoiseManager::HasInstance() || !ChoiseManager::Instance().uiBBSChoise) return false;
+    // The forum's choice screen keeps its first row hidden: it takes an empty line, and row k + 1 is
+    // option k.
+    std::map<int, std::shared_ptr<data::ChatBase>> lines;
+    std::vector<int> rows;
+    lines.emplace(0, std::make_shared<data::ChatBase>());
+    rows.push_back(0);
+    for (int k = 0; k < point.selectids_size(); ++k) {
+        auto line = std::make_shared<data::ChatBase>();
+        line->set_id(k + 1);
+        line->set_chattype("Normal");
+        const std::shared_ptr<data::BBSFormData> option = currentbbsFormData->GetValue(point.selectids(k));
+        line->set_content(option ? option->content() : std::string());
+        lines.emplace(k + 1, std::move(line));
+        rows.push_back(k + 1);
+    }
+    ChoiseManager::Instance().GetChoise(ChoiseType::BBS, lines, rows, {}, kChoiceLayer);
+    return true;
+}
+
 void UIBBSDetial::ShowReplies() {
     engine::SceneObject* box = replyBox.Get();
     const data::BBSFormData* point = currentSelectForm.get();
     const bool offer = point && point->selectids_size() >= 1 && currentbbsFormData;
+    if (offer && OfferThroughChoices(*point)) {
+        if (box) box->SetActive(false);
+        return;
+    }
     if (box) box->SetActive(offer);
     if (!offer) return;
     if (auto* r = box ? box->GetComponent<engine::RectTransform>() : nullptr)

@@ -28,8 +28,9 @@ namespace game {
 // - ShowDetial builds the posts the row's stage count shows (BBSThread::WalkSegments). The first time
 //   a thread with a chat is shown at stage count 1, its chat plays over the page; while any chat runs
 //   the back button does nothing and the stick does not scroll.
-// - At a reply point without a recorded choice the page offers one reply per option, labelled with the
-//   option post's text. Reply(i) records option i and shows its post at once as the next floor.
+// - At a reply point without a recorded choice the choice manager's forum screen offers one reply per
+//   option, labelled with the option post's text (without a choice manager, the page's own reply
+//   buttons do). Reply(i) records option i and shows its post at once as the next floor.
 // - The stick scrolls the page while a pad is attached and no chat runs.
 class UIBBSDetial : public UIBase {
 public:
@@ -39,6 +40,7 @@ public:
     static constexpr float kStickScroll = 1.8f;
     static constexpr float kOpenChatDelay = 0.5f;
     static constexpr const char* kTagPrefix = "KVRZA1：";
+    static constexpr int kChoiceLayer = 41; // just above the forum's viewer
 
     engine::Ref<engine::Text> tagTitle;
     engine::Ref<engine::Text> addressTitle;
@@ -88,6 +90,7 @@ private:
     void SizeContent();
     void StartThreadChat(BBSHistory& history);
     void ShowReplies();
+    bool OfferThroughChoices(const data::BBSFormData& point);
 
     std::string m_tagText;
     float m_replyTop = 0; // the reply box's place above the first floor, from the template

@@ -11,6 +11,7 @@ namespace game {
 void UIBBSItem::InitData(std::shared_ptr<data::BBSList> item) {
     listItem = std::move(item);
     if (!listItem) return;
+    owner().name("Thread" + std::to_string(listItem->id())); // rows are found by their thread
     if (engine::Text* t = title.Get()) t->text(listItem->title());
     if (engine::Text* t = writer.Get()) t->text(listItem->writer());
     if (engine::Text* t = postTime.Get()) t->text(listItem->posttime());

@@ -14,6 +14,7 @@ class Text;
 namespace game {
 
 // One row of the forum's thread list: title, writer and post time, and the new mark.
+// - InitData names the row's object "Thread" + the thread id.
 // - SetNew(true) shows the mark and makes the row its parent's last child, so new threads sit at the
 //   bottom of the list.
 // - A click hides the mark and opens the thread with the title the row shows.

@@ -561,12 +561,15 @@ void PhoneManager::LoadData(const PhoneSaveData& saveData) {
     characterInforms = saveData.characterInforms;
     characterMsgs = saveData.characterMsgs;
     popCount = 0;
-    for (const auto& [character, count] : characterMsgs)
-        popCount = std::clamp(popCount + std::max(count, 0), 0, kMaxUnread);
+    for (auto& [character, count] : characterMsgs) {
+        count = std::clamp(count, 0, kMaxUnread);
+        popCount = std::min(popCount + count, kMaxUnread);
+    }
     if (PopupManager::HasInstance())
         PopupManager::Instance().SetPopupValue(PopupType::phone, popCount != 0, popCount, true);
     UIPhoneBook* book = uiphonebook.Get();
     for (auto& [character, thread] : characterInforms) {
+        thread.characterID = character;
         thread.jumpID = -1;
         thread.linesRun = std::clamp(thread.linesRun, 0, static_cast<int>(thread.msgIDRecord.size()));
         const std::shared_ptr<CharacterBase> chara = Contact(character);

@@ -301,6 +301,7 @@ UIPhoneBookItem* UIPhoneBook::AddPhoneBookItem(const std::shared_ptr<CharacterBa
     UIPhoneBookItem* row = object ? object->GetComponent<UIPhoneBookItem>() : nullptr;
     if (!row) return nullptr;
     ++count;
+    object->name("PhoneBookItem" + std::to_string(chara->characterID)); // one path per contact
     if (list) list->sizeDelta({0.0f, static_cast<float>(count) * kRowHeight});
     phoneBookItems[chara->characterID] = engine::Ref<UIPhoneBookItem>(row);
     row->AddMessage(chara, chat, isload);

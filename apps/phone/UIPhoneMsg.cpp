@@ -271,8 +271,7 @@ void UIPhoneMsg::CloseUIBase() {
         if (UIPhoneBook* book = PhoneManager::Instance().uiphonebook.Get()) book->OpenUIBase();
     ShowReply(false);
     if (engine::SceneObject* bar = sendBar.Get()) bar->SetActive(false);
-    engine::Tweens::KillById(m_typeTween);
-    m_typeTween = 0;
+    if (engine::Tween* typing = m_typing.Get()) typing->Kill();
     if (engine::Text* text = sendcontent.Get()) text->text("");
     if (InputCenter::HasInstance()) InputCenter::Instance().DeleteClickEvent(kKillTween);
     currentBookitem.Reset();
@@ -456,8 +455,7 @@ void UIPhoneMsg::SetSendBar(const std::string& text, bool state, UIPhoneBookItem
     engine::Text* label = sendcontent.Get();
     if (!state) {
         if (engine::SceneObject* bar = sendBar.Get()) bar->SetActive(false);
-        engine::Tweens::KillById(m_typeTween);
-        m_typeTween = 0;
+        if (engine::Tween* typing = m_typing.Get()) typing->Kill();
         if (label) label->text("");
         if (InputCenter::HasInstance()) InputCenter::Instance().DeleteClickEvent(kKillTween);
         if (bookitem) {
@@ -495,16 +493,15 @@ void UIPhoneMsg::SetSendBar(const std::string& text, bool state, UIPhoneBookItem
     typing.OnComplete([self] {
         if (UIPhoneMsg* view = self.Get()) view->TypingEnded();
     });
-    m_typeTween = ++s_typeIds;
-    typing.SetId(m_typeTween);
+    m_typing = engine::Ref<engine::Tween>(&typing);
     if (InputCenter::HasInstance())
         InputCenter::Instance().RegisterClickEvent(kKillTween, [self] {
-            if (UIPhoneMsg* view = self.Get()) engine::Tweens::KillById(view->m_typeTween, true);
+            UIPhoneMsg* view = self.Get();
+            if (engine::Tween* running = view ? view->m_typing.Get() : nullptr) running->Complete();
         });
 }
 
 void UIPhoneMsg::TypingEnded() {
-    m_typeTween = 0;
     if (InputCenter::HasInstance()) InputCenter::Instance().DeleteClickEvent(kKillTween);
     engine::Routines::Stop(m_autoSend);
     if (owner().activeInHierarchy()) m_autoSend = engine::Routines::Start(owner(), IE_AutoSend(), true);

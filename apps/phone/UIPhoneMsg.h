@@ -154,10 +154,9 @@ private:
     engine::Routine IE_AutoSend();
     engine::Routine IE_SetScrollbarValue();
 
-    static inline int64_t s_typeIds = 0;
     engine::Ref<UIButtonChoose> m_viewOldButton;
     std::unique_ptr<engine::DirectionFilter> m_direction;
-    int64_t m_typeTween = 0;
+    engine::Ref<engine::Tween> m_typing;
     engine::RoutineHandle m_autoSend;
     engine::RoutineHandle m_scroll;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/secondpart/SecoundPartTestSupport.h"
+#include "engine/input/VirtualPad.h"
 
 namespace game::testing {
 namespace {
@@ -242,6 +243,40 @@ TEST_F(SecoundPartManagerTest, QuittingResumesTheChatAndAdvancesItExactlyOnce) {
     Part().CloseModule(); // a second close leaves the chat alone
     StepFrames(2);
     EXPECT_EQ(LineId(), 2);
+}
+
+TEST_F(SecoundPartManagerTest, TheHintFollowsThePadThatIsAttachedAndFadesBetweenVariants) {
+    WriteTranscript("Room1", kFour);
+    StartArmedChat("Room1");
+    OpenTranscript();
+    auto shows = [](const engine::Ref<engine::SceneObject>& hint) { return hint.Get()->activeSelf(); };
+    EXPECT_TRUE(shows(Room().keyboardteach));
+    struct PadCase {
+        const char* name;
+        uint16_t vendor, product;
+        engine::Ref<engine::SceneObject> UISecoundPart::*variant;
+    };
+    const PadCase cases[] = {
+        {"a generic pad", 0x1234, 0x5678, &UISecoundPart::xboxteach},
+        {"a PlayStation 4 pad", engine::VirtualPad::kSony, engine::VirtualPad::kDualShock4, &UISecoundPart::ds4teach}};
+    for (const PadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pad = std::make_unique<engine::VirtualPad>(c.vendor, c.product);
+        ASSERT_TRUE(pad->ok()) << SDL_GetError();
+        StepFrames(2);
+        StepSeconds(0.25);
+        EXPECT_LT(Room().teach.Get()->alpha(), 1.0f) << "the hint fades out first";
+        EXPECT_TRUE(shows(Room().keyboardteach));
+        StepSeconds(0.8);
+        EXPECT_TRUE(shows(Room().*c.variant));
+        EXPECT_FALSE(shows(Room().keyboardteach));
+        EXPECT_FLOAT_EQ(Room().teach.Get()->alpha(), 1.0f);
+        pad->Detach();
+        StepFrames(2);
+        StepSeconds(1.05);
+        EXPECT_TRUE(shows(Room().keyboardteach));
+        EXPECT_FALSE(shows(Room().*c.variant));
+    }
 }
 
 // Bad data never leaves the chat paused and locked, and the transcript goes on past a bad message.

@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/FileLayer.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"

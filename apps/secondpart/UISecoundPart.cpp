@@ -116,7 +116,9 @@ engine::Vec2 UISecoundPart::PointerViewport() {
 
 float UISecoundPart::ScrollbarValue() const {
     const engine::Scrollbar* bar = scrollbarV.Get();
-    return bar ? bar->value() : 0.0f;
+    // While every bubble fits the room nothing scrolls; the bar's value then only tells which edge the
+    // board rests on.
+    return bar && bar->size() < 1.0f ? bar->value() : 0.0f;
 }
 
 void UISecoundPart::ScrollBy(float delta) {
@@ -222,6 +224,9 @@ const UISecoundPart::SpriteGroup* UISecoundPart::GroupOf(int talkerID) const {
 void UISecoundPart::SettleLastBubble() {
     engine::RectTransform* last = lastOneRect.Get();
     if (!last) return;
+    // It was laid out in the frames since it came; only the newest bubble keeps a live layout.
+    if (!items.empty())
+        if (UISecoundPartItem* previous = items.front().Get()) previous->FreezeLayout();
     if (engine::RectTransform* bg = lastOneContentRect.Get()) {
         const engine::Vec2 at = bg->anchoredPosition();
         float x = kSettleRightX;
@@ -323,9 +328,13 @@ engine::Routine UISecoundPart::IE_Skip() {
 }
 
 engine::Routine UISecoundPart::SetScrollbarValue() {
-    co_await engine::WaitFrames(1);
-    const float t = ScrollbarValue() / kScrollFrames;
-    while (ScrollbarValue() > 0 && t > 0) {
+    co_await engine::WaitFrames(1); // the room has measured the grown board by now
+    const engine::Scrollbar* bar = scrollbarV.Get();
+    if (!bar || bar->size() >= 1.0f) co_return;
+    const float t = bar->value() / kScrollFrames;
+    while (t > 0) {
+        bar = scrollbarV.Get();
+        if (!bar || bar->value() <= 0) co_return;
         ScrollBy(-t);
         co_await engine::WaitFrames(1);
     }

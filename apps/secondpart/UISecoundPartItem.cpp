@@ -160,6 +160,14 @@ void UISecoundPartItem::ShowText(const std::string& str) {
     if (engine::RectTransform* own = _rect()) own->sizeDelta({own->sizeDelta().x, height});
 }
 
+void UISecoundPartItem::FreezeLayout() {
+    engine::Image* bg = contentbg.Get();
+    if (!bg) return;
+    if (engine::ContentSizeFitter* fitter = bg->owner().GetComponent<engine::ContentSizeFitter>())
+        fitter->enabled(false);
+    if (engine::LayoutGroup* layout = bg->owner().GetComponent<engine::LayoutGroup>()) layout->enabled(false);
+}
+
 void UISecoundPartItem::ReadFields(const engine::TemplateFields& f) {
     UIItem::ReadFields(f);
     f.Bind("content", content);

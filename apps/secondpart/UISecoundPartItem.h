@@ -43,6 +43,9 @@ public:
                   const std::shared_ptr<engine::Sprite>& face, const std::shared_ptr<engine::Sprite>& bottom,
                   const std::shared_ptr<engine::Sprite>& bottom1);
     void InitMsgItem(const std::string& str);
+    // Stops laying the bubble out: its text or picture never changes once it is filled, and a room of
+    // bubbles laid out again every frame costs more than everything else it draws.
+    void FreezeLayout();
     // True when the picture of this bubble can be enlarged.
     bool enlargeable() const { return m_enlargeable; }
 

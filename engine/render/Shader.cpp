@@ -122,7 +122,7 @@ void main() {
 }
 )";
 
-// A frozen picture that pauses: _Addition brightens it towards a cold grey, and _width draws a soft
+// A frozen picture that pauses: _Addition turns it towards a cold grey, and _width draws a soft
 // outline that grows inward from the edges of the quad and blurs what lies under it.
 const char* kOutlineBlurFragment = R"(#version 300 es
 precision mediump float;
@@ -136,16 +136,20 @@ out vec4 fragColor;
 void main() {
     vec4 c = texture(_MainTex, v_uv);
     float edge = min(min(v_uv.x, 1.0 - v_uv.x), min(v_uv.y, 1.0 - v_uv.y));
-    float band = _width * 0.08;
+    float band = _width * 0.06;
     float rim = band > 0.0 ? 1.0 - smoothstep(0.0, band, edge) : 0.0;
-    vec2 d = vec2(0.004, 0.007) * (1.0 + 2.0 * rim) * _width;
-    vec4 blurred = (texture(_MainTex, v_uv + vec2(d.x, 0.0)) + texture(_MainTex, v_uv - vec2(d.x, 0.0)) +
-                    texture(_MainTex, v_uv + vec2(0.0, d.y)) + texture(_MainTex, v_uv - vec2(0.0, d.y))) * 0.25;
-    c = mix(c, blurred, clamp(_width, 0.0, 1.0));
-    vec3 cold = mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))) * vec3(0.85, 0.92, 1.0), _Addition * 0.6);
-    cold = mix(cold, vec3(0.92, 0.95, 1.0), rim * 0.7);
-    vec4 o = vec4(cold, c.a) * v_color * _Color;
-    fragColor = o;
+    vec2 r = vec2(0.0016, 0.0028) * _width * (1.0 + rim);
+    vec4 sum = c;
+    for (int i = 0; i < 8; ++i) {
+        float a = float(i) * 0.785398;
+        vec2 o = vec2(cos(a), sin(a)) * r;
+        sum += texture(_MainTex, v_uv + o) + texture(_MainTex, v_uv + 2.0 * o);
+    }
+    c = mix(c, sum / 17.0, clamp(_width, 0.0, 1.0));
+    float grey = dot(c.rgb, vec3(0.3, 0.59, 0.11));
+    vec3 cold = mix(c.rgb, vec3(grey) * vec3(0.82, 0.9, 1.0), _Addition * 0.65);
+    cold = mix(cold, vec3(0.85, 0.9, 0.97), rim * 0.45);
+    fragColor = vec4(cold, c.a) * v_color * _Color;
 }
 )";
 

@@ -26,6 +26,19 @@ std::vector<uint8_t> FlipRows(const uint8_t* rgba, int w, int h) {
     return out;
 }
 
+// Moves rows `pitch` bytes apart to w × 4 bytes apart, then reverses their order, in place.
+void PackRowsBottomUp(uint8_t* pixels, int w, int h, int pitch) {
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 1; y < h; ++y)
+        std::memmove(pixels + y * row, pixels + static_cast<size_t>(y) * pitch, row);
+    std::vector<uint8_t> swap(row);
+    for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom) {
+        std::memcpy(swap.data(), pixels + top * row, row);
+        std::memcpy(pixels + top * row, pixels + bottom * row, row);
+        std::memcpy(pixels + bottom * row, swap.data(), row);
+    }
+}
+
 int MaxTextureSize() {
     GLint size = 4096;
     if (Renderer::ready()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
@@ -35,29 +48,39 @@ int MaxTextureSize() {
 } // namespace
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, TextureOptions options) {
+    if (!rgba || width <= 0 || height <= 0) return FromRowsBottomUp(width, height, nullptr, nullptr, options);
+    const std::vector<uint8_t> flipped = FlipRows(rgba, width, height);
+    return FromRowsBottomUp(width, height, flipped.data(), rgba, options);
+}
+
+std::shared_ptr<Texture> Texture::FromRowsBottomUp(int width, int height, const uint8_t* bottomUp,
+                                                   const uint8_t* topDown, TextureOptions options) {
     if (width <= 0 || height <= 0 || width > MaxTextureSize() || height > MaxTextureSize()) {
         Log::Error("Texture: bad size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
     auto tex = std::make_shared<Texture>(Key{}, width, height, options);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    if (rgba) {
+    if (bottomUp) {
         tex->m_opaque = true;
         for (size_t i = 3; i < bytes && tex->m_opaque; i += 4)
-            tex->m_opaque = rgba[i] == 255;
+            tex->m_opaque = bottomUp[i] == 255;
     }
     if (options.keepPixels) {
-        tex->m_pixels.assign(bytes, 0);
-        if (rgba) std::memcpy(tex->m_pixels.data(), rgba, bytes);
+        if (topDown)
+            tex->m_pixels.assign(topDown, topDown + bytes);
+        else if (bottomUp)
+            tex->m_pixels = FlipRows(bottomUp, width, height);
+        else
+            tex->m_pixels.assign(bytes, 0);
     }
     if (!Renderer::ready()) return tex;
     glGenTextures(1, &tex->m_id);
     tex->m_generation = Renderer::contextGeneration();
     glBindTexture(GL_TEXTURE_2D, tex->m_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (rgba) {
-        const std::vector<uint8_t> flipped = FlipRows(rgba, width, height);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    if (bottomUp) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp);
     } else {
         const std::vector<uint8_t> clear(bytes, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
@@ -100,16 +123,14 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::stri
         Log::Error("Texture: cannot convert '" + name + "': " + SDL_GetError());
         return nullptr;
     }
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    // The rows packed and turned to GL's order in the surface itself: a picture is held twice at most
+    // while it loads (decoded and converted), not four times.
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
     const int w = rgba->w, h = rgba->h;
+    PackRowsBottomUp(static_cast<uint8_t*>(rgba->pixels), w, h, rgba->pitch);
+    std::shared_ptr<Texture> tex = FromRowsBottomUp(w, h, static_cast<const uint8_t*>(rgba->pixels), nullptr, options);
+    SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    std::shared_ptr<Texture> tex = FromPixels(w, h, pixels.data(), options);
     if (tex) tex->m_name = name;
     return tex;
 }

@@ -93,6 +93,10 @@ public:
     static std::shared_ptr<Texture> AdoptGL(uint32_t glId, int width, int height, TextureOptions options);
 
 private:
+    // FromPixels with the rows bottom row first, as GL takes them; `topDown` (may be null) is the same
+    // picture top row first, for the CPU copy.
+    static std::shared_ptr<Texture> FromRowsBottomUp(int width, int height, const uint8_t* bottomUp,
+                                                     const uint8_t* topDown, TextureOptions options);
     void ApplySampling();
 
     int m_width = 0;

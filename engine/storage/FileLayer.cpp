@@ -1,6 +1,7 @@
 #include "engine/storage/FileLayer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,12 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
+    // Hands the descriptor over to the caller.
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     // Closes now and reports the result: close can be the first to see a failed write-back.
     bool Close() {
         const int fd = m_fd;
@@ -137,27 +144,37 @@ public:
     bool MakeDirectory(const std::string& dir) override { return Paths::EnsureDirectory(dir); }
 };
 
-} // namespace
-
-// Opened without blocking, so a FIFO in a file's place cannot hold the reader; refused unless regular.
-std::optional<std::string> FileLayer::ReadRegularFile(const std::string& path, std::string& reason) {
+// Opens `path` for reading if it is a regular file of at most kMaxReadSize bytes, and gives its size;
+// -1 otherwise, with `reason` (empty for a missing file). Opened without blocking, so a FIFO in a
+// file's place cannot hold the reader.
+int OpenRegularFile(const std::string& path, std::string& reason, size_t& size) {
     reason.clear();
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno != ENOENT) reason = "opening '" + path + "' failed: " + std::strerror(errno);
-        return std::nullopt;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         reason = "'" + path + "' is not a regular file";
-        return std::nullopt;
+        return -1;
     }
-    if (static_cast<unsigned long long>(info.st_size) > kMaxReadSize) {
+    if (static_cast<unsigned long long>(info.st_size) > FileLayer::kMaxReadSize) {
         reason = "'" + path + "' is too large to read (" + std::to_string(info.st_size) + " bytes)";
-        return std::nullopt;
+        return -1;
     }
+    size = static_cast<size_t>(info.st_size);
+    return fd.release();
+}
+
+} // namespace
+
+std::optional<std::string> FileLayer::ReadRegularFile(const std::string& path, std::string& reason) {
+    size_t size = 0;
+    FileDescriptor fd(OpenRegularFile(path, reason, size));
+    if (fd.get() < 0) return std::nullopt;
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size));
+    bytes.reserve(size);
     char buffer[16384];
     while (true) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -174,6 +191,23 @@ std::optional<std::string> FileLayer::ReadRegularFile(const std::string& path, s
         bytes.append(buffer, static_cast<size_t>(n));
     }
     return bytes;
+}
+
+FileLayer::MappedFile::~MappedFile() {
+    if (m_data) ::munmap(const_cast<void*>(m_data), m_size);
+}
+
+std::unique_ptr<FileLayer::MappedFile> FileLayer::MapRegularFile(const std::string& path, std::string& reason) {
+    size_t size = 0;
+    FileDescriptor fd(OpenRegularFile(path, reason, size));
+    if (fd.get() < 0) return nullptr;
+    if (size == 0) return std::make_unique<MappedFile>(nullptr, 0);
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+    if (data == MAP_FAILED) {
+        reason = "mapping '" + path + "' failed: " + std::strerror(errno);
+        return nullptr;
+    }
+    return std::make_unique<MappedFile>(data, size);
 }
 
 FileLayer& FileLayer::Posix() {

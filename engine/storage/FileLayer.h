@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,26 @@ public:
     // files over kMaxReadSize. On failure `reason` says why in one phrase naming the path; it stays
     // empty for a missing file. Logs nothing (Posix().Read logs the reason; other callers word it).
     static std::optional<std::string> ReadRegularFile(const std::string& path, std::string& reason);
+
+    // A whole regular file mapped read-only, with ReadRegularFile's checks: its pages take memory only
+    // once read, and belong to the page cache. For large files read in parts (font collections).
+    // NOTE: the file must not shrink while mapped (a read past its new end faults); package updates
+    // replace installed files rather than truncate them.
+    class MappedFile {
+    public:
+        MappedFile(const void* data, size_t size) : m_data(data), m_size(size) {}
+        ~MappedFile();
+        MappedFile(const MappedFile&) = delete;
+        MappedFile& operator=(const MappedFile&) = delete;
+        const char* data() const { return static_cast<const char*>(m_data); }
+        size_t size() const { return m_size; }
+
+    private:
+        const void* m_data;
+        size_t m_size;
+    };
+    // nullptr on failure, with `reason` as ReadRegularFile gives it.
+    static std::unique_ptr<MappedFile> MapRegularFile(const std::string& path, std::string& reason);
 };
 
 } // namespace engine

@@ -45,28 +45,45 @@ Font::~Font() = default;
 
 _TTF_Font* Font::At(int pixelSize, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const uint32_t key = static_cast<uint32_t>(pixelSize) << 2 | static_cast<uint32_t>(style);
-    if (auto it = m_sizes.find(key); it != m_sizes.end()) return it->second.get();
-    if (!m_bytes) {
-        // Read once through the file layer (no FIFO blocks it, a size cap); every size opens from memory.
-        std::string reason;
-        m_bytes = FileLayer::ReadRegularFile(m_path, reason);
-        if (!m_bytes) {
-            Log::Error("Font: cannot read '" + m_path + "': " + (reason.empty() ? "no such file" : reason));
-            m_bytes = std::string();
+    if (!m_face && !OpenFace(pixelSize)) return nullptr;
+    if (pixelSize != m_faceSize) {
+        if (TTF_SetFontSize(m_face.get(), pixelSize) != 0) {
+            Log::Error("Font: '" + m_path + "' cannot be sized " + std::to_string(pixelSize) + ": " + TTF_GetError());
+            m_faceSize = -1;
             return nullptr;
         }
+        m_faceSize = pixelSize;
     }
-    if (m_bytes->empty()) return nullptr;
-    _TTF_Font* font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(m_bytes->data(), static_cast<int>(m_bytes->size())), 1,
+    if (style != m_faceStyle) {
+        TTF_SetFontStyle(m_face.get(), TtfStyle(style));
+        m_faceStyle = style;
+    }
+    return m_face.get();
+}
+
+bool Font::OpenFace(int pixelSize) {
+    if (m_unreadable) return false;
+    // Mapped through the file layer (no FIFO blocks it, a size cap): a font collection is large, and
+    // only the parts of it the glyphs drawn need are ever read.
+    std::string reason;
+    m_file = FileLayer::MapRegularFile(m_path, reason);
+    if (!m_file || m_file->size() == 0) {
+        Log::Error("Font: cannot read '" + m_path + "': " + (reason.empty() ? "no such file" : reason));
+        m_unreadable = true;
+        return false;
+    }
+    _TTF_Font* font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(m_file->data(), static_cast<int>(m_file->size())), 1,
                                           pixelSize, m_faceIndex);
     if (!font) {
         Log::Error("Font: cannot open '" + m_path + "' face " + std::to_string(m_faceIndex) + ": " + TTF_GetError());
-        return nullptr;
+        m_unreadable = true;
+        return false;
     }
-    TTF_SetFontStyle(font, TtfStyle(style));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return m_sizes.emplace(key, std::unique_ptr<_TTF_Font, Closer>(font)).first->second.get();
+    m_face.reset(font);
+    m_faceSize = pixelSize;
+    m_faceStyle = FontStyle::Normal;
+    return true;
 }
 
 bool Font::HasGlyph(char32_t codePoint) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/storage/FileLayer.h"
 #include "engine/text/TextSettings.h"
 
 struct _TTF_Font;
@@ -31,9 +32,10 @@ struct GlyphBitmap {
     std::vector<uint8_t> coverage;
 };
 
-// One face of a font file (a .ttf, or one face of a .ttc collection) through SDL2_ttf, opened at every
-// pixel size and style it is asked for. Bold and italic are drawn by the rasteriser's emboldening and
-// slant, so one regular face serves all four styles.
+// One face of a font file (a .ttf, or one face of a .ttc collection) through SDL2_ttf, opened once and
+// set to each pixel size and style it is asked for (a face per size would hold its own copy of the
+// face's tables). Bold and italic are drawn by the rasteriser's emboldening and slant, so one regular
+// face serves all four styles.
 class Font {
     // Only Open constructs one.
     struct Key {
@@ -61,8 +63,10 @@ public:
     [[nodiscard]] bool Rasterise(char32_t codePoint, int pixelSize, FontStyle style, GlyphBitmap& out);
 
 private:
-    // The face opened at a size and style, opened on first use; nullptr when that fails.
+    // The face set to a size and style, opened on first use; nullptr when that fails. Valid until the
+    // next call.
     _TTF_Font* At(int pixelSize, FontStyle style);
+    bool OpenFace(int pixelSize);
 
     struct Closer {
         void operator()(_TTF_Font* font) const;
@@ -70,10 +74,12 @@ private:
     std::string m_path;
     int m_faceIndex = 0;
     std::string m_family;
-    // The file's bytes, read on first use (empty once a read failed); the faces below read from them, so
-    // they are declared first and outlive the faces.
-    std::optional<std::string> m_bytes;
-    std::unordered_map<uint32_t, std::unique_ptr<_TTF_Font, Closer>> m_sizes; // key: size << 2 | style
+    // The file, mapped on first use; the face reads from it, so it is declared first and outlives it.
+    std::unique_ptr<FileLayer::MappedFile> m_file;
+    std::unique_ptr<_TTF_Font, Closer> m_face;
+    int m_faceSize = -1;
+    FontStyle m_faceStyle = FontStyle::Normal;
+    bool m_unreadable = false; // the file could not be read or opened as a font: not tried again
 };
 
 } // namespace engine

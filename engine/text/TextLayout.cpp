@@ -187,6 +187,12 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, Glyp
 }
 
 void TextLayout::BreakLines(const TextSettings& settings) {
+    FindBreakOpportunities();
+    MeasurePreferredWidth();
+    WrapIntoSpans(settings);
+}
+
+void TextLayout::FindBreakOpportunities() {
     const size_t n = m_chars.size();
     EnsureLinebreakTables();
     m_breaks.assign(n, LINEBREAK_NOBREAK);
@@ -200,10 +206,12 @@ void TextLayout::BreakLines(const TextSettings& settings) {
             m_breaks[i] = LINEBREAK_ALLOWBREAK;
         if (m_breaks[i] == LINEBREAK_ALLOWBREAK && (IsOpening(a) || IsClosing(b))) m_breaks[i] = LINEBREAK_NOBREAK;
     }
+}
 
-    // The widest hard line, for preferredWidth.
+// The widest hard line.
+void TextLayout::MeasurePreferredWidth() {
     float segment = 0, segmentInk = 0;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < m_chars.size(); ++i) {
         if (m_codePoints[i] == U'\n') {
             segment = segmentInk = 0;
             continue;
@@ -212,12 +220,15 @@ void TextLayout::BreakLines(const TextSettings& settings) {
         if (!IsSpace(m_codePoints[i])) segmentInk = segment;
         preferredWidth = std::max(preferredWidth, segmentInk);
     }
+}
 
+void TextLayout::WrapIntoSpans(const TextSettings& settings) {
+    const int n = static_cast<int>(m_chars.size());
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float limit = settings.rect.width + kFitSlack;
     int start = 0, lastBreak = -1;
     float x = 0;
-    for (int i = 0; i < static_cast<int>(n); ++i) {
+    for (int i = 0; i < n; ++i) {
         const char32_t c = m_codePoints[static_cast<size_t>(i)];
         if (c == U'\n') {
             m_spans.push_back({start, i});
@@ -226,17 +237,7 @@ void TextLayout::BreakLines(const TextSettings& settings) {
         }
         const float advance = m_glyphs[static_cast<size_t>(i)].advance;
         if (wrap && i > start && !IsSpace(c) && x + advance > limit) {
-            int end = lastBreak;
-            if (end < start) {
-                // No opportunity on the line: break between characters, keeping the punctuation rules if possible.
-                end = i - 1;
-                for (int j = i - 1; j >= start; --j)
-                    if (!IsOpening(m_codePoints[static_cast<size_t>(j)]) &&
-                        !IsClosing(m_codePoints[static_cast<size_t>(j) + 1])) {
-                        end = j;
-                        break;
-                    }
-            }
+            const int end = lastBreak >= start ? lastBreak : ForcedBreak(start, i);
             m_spans.push_back({start, end});
             start = end + 1, lastBreak = -1, x = 0;
             i = end; // measure the carried characters again on the new line
@@ -245,24 +246,39 @@ void TextLayout::BreakLines(const TextSettings& settings) {
         x += advance;
         if (m_breaks[static_cast<size_t>(i)] == LINEBREAK_ALLOWBREAK) lastBreak = i;
     }
-    if (start < static_cast<int>(n) || m_codePoints.back() == U'\n')
-        m_spans.push_back({start, static_cast<int>(n) - 1});
+    if (start < n || m_codePoints.back() == U'\n') m_spans.push_back({start, n - 1});
+}
+
+// A line from `start` with no break opportunity before `overflow`: it ends between two characters, the
+// last place that keeps the punctuation rules, or just before `overflow` when none does.
+int TextLayout::ForcedBreak(int start, int overflow) const {
+    for (int j = overflow - 1; j >= start; --j)
+        if (!IsOpening(m_codePoints[static_cast<size_t>(j)]) && !IsClosing(m_codePoints[static_cast<size_t>(j) + 1]))
+            return j;
+    return overflow - 1;
 }
 
 void TextLayout::PlaceLines(const TextSettings& settings, GlyphSource& glyphs) {
-    const float ppu = std::clamp(settings.pixelsPerUnit, 0.01f, 100.0f);
-    const float spacing = std::max(0.0f, settings.lineSpacing);
-    const Rect& rect = settings.rect;
-
-    // Heights and tops measured down from the block's top.
-    struct Measure {
-        float ascent = 0, height = 0, top = 0, width = 0;
+    MeasureLines(settings, glyphs);
+    const auto blockHeight = [&](size_t count) {
+        return count == 0 ? 0.0f : m_measures[count - 1].top + m_measures[count - 1].height;
     };
-    std::vector<Measure> measures(m_spans.size());
+    preferredHeight = blockHeight(m_measures.size());
+    const size_t kept = LinesKept(settings);
+    const Rect& rect = settings.rect;
+    const float blockTop = rect.yMax() - (rect.height - blockHeight(kept)) * VerticalFactor(settings.alignment);
+    for (size_t k = 0; k < kept; ++k)
+        PlaceLine(k, blockTop, settings);
+}
+
+// Each span's ascent, height, width without trailing spaces, and top measured down from the block's top.
+void TextLayout::MeasureLines(const TextSettings& settings, GlyphSource& glyphs) {
+    const float spacing = std::max(0.0f, settings.lineSpacing);
+    m_measures.assign(m_spans.size(), LineMeasure{});
     float cursor = 0;
     for (size_t k = 0; k < m_spans.size(); ++k) {
         const Span& s = m_spans[k];
-        Measure& m = measures[k];
+        LineMeasure& m = m_measures[k];
         const auto takeSize = [&](int size) {
             const FontLineMetrics lm = glyphs.LineMetrics(size, FontStyle::Normal);
             m.ascent = std::max(m.ascent, lm.ascent);
@@ -277,64 +293,75 @@ void TextLayout::PlaceLines(const TextSettings& settings, GlyphSource& glyphs) {
             if (size != lastSize) takeSize(size);
             lastSize = size;
         }
-        for (int i = s.last; i >= s.first; --i) {
-            const char32_t c = m_codePoints[static_cast<size_t>(i)];
-            if (c == U'\n' || IsSpace(c)) continue;
-            for (int j = s.first; j <= i; ++j)
-                m.width += m_glyphs[static_cast<size_t>(j)].advance;
-            break;
-        }
+        m.width = InkWidth(s);
         m.top = cursor;
         cursor += m.height * spacing;
     }
-    const auto blockHeight = [&](size_t count) {
-        return count == 0 ? 0.0f : measures[count - 1].top + measures[count - 1].height;
-    };
-    preferredHeight = blockHeight(measures.size());
+}
 
-    size_t kept = measures.size();
-    if (settings.verticalOverflow == VerticalWrapMode::Truncate)
-        while (kept > 1 && measures[kept - 1].top + measures[kept - 1].height > rect.height + kFitSlack)
-            --kept;
-    const float blockTop = rect.yMax() - (rect.height - blockHeight(kept)) * VerticalFactor(settings.alignment);
-    const float hFactor = HorizontalFactor(settings.alignment);
-
-    for (size_t k = 0; k < kept; ++k) {
-        const Span& s = m_spans[k];
-        const Measure& m = measures[k];
-        TextLine line;
-        line.firstCharacter = s.first;
-        line.characterCount = std::max(0, s.last - s.first + 1);
-        line.top = blockTop - m.top;
-        line.height = m.height;
-        line.width = m.width;
-        line.baseline = Snap(line.top - m.ascent, ppu);
-        float pen = rect.x + (rect.width - m.width) * hFactor;
-        for (int i = s.first; i <= s.last; ++i) {
-            const size_t ci = static_cast<size_t>(i);
-            CharacterPlacement& place = characters[ci];
-            place.line = static_cast<int>(k);
-            place.pen = {pen, line.baseline};
-            const GlyphInfo& g = m_glyphs[ci];
-            if (g.ink.width > 0 && g.ink.height > 0) {
-                const StyledChar& c = m_chars[ci];
-                const float x0 = Snap(pen, ppu) + g.ink.x, y0 = line.baseline + g.ink.y;
-                const float x1 = x0 + g.ink.width, y1 = y0 + g.ink.height;
-                CharacterQuad q;
-                q.corners[0] = {x0, y0, 0}, q.corners[1] = {x0, y1, 0}, q.corners[2] = {x1, y1, 0},
-                q.corners[3] = {x1, y0, 0};
-                const Rect& uv = g.uv;
-                q.uvs[0] = {uv.xMin(), uv.yMin()}, q.uvs[1] = {uv.xMin(), uv.yMax()};
-                q.uvs[2] = {uv.xMax(), uv.yMax()}, q.uvs[3] = {uv.xMax(), uv.yMin()};
-                q.color = c.hasColor ? c.color.WithAlpha(c.color.a * settings.color.a) : settings.color;
-                q.tagged = c.hasColor;
-                q.character = i;
-                quads.push_back(q);
-            }
-            pen += g.advance;
-        }
-        lines.push_back(line);
+// The span's advances up to its last character that is neither a space nor a line feed.
+float TextLayout::InkWidth(const Span& s) const {
+    for (int i = s.last; i >= s.first; --i) {
+        const char32_t c = m_codePoints[static_cast<size_t>(i)];
+        if (c == U'\n' || IsSpace(c)) continue;
+        float width = 0;
+        for (int j = s.first; j <= i; ++j)
+            width += m_glyphs[static_cast<size_t>(j)].advance;
+        return width;
     }
+    return 0;
+}
+
+// Truncate keeps the lines whose bottom is inside the rect, the first line always.
+size_t TextLayout::LinesKept(const TextSettings& settings) const {
+    size_t kept = m_measures.size();
+    if (settings.verticalOverflow != VerticalWrapMode::Truncate) return kept;
+    while (kept > 1 && m_measures[kept - 1].top + m_measures[kept - 1].height > settings.rect.height + kFitSlack)
+        --kept;
+    return kept;
+}
+
+void TextLayout::PlaceLine(size_t k, float blockTop, const TextSettings& settings) {
+    const float ppu = std::clamp(settings.pixelsPerUnit, 0.01f, 100.0f);
+    const Rect& rect = settings.rect;
+    const Span& s = m_spans[k];
+    const LineMeasure& m = m_measures[k];
+    TextLine line;
+    line.firstCharacter = s.first;
+    line.characterCount = std::max(0, s.last - s.first + 1);
+    line.top = blockTop - m.top;
+    line.height = m.height;
+    line.width = m.width;
+    line.baseline = Snap(line.top - m.ascent, ppu);
+    float pen = rect.x + (rect.width - m.width) * HorizontalFactor(settings.alignment);
+    for (int i = s.first; i <= s.last; ++i) {
+        const size_t ci = static_cast<size_t>(i);
+        CharacterPlacement& place = characters[ci];
+        place.line = static_cast<int>(k);
+        place.pen = {pen, line.baseline};
+        const GlyphInfo& g = m_glyphs[ci];
+        if (g.ink.width > 0 && g.ink.height > 0) AddQuad(i, Snap(pen, ppu), line.baseline, settings);
+        pen += g.advance;
+    }
+    lines.push_back(line);
+}
+
+// The quad of character `i` whose pen stands at `penX` on `baseline`.
+void TextLayout::AddQuad(int i, float penX, float baseline, const TextSettings& settings) {
+    const size_t ci = static_cast<size_t>(i);
+    const GlyphInfo& g = m_glyphs[ci];
+    const StyledChar& c = m_chars[ci];
+    const float x0 = penX + g.ink.x, y0 = baseline + g.ink.y;
+    const float x1 = x0 + g.ink.width, y1 = y0 + g.ink.height;
+    CharacterQuad q;
+    q.corners[0] = {x0, y0, 0}, q.corners[1] = {x0, y1, 0}, q.corners[2] = {x1, y1, 0}, q.corners[3] = {x1, y0, 0};
+    const Rect& uv = g.uv;
+    q.uvs[0] = {uv.xMin(), uv.yMin()}, q.uvs[1] = {uv.xMin(), uv.yMax()};
+    q.uvs[2] = {uv.xMax(), uv.yMax()}, q.uvs[3] = {uv.xMax(), uv.yMin()};
+    q.color = c.hasColor ? c.color.WithAlpha(c.color.a * settings.color.a) : settings.color;
+    q.tagged = c.hasColor;
+    q.character = i;
+    quads.push_back(q);
 }
 
 } // namespace engine

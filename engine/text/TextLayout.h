@@ -68,17 +68,33 @@ public:
     int characterCount() const { return static_cast<int>(characters.size()); }
 
 private:
-    void BreakLines(const TextSettings& settings);
-    void PlaceLines(const TextSettings& settings, GlyphSource& glyphs);
-
     struct Span {
         int first = 0, last = -1; // characters first..last, last < first for an empty line
     };
+    struct LineMeasure {
+        float ascent = 0, height = 0, top = 0, width = 0;
+    };
+
+    // Breaking: opportunities, the preferred width, then the spans of the lines.
+    void BreakLines(const TextSettings& settings);
+    void FindBreakOpportunities();
+    void MeasurePreferredWidth();
+    void WrapIntoSpans(const TextSettings& settings);
+    int ForcedBreak(int start, int overflow) const;
+    // Placing: each span measured, the lines kept, then their characters placed and quads made.
+    void PlaceLines(const TextSettings& settings, GlyphSource& glyphs);
+    void MeasureLines(const TextSettings& settings, GlyphSource& glyphs);
+    float InkWidth(const Span& s) const;
+    size_t LinesKept(const TextSettings& settings) const;
+    void PlaceLine(size_t k, float blockTop, const TextSettings& settings);
+    void AddQuad(int i, float penX, float baseline, const TextSettings& settings);
+
     std::vector<StyledChar> m_chars;
     std::vector<Span> m_spans;
     std::vector<char32_t> m_codePoints;
     std::vector<char> m_breaks;
     std::vector<GlyphInfo> m_glyphs;
+    std::vector<LineMeasure> m_measures;
 };
 
 } // namespace engine

@@ -303,6 +303,11 @@ void ScrollRect::Step(float dt) {
     m_prevPosition = after;
     m_havePrev = true;
     m_scrolling = false;
+    // Content that grows or shrinks in place changes the bars' sizes and values without moving.
+    const Vec2 size = c->rect().size();
+    const bool resized = size != m_prevContentSize;
+    m_prevContentSize = size;
+    if (resized && !moved) UpdateScrollbars();
     if (!moved) return;
     UpdateScrollbars();
     onValueChanged.Invoke(normalizedPosition());

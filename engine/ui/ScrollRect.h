@@ -125,6 +125,7 @@ private:
     Vec2 m_pointerStartLocal;
     Vec2 m_contentStartPosition;
     Vec2 m_prevPosition;
+    Vec2 m_prevContentSize;
     bool m_havePrev = false;
     bool m_updatingBars = false;
 };

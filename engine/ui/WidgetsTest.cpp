@@ -167,5 +167,22 @@ TEST_F(ScrollRectTest, WheelAndScrollbarMoveTheContent) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
+TEST_F(ScrollRectTest, ContentThatGrowsInPlaceResizesTheScrollbar) {
+    SceneObject& barObj = SceneObject::CreateUI("Bar", nullptr);
+    SceneObject& handle = SceneObject::CreateUI("Handle", &barObj);
+    Scrollbar& bar = barObj.AddComponent<Scrollbar>();
+    bar.handleRect(handle.rectTransform());
+    bar.direction(SliderDirection::BottomToTop);
+    scroll->verticalScrollbar(&bar);
+    scroll->movementType(MovementType::Clamped);
+    StepFrames(1);
+    content->sizeDelta({100, 500}); // a list that gains rows without moving
+    StepFrames(1);
+    EXPECT_NEAR(bar.size(), 0.2f, 1e-4);
+    EXPECT_FLOAT_EQ(bar.value(), 1);
+    bar.value(0);
+    EXPECT_FLOAT_EQ(y(), 400);
+}
+
 } // namespace
 } // namespace engine

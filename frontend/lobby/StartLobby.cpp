@@ -81,6 +81,7 @@ void StartLobby::Awake() {
     if (ScreenOriResolution.x <= 0 || ScreenOriResolution.y <= 0)
         ScreenOriResolution = engine::Application::screenSize();
     Instance = engine::Ref<StartLobby>(this);
+    WireSavePanel();
     SaveManager& saves = SaveManager::Instance();
     saves.LoadList();
     MyExtension::Init();
@@ -101,6 +102,24 @@ void StartLobby::Awake() {
     filteredDirection = std::make_unique<engine::DirectionFilter>();
     const engine::Vec2 mouse = engine::Input::mousePosition();
     mousePos = {mouse.x, mouse.y, 0};
+}
+
+void StartLobby::WireSavePanel() {
+    UISaveLoad* panel = saveload.Get();
+    if (!panel) return;
+    const engine::Ref<StartLobby> self(this);
+    panel->isInLobby = true;
+    panel->onLobbyStart = [self] {
+        if (StartLobby* lobby = self.Get()) lobby->StartGame();
+    };
+    panel->onLobbyBack = [self] {
+        if (StartLobby* lobby = self.Get()) lobby->BTN_OpenLobby();
+    };
+    // A slot deleted in the panel may have been the automatic save.
+    panel->onLobbyClosed = [self] {
+        StartLobby* lobby = self.Get();
+        if (engine::Button* entry = lobby ? lobby->continueGame.Get() : nullptr) entry->interactable(SlotReads(0));
+    };
 }
 
 void StartLobby::OnEnable() {
@@ -151,10 +170,7 @@ void StartLobby::Update() {
         if (value.x != 0 || value.y != 0 || device.AnyButtonWasPressed()) ResetIdle();
     }
     if (engine::Input::GetMouseButtonDown(1)) {
-        if (UISaveLoad* panel = saveload.Get(); panel && panel->owner().activeInHierarchy()) {
-            // FIXME: the lobby's save panel has no close action yet; the menu is shown again.
-            BTN_OpenLobby();
-        }
+        if (UISaveLoad* panel = saveload.Get(); panel && panel->owner().activeInHierarchy()) panel->BTN_LobbyQuite();
         if (UIGameSettingLobby* panel = gameSetting.Get(); panel && panel->owner().activeInHierarchy())
             panel->BTN_Close();
     }
@@ -174,9 +190,10 @@ void StartLobby::BTN_OpenSetting() {
 }
 
 void StartLobby::BTN_OpenLoad() {
-    // FIXME: the lobby has no save panel yet; 读取存档 does nothing.
-    if (!saveload) return;
+    UISaveLoad* panel = saveload.Get();
+    if (!panel) return;
     BTN_CloseLobby();
+    panel->OpenUIBase(SaveLoadType::load);
 }
 
 void StartLobby::EnterSave(const std::string& name) {

@@ -30,6 +30,8 @@ class UISaveLoad;
 //   (waitImage full at 6 s, invorse at 7 s); any mouse movement, stick or pad button clears them. The
 //   idle pictures take no pointer events, so a click never lands on them instead of a button. While
 //   waitImage is fully shown (it is drawn opaque) the picture layers behind it are hidden.
+// - 读取存档 opens the save panel in load mode (its lobby copy: nothing can be saved there); a load or a
+//   chapter from it starts the game as the menu does, and closing it refreshes 继续游戏.
 // - The right mouse button closes the save panel, then the settings panel, when they are open.
 // - StartGame covers the lobby (1 s), stops the parallax, flies the camera to (45, 20.9, 61.3) in 1 s
 //   and loads scene 2 after 1.1 s. With the game engine started, continue runs a game over to scene 2.
@@ -95,6 +97,8 @@ public:
 private:
     engine::Routine IE_Start();
     engine::Routine IE_StartGame();
+    // The lobby's copy of the save panel: load mode only, and its starts, backs and closes come here.
+    void WireSavePanel();
     void ResetIdle();
     void EnterSave(const std::string& name);
 

@@ -26,6 +26,7 @@
 #include "framework/ui/UIManager.h"
 #include "frontend/lobby/StartLobby.h"
 #include "frontend/save/SaveManager.h"
+#include "frontend/save/UISaveLoad.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "frontend/settings/UIGameSettingLobby.h"
 #include "game/GameScenes.h"
@@ -195,6 +196,31 @@ TEST_F(LobbyTest, ARightClickClosesTheSettingsPanelWritingItsSevenKeys) {
     for (const char* key :
          {"Resolution", "FullScreen", "TextSpeed", "SFXVolume", "BGMVolume", "TextSFX", "SecoundContent"})
         EXPECT_TRUE(Prefs().HasKey(key)) << key;
+}
+
+TEST_F(LobbyTest, TheLobbysSavePanelLoadsOnlyAndItsLoadFliesIntoTheGame) {
+    Saves(true, false, false);
+    StartLobby& lobby = Open();
+    UISaveLoad* panel = lobby.saveload.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isInLobby);
+    lobby.BTN_OpenLoad();
+    EXPECT_TRUE(panel->isOpen());
+    EXPECT_EQ(panel->isSave, SaveLoadType::load);
+    EXPECT_FALSE(lobby.anim->owner().activeSelf());
+    engine::Input::InjectMouseButton(1, true); // a right click closes it and the menu comes back
+    StepFrames(1);
+    engine::Input::InjectMouseButton(1, false);
+    StepFrames(1);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_TRUE(lobby.anim->owner().activeSelf());
+    lobby.BTN_OpenLoad();
+    StepSeconds(1.0);
+    panel->StartGameWith("0");
+    EXPECT_TRUE(lobby.started());
+    EXPECT_EQ(SaveManager::Instance().currentDataName, "0");
+    StepSeconds(1.2);
+    EXPECT_EQ(gameLoads, 1);
 }
 
 TEST_F(LobbyTest, ContinueLoadsTheLastSaveOnlyWhenItReads) {

@@ -5,6 +5,7 @@
 
 #include "apps/bookshelf/BookShelfManager.h"
 #include "apps/phone/PhoneManager.h"
+#include "apps/phone/PhoneSaveRecord.h"
 #include "apps/tv/TVManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
@@ -318,17 +319,9 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
         if (calendar.chatpopupsData) saveparts::Encode(*calendar.chatpopupsData, *r.mutable_chatpopups());
         if (calendar.calendarData) saveparts::Encode(*calendar.calendarData, *r.mutable_calendarsavedata());
     }
-    // 8. The phone. FIXME: the phone has no message view state yet: its contacts only.
+    // 8. The phone.
     r.mutable_phonesavedata()->set_currentcharacterid(-1);
-    if (PhoneManager::HasInstance())
-        for (const auto& [id, info] : PhoneManager::Instance().characterInforms) {
-            save::PhoneSaveRecord::Contact& c = *r.mutable_phonesavedata()->add_characterinforms();
-            c.set_key(id);
-            c.mutable_data()->set_characterid(info.characterID);
-            c.mutable_data()->set_linkstate(info.linkState);
-            for (int m : info.newMsgs)
-                c.mutable_data()->add_newmsgs(m);
-        }
+    if (PhoneManager::HasInstance()) EncodePhone(PhoneManager::Instance().SaveData(), *r.mutable_phonesavedata());
     // 9. The relationship map; 10. the bookshelf; 11. the notebook.
     if (RelationshipManager::HasInstance() && RelationshipManager::Instance().unlockRelationshipItems)
         saveparts::Encode(*RelationshipManager::Instance().unlockRelationshipItems,
@@ -541,18 +534,8 @@ void SaveManager::Restore(const save::GameSaveData& r) {
     // 18. The notebook.
     if (NoteBookManager::HasInstance())
         NoteBookManager::Instance().LoadNoteBook(saveparts::Decode(r.notebooksavedata()));
-    // 19. The forum's thread (FIXME: not kept yet). 20. The phone's contacts.
-    if (PhoneManager::HasInstance()) {
-        PhoneManager& phone = PhoneManager::Instance();
-        phone.characterInforms.Clear();
-        for (const save::PhoneSaveRecord::Contact& c : r.phonesavedata().characterinforms()) {
-            CharacterChatInfo info;
-            info.characterID = c.data().characterid();
-            info.linkState = c.data().linkstate();
-            info.newMsgs.assign(c.data().newmsgs().begin(), c.data().newmsgs().end());
-            phone.characterInforms.SetValue(c.key(), info);
-        }
-    }
+    // 19. The forum's thread (FIXME: not kept yet). 20. The phone.
+    if (PhoneManager::HasInstance()) PhoneManager::Instance().LoadData(DecodePhone(r.phonesavedata()));
     // 21. Character levels.
     if (r.has_characterlevelsdata() && CharacterManager::HasInstance())
         CharacterManager::Instance().LoadData(*saveparts::Decode(r.characterlevelsdata().entries()));

@@ -232,83 +232,99 @@ void ChatManager::SkipChat() {
     if (moduleState() != ModuleState::Start) return;
     UIChat* screen = uichat.Get();
     if (!screen || !currentchat) return;
-
     if (!screen->isFinishedCurrentChat) {
-        screen->SkipChat();
-        if (skipState && !ielock)
-            if (MonoCenter* hub = MonoCenter::Instance.Get()) {
-                ielock = true;
-                engine::Routines::Start(hub->owner(), IE_SkipRepeat());
-            }
+        FinishTyping(*screen);
         return;
     }
-
     if (!skipState && engine::Input::GetMouseButtonDown(0)) CallManager::Instance().PlaySFX(1003, false);
     if (skipEvent) {
         std::function<void()> action = skipEvent; // a copy: the action clears the hook itself
         action();
         return;
     }
-
     const data::ChatBase& line = *currentchat;
-    if (IsLast(line)) {
-        if (endCallback) {
-            std::function<void()> action = std::move(endCallback);
-            endCallback = nullptr;
-            const bool end = isEnd;
-            action();
-            if (!end) return;
-        } else if (ObserveManager::HasInstance() && ObserveManager::Instance().observeData &&
-                   !chatSaveData->currentChatdataName.empty() &&
-                   chatSaveData->currentChatdataName == ObserveManager::Instance().observeData->observeDataName) {
-            const ObserveData& observe = *ObserveManager::Instance().observeData;
-            ShowChat(observe.oriChatName, observe.oriChatNum);
-            return;
+    if (IsLast(line))
+        PassLastLine();
+    else if (IsNormal(line))
+        MoveToNextLine(*screen, line);
+    else
+        OfferLineChoice(*screen, line);
+}
+
+// Completes the typing; in skip mode the advance repeats one frame later.
+void ChatManager::FinishTyping(UIChat& screen) {
+    screen.SkipChat();
+    if (skipState && !ielock)
+        if (MonoCenter* hub = MonoCenter::Instance.Get()) {
+            ielock = true;
+            engine::Routines::Start(hub->owner(), IE_SkipRepeat());
         }
-        EndChat();
+}
+
+// The end callback, the return from an observation's chat, or the end of the chat.
+void ChatManager::PassLastLine() {
+    if (endCallback) {
+        std::function<void()> action = std::move(endCallback);
+        endCallback = nullptr;
+        const bool end = isEnd;
+        action();
+        if (!end) return;
+    } else if (ObserveManager::HasInstance() && ObserveManager::Instance().observeData &&
+               !chatSaveData->currentChatdataName.empty() &&
+               chatSaveData->currentChatdataName == ObserveManager::Instance().observeData->observeDataName) {
+        const ObserveData& observe = *ObserveManager::Instance().observeData;
+        ShowChat(observe.oriChatName, observe.oriChatNum);
         return;
     }
+    EndChat();
+}
 
-    if (IsNormal(line)) {
-        std::shared_ptr<data::ChatBase> next = Line(line.nextid());
-        if (!next) {
-            AbortChat("line " + std::to_string(line.id()) + " leads to missing line " + std::to_string(line.nextid()));
-            return;
-        }
-        chatSaveData->currentChatNum = next->id();
-        currentchat = next;
-        if (const std::vector<int>* taken = chatSaveData->selectedChoises.Find(next->id())) {
-            const std::vector<int> selected = *taken;
-            if (next->chattype() == "LoopSelect2") {
-                OfferChoise(*next, selected);
-                screen->ShowChat(next);
-                PauseModule();
-                return;
-            }
-            if (!IsNormal(*next) && selected.size() != static_cast<size_t>(next->selectids_size())) {
-                PauseModule();
-                OfferChoise(*next, selected);
-                return;
-            }
-            // Every option was taken: the choice is passed.
-            std::shared_ptr<data::ChatBase> after = Line(next->nextid());
-            if (!after) {
-                AbortChat("choice " + std::to_string(next->id()) + " leads to missing line " +
-                          std::to_string(next->nextid()));
-                return;
-            }
-            chatSaveData->currentChatNum = after->id();
-            currentchat = after;
-        }
-        screen->ShowChat(currentchat);
+// Shows the line after `line`, or the choice it leads to when that choice was offered before.
+void ChatManager::MoveToNextLine(UIChat& screen, const data::ChatBase& line) {
+    std::shared_ptr<data::ChatBase> next = Line(line.nextid());
+    if (!next) {
+        AbortChat("line " + std::to_string(line.id()) + " leads to missing line " + std::to_string(line.nextid()));
         return;
     }
+    chatSaveData->currentChatNum = next->id();
+    currentchat = next; // `line` may be gone from here on
+    if (const std::vector<int>* taken = chatSaveData->selectedChoises.Find(next->id()))
+        if (!PassTakenChoice(screen, next, *taken)) return;
+    screen.ShowChat(currentchat);
+}
 
-    // A choice line.
+// A choice offered before: a looping one is retyped and offered afresh, one with options left is
+// offered again, one with every option taken is passed (true: its next line is now current).
+bool ChatManager::PassTakenChoice(UIChat& screen, const std::shared_ptr<data::ChatBase>& choice,
+                                  std::vector<int> selected) {
+    if (choice->chattype() == "LoopSelect2") {
+        OfferChoise(*choice, selected);
+        screen.ShowChat(choice);
+        PauseModule();
+        return false;
+    }
+    if (!IsNormal(*choice) && selected.size() != static_cast<size_t>(choice->selectids_size())) {
+        PauseModule();
+        OfferChoise(*choice, selected);
+        return false;
+    }
+    std::shared_ptr<data::ChatBase> after = Line(choice->nextid());
+    if (!after) {
+        AbortChat("choice " + std::to_string(choice->id()) + " leads to missing line " +
+                  std::to_string(choice->nextid()));
+        return false;
+    }
+    chatSaveData->currentChatNum = after->id();
+    currentchat = after;
+    return true;
+}
+
+// Offers the choice on `line` with the options already taken, and pauses.
+void ChatManager::OfferLineChoice(UIChat& screen, const data::ChatBase& line) {
     if (!chatSaveData->selectedChoises.Find(line.id())) chatSaveData->selectedChoises.SetValue(line.id(), {});
     const std::vector<int> selected = *chatSaveData->selectedChoises.Find(line.id());
     OfferChoise(line, selected);
-    if (line.chattype() == "LoopSelect2") screen->HideOteherInterface(true);
+    if (line.chattype() == "LoopSelect2") screen.HideOteherInterface(true);
     PauseModule();
 }
 

@@ -98,6 +98,12 @@ public:
     static int NextEventSlot(const std::vector<int>& slots, int currentEventId, bool& met);
 
 private:
+    // The steps of SkipChat.
+    void FinishTyping(UIChat& screen);
+    void PassLastLine();
+    void MoveToNextLine(UIChat& screen, const data::ChatBase& line);
+    bool PassTakenChoice(UIChat& screen, const std::shared_ptr<data::ChatBase>& choice, std::vector<int> selected);
+    void OfferLineChoice(UIChat& screen, const data::ChatBase& line);
     void OfferChoise(const data::ChatBase& line, const std::vector<int>& selected);
     // Logs why the chat cannot go on and ends it.
     void AbortChat(const std::string& why);

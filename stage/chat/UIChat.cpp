@@ -128,29 +128,8 @@ void UIChat::ShowChat(std::shared_ptr<data::ChatBase> chatcontent) {
     if (type == ChatType::ThinkSelf || type == ChatType::Conversation || type == ChatType::PreConversation)
         if (UIChatLogView* log = manager.uichatlog.Get()) log->AddLog(chat->title(), shown);
 
-    const std::string& raw = chat->content();
     if (shown.empty()) {
-        if (UIChoise* panel = OpenSecondChoicePanel(); panel && Contains(raw, "FreeDialogIn3")) panel->CloseUIBase();
-        isFinishedCurrentChat = isNullContent = true;
-        if (Contains(raw, "CompatibleDialog") && !GameSettingManager::Instance().secoundContent()) {
-            AutoSkip(0.01f);
-        } else if (Contains(raw, "F,CheckFlag")) {
-            // The flag check has put its jump in skipEvent: take it now, the chat box keeps its state.
-            manager.lockChat = false;
-            manager.PauseChat(false, true);
-            manager.SkipChat();
-            return;
-        } else if (Contains(raw, "N,SkillJudge") || Contains(raw, "LoadDay")) {
-            // The instruction advances the chat itself.
-        } else if (manager.autoState) {
-            AutoSkip(0.01f);
-        } else if (manager.skipState) {
-            AutoSkip(0.05f);
-        } else if (!Contains(raw, "FreeDialogIn") && !TextInstruction::dialogIsTexture) {
-            AutoSkip(0.05f);
-            engine::Tweens::globalTimeScale(1.0f);
-        }
-        ShowChatBox(false);
+        ShowEmptyLine(chat->content());
         return;
     }
     if (shown == "Next") {
@@ -166,6 +145,45 @@ void UIChat::ShowChat(std::shared_ptr<data::ChatBase> chatcontent) {
     if (HideOtherInterface()) HideOteherInterface(false);
     SetChatViewState(*chat);
     StartTyping(shown, time);
+}
+
+// A line whose instructions leave no text: the chat box hides and the line moves on by itself, unless
+// its flag check jumps at once or an instruction (or the player, in a free dialog) moves it on.
+void UIChat::ShowEmptyLine(const std::string& raw) {
+    if (UIChoise* panel = OpenSecondChoicePanel(); panel && Contains(raw, "FreeDialogIn3")) panel->CloseUIBase();
+    isFinishedCurrentChat = isNullContent = true;
+    if (!SkipsCompatibleDialog(raw) && Contains(raw, "F,CheckFlag")) {
+        // The flag check has put its jump in skipEvent: take it now, the chat box keeps its state.
+        ChatManager& manager = ChatManager::Instance();
+        manager.lockChat = false;
+        manager.PauseChat(false, true);
+        manager.SkipChat();
+        return;
+    }
+    MoveOnFromEmptyLine(raw);
+    ShowChatBox(false);
+}
+
+bool UIChat::SkipsCompatibleDialog(const std::string& raw) {
+    return Contains(raw, "CompatibleDialog") && !GameSettingManager::Instance().secoundContent();
+}
+
+// How soon an empty line moves on: at once in a skipped compatible dialog or auto mode, soon in skip mode
+// or a plain line; never where an instruction advances the chat itself or the player ends a free dialog.
+void UIChat::MoveOnFromEmptyLine(const std::string& raw) {
+    const ChatManager& manager = ChatManager::Instance();
+    if (SkipsCompatibleDialog(raw)) {
+        AutoSkip(0.01f);
+    } else if (Contains(raw, "N,SkillJudge") || Contains(raw, "LoadDay")) {
+        // The instruction advances the chat itself.
+    } else if (manager.autoState) {
+        AutoSkip(0.01f);
+    } else if (manager.skipState) {
+        AutoSkip(0.05f);
+    } else if (!Contains(raw, "FreeDialogIn") && !TextInstruction::dialogIsTexture) {
+        AutoSkip(0.05f);
+        engine::Tweens::globalTimeScale(1.0f);
+    }
 }
 
 void UIChat::StartTyping(const std::string& text, float time) {

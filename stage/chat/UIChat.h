@@ -92,6 +92,9 @@ public:
 
 private:
     engine::Routine IEAutoSkip(float time);
+    void ShowEmptyLine(const std::string& raw);
+    static bool SkipsCompatibleDialog(const std::string& raw);
+    void MoveOnFromEmptyLine(const std::string& raw);
     void StartTyping(const std::string& text, float time);
     void OnTypingStart();
     void OnTypingComplete(int length);

@@ -40,6 +40,7 @@ void ShowSizedPicture(engine::Image* image, const std::shared_ptr<engine::Sprite
 
 void UIDialogFixedItem::PointerEnter() {
     UIButtonChoose::PointerEnter();
+    m_hovered = true;
     engine::Ref<UIDialogFixedItem> self(this);
     InputCenter::Instance().btnClick = [self] {
         UIDialogFixedItem* item = self.Get();
@@ -51,10 +52,12 @@ void UIDialogFixedItem::PointerEnter() {
 
 void UIDialogFixedItem::PointerExit() {
     UIButtonChoose::PointerExit();
+    m_hovered = false;
     InputCenter::Instance().btnClick = nullptr;
 }
 
 void UIDialogFixedItem::SetShown(bool shown) {
+    if (!shown && m_hovered) PointerExit();
     if (engine::Canvas* c = canvas.Get()) c->enabled(shown);
     if (engine::GraphicRaycaster* caster = canvasCaster.Get()) caster->enabled(shown);
     if (engine::CanvasGroup* group = canvasGroup.Get()) {

@@ -41,7 +41,8 @@ public:
     void PointerExit() override;
     void PointerClick() override {}
 
-    // Switches the canvas and its raycaster together.
+    // Switches the canvas and its raycaster together. Hidden under the pointer, it lets go of the
+    // input centre's click, which would otherwise open the notebook at the next click anywhere.
     void SetShown(bool shown);
     bool IsShown() const;
     // The title and bottom pictures of notice kind `kind`, each at its native size. A kind without an
@@ -54,6 +55,7 @@ private:
     // Shown sizes of the pictures while they are missing, by kind.
     std::vector<engine::Vec2> m_titleSizes;
     std::vector<engine::Vec2> m_bottomSizes;
+    bool m_hovered = false; // the input centre's click is this notice's
 };
 
 } // namespace game

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "apps/bookshelf/UIBookShelfItem.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -141,10 +143,14 @@ void UIHover::ShowFixedTooltip(UIItem& target) {
 void UIHover::PlaceFloatingTooltip() {
     engine::RectTransform* r = hoverItemRect.Get();
     if (!r) return;
-    // FIXME: over a bookshelf item the tooltip takes ShelfTooltipPosition of the item's viewport point,
-    // once the bookshelf has its book items.
     const engine::Vec2 screen = engine::Application::screenSize();
-    const engine::Vec2 at = PointerTooltipPosition(engine::Input::mousePosition(), screen);
+    engine::Vec2 at = PointerTooltipPosition(engine::Input::mousePosition(), screen);
+    // Over a shelf book the tooltip stands by the book, wherever the pointer (or the pad) is.
+    const engine::Camera* cam = engine::Camera::main();
+    if (const auto* book = dynamic_cast<const UIBookShelfItem*>(hoverTarget.Get()); book && cam) {
+        const engine::Vec3 viewport = cam->WorldToViewportPoint(book->transform().position());
+        at = ShelfTooltipPosition({viewport.x, viewport.y}) + CanvasSize(screen) * 0.5f;
+    }
     r->anchoredPosition(KeepOnScreen(at, r->size(), CanvasSize(screen)));
 }
 

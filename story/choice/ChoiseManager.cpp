@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/forum/BBSManager.h"
 #include "apps/phone/PhoneManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -325,13 +326,22 @@ void ChoiseManager::ReplyChoise(int i, ChoiseType choiseType) {
         ReplyKey(i);
         return;
     case ChoiseType::BBS:
-        ChatManager::Instance().SelectChoise(i);
         CloseScreen(uiBBSChoise);
+        // A thread's chat answers its own choices; with no chat, the thread waits at a reply point,
+        // whose option k stands on row k + 1.
+        if (ChatManager::Instance().moduleState() != ModuleState::Shutdown) {
+            ChatManager::Instance().SelectChoise(i);
+        } else if (BBSManager::HasInstance()) {
+            if (UIBBSDetial* thread = BBSManager::Instance().uibbsdetial.Get()) thread->Reply(i - 1);
+        }
         return;
     case ChoiseType::Phone:
-        // FIXME: the answer does not reach the phone: the phone has no reply choices yet.
-        if (PhoneManager::HasInstance()) PhoneManager::Instance().OpenModule();
         CloseScreen(uiPhoneChoise);
+        if (PhoneManager::HasInstance()) {
+            PhoneManager& phone = PhoneManager::Instance();
+            phone.SelectChoise(i);
+            phone.SetModuleState(ModuleState::Start); // back from the pause the panel set, screens untouched
+        }
         return;
     case ChoiseType::Observe:
         ReplyObserve(i);

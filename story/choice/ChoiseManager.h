@@ -48,7 +48,8 @@ struct ChatJudge {
 // - Phone (for the phone app): the phone module pauses, "Choise/PhoneChoise" opens and fills, the
 //   message panel moves up to (0, 15). The answer goes back to the phone and sets its module going.
 // - BBS (for the forum app): "Choise/BBSChoise" opens and fills without its first row; the answer goes
-//   to the chat runner, as a forum thread is a chat.
+//   to the chat runner while a thread's chat runs, and otherwise to the thread's reply point (row k + 1
+//   is option k).
 // - Observe: the observation staging (everyone but the observed character fades, camera move); the
 //   observation screen opens when the camera arrives.
 //
