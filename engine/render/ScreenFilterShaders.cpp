@@ -21,8 +21,9 @@ namespace {
     "float tint() { return v_color.a * _Color.a; }\n"                                                                  \
     "float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }\n"
 
-// Five taps (the centre and four in an X) read from the mip level whose texels are about half the
-// radius: the chain has already averaged each texel's square, so few taps blur smoothly and cheaply.
+// Five taps (the centre and four in an X, half a texel out) read from the mip level whose texels are
+// about the radius: the chain has already averaged each texel's square and the taps overlap, so few
+// bilinear taps blur smoothly and cheaply.
 const char* kBlur = FILTER_HEAD R"(
 uniform float _Size;
 void main() {
@@ -30,8 +31,8 @@ void main() {
     vec2 uv = behindUV();
     // _Size 1 is about a pixel and a half of a 1080-high screen; the copy is at half size.
     float radius = _Size * 1.5 * (_GrabRect.w / 1080.0) * 0.5;
-    float lod = log2(max(radius * 0.5, 1.0));
-    vec2 d = radius / (_GrabRect.zw * 0.5) * 0.7;
+    float lod = log2(max(radius, 1.0));
+    vec2 d = radius / (_GrabRect.zw * 0.5) * 0.5;
     vec3 sum = textureLod(_GrabTex, uv, lod).rgb * 0.2;
     sum += textureLod(_GrabTex, clamp(uv + vec2(d.x, d.y), 0.0, 1.0), lod).rgb * 0.2;
     sum += textureLod(_GrabTex, clamp(uv + vec2(-d.x, d.y), 0.0, 1.0), lod).rgb * 0.2;
