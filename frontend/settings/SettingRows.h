@@ -1,12 +1,10 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class Slider;
-class Toggle;
-} // namespace engine
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace game {
 
@@ -31,6 +29,35 @@ void ShowOnOff(UIImageGroup* images, const std::vector<engine::Ref<engine::Toggl
 void PickOnOff(UIImageGroup* images, const std::vector<engine::Ref<engine::Toggle>>& toggles, bool on);
 // Turns the slider's handle to the slider's value.
 void TurnKnob(engine::Slider& slider);
+
+// Wires a panel's rows to its handlers: resolution toggle i picks level i + 1, each on/off pair calls
+// its handler with on ([0]) or off ([1]), each dial calls its handler with its slider. The game's page
+// and the lobby's panel name their rows and handlers alike.
+template <class Panel> void WireRows(Panel& panel) {
+    for (size_t i = 0; i < panel.viewResolution.size(); ++i)
+        if (engine::Toggle* toggle = panel.viewResolution[i].Get())
+            toggle->onValueChanged += [&panel, level = static_cast<int>(i) + 1](bool on) {
+                if (on) panel.Toggle_SetResolution(level);
+            };
+    using Handler = void (Panel::*)(bool);
+    const std::pair<std::vector<engine::Ref<engine::Toggle>>*, Handler> rows[] = {
+        {&panel.viewFullScreen, &Panel::Toggle_SetFullScreen},
+        {&panel.viewSecoundContent, &Panel::Toggle_OpenSecoundContent},
+        {&panel.viewTextSFX, &Panel::Toggle_OpenTextSFX}};
+    for (const auto& [toggles, handler] : rows)
+        for (size_t i = 0; i < toggles->size() && i < 2; ++i)
+            if (engine::Toggle* toggle = (*toggles)[i].Get())
+                toggle->onValueChanged += [&panel, handler, state = i == 0](bool on) {
+                    if (on) (panel.*handler)(state);
+                };
+    using SliderHandler = void (Panel::*)(engine::Slider&);
+    const std::pair<engine::Slider*, SliderHandler> sliders[] = {
+        {panel.viewTextSpeed.Get(), &Panel::Slider_TextPlaySpeed},
+        {panel.viewSFXVolume.Get(), &Panel::Slider_SFXVolume},
+        {panel.viewBFMVolume.Get(), &Panel::Slider_BGMVolume}};
+    for (const auto& [slider, handler] : sliders)
+        if (slider) slider->onValueChanged += [&panel, handler, slider](float) { (panel.*handler)(*slider); };
+}
 
 } // namespace SettingRows
 } // namespace game

@@ -248,34 +248,8 @@ void UIGameSetting::ShowSecoundContent(bool on) {
     if (secoundContentSwitchView.size() > 1) SetActive(secoundContentSwitchView[1], !on);
 }
 
-void UIGameSetting::WireRows() {
-    for (size_t i = 0; i < viewResolution.size(); ++i)
-        if (engine::Toggle* toggle = viewResolution[i].Get())
-            toggle->onValueChanged += [this, level = static_cast<int>(i) + 1](bool on) {
-                if (on) Toggle_SetResolution(level);
-            };
-    using Handler = void (UIGameSetting::*)(bool);
-    const std::pair<std::vector<engine::Ref<engine::Toggle>>*, Handler> rows[] = {
-        {&viewFullScreen, &UIGameSetting::Toggle_SetFullScreen},
-        {&viewSecoundContent, &UIGameSetting::Toggle_OpenSecoundContent},
-        {&viewTextSFX, &UIGameSetting::Toggle_OpenTextSFX}};
-    for (const auto& [toggles, handler] : rows)
-        for (size_t i = 0; i < toggles->size() && i < 2; ++i)
-            if (engine::Toggle* toggle = (*toggles)[i].Get())
-                toggle->onValueChanged += [this, handler, state = i == 0](bool on) {
-                    if (on) (this->*handler)(state);
-                };
-    using SliderHandler = void (UIGameSetting::*)(engine::Slider&);
-    const std::pair<engine::Slider*, SliderHandler> sliders[] = {
-        {viewTextSpeed.Get(), &UIGameSetting::Slider_TextPlaySpeed},
-        {viewSFXVolume.Get(), &UIGameSetting::Slider_SFXVolume},
-        {viewBFMVolume.Get(), &UIGameSetting::Slider_BGMVolume}};
-    for (const auto& [slider, handler] : sliders)
-        if (slider) slider->onValueChanged += [this, handler, slider](float) { (this->*handler)(*slider); };
-}
-
 void UIGameSetting::OnTemplateReady() {
-    WireRows();
+    SettingRows::WireRows(*this);
     // The page's pad cancel leaves the page, as its back button does.
     if (engine::SceneObject* page = gameSetting.Get())
         if (auto* navigator = page->GetComponent<ButtonsManagerGameSetting>())

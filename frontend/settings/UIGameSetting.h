@@ -90,7 +90,6 @@ private:
     void OpenSaveLoad(SaveLoadType type);
     void ShowValues();
     void ShowPage();
-    void WireRows();
 };
 
 } // namespace game

@@ -130,29 +130,7 @@ void UIGameSettingLobby::Toggle_OpenTextSFX(bool state) {
 }
 
 void UIGameSettingLobby::OnTemplateReady() {
-    for (size_t i = 0; i < viewResolution.size(); ++i)
-        if (engine::Toggle* toggle = viewResolution[i].Get())
-            toggle->onValueChanged += [this, level = static_cast<int>(i) + 1](bool on) {
-                if (on) Toggle_SetResolution(level);
-            };
-    using Handler = void (UIGameSettingLobby::*)(bool);
-    const std::pair<std::vector<engine::Ref<engine::Toggle>>*, Handler> rows[] = {
-        {&viewFullScreen, &UIGameSettingLobby::Toggle_SetFullScreen},
-        {&viewSecoundContent, &UIGameSettingLobby::Toggle_OpenSecoundContent},
-        {&viewTextSFX, &UIGameSettingLobby::Toggle_OpenTextSFX}};
-    for (const auto& [toggles, handler] : rows)
-        for (size_t i = 0; i < toggles->size() && i < 2; ++i)
-            if (engine::Toggle* toggle = (*toggles)[i].Get())
-                toggle->onValueChanged += [this, handler, state = i == 0](bool on) {
-                    if (on) (this->*handler)(state);
-                };
-    using SliderHandler = void (UIGameSettingLobby::*)(engine::Slider&);
-    const std::pair<engine::Slider*, SliderHandler> sliders[] = {
-        {viewTextSpeed.Get(), &UIGameSettingLobby::Slider_TextPlaySpeed},
-        {viewSFXVolume.Get(), &UIGameSettingLobby::Slider_SFXVolume},
-        {viewBFMVolume.Get(), &UIGameSettingLobby::Slider_BGMVolume}};
-    for (const auto& [slider, handler] : sliders)
-        if (slider) slider->onValueChanged += [this, handler, slider](float) { (this->*handler)(*slider); };
+    SettingRows::WireRows(*this);
     // The panel's pad cancel closes it, as its close control does.
     if (auto* navigator = owner().GetComponent<ButtonsManagerGameSettingLobby>())
         navigator->cancleEvent += [this] { BTN_Close(); };
