@@ -30,7 +30,7 @@ game::UISecoundPart* Room() {
 
 // The shipped chat room of day 10's night.
 std::shared_ptr<game::DataTable<game::data::SecondPart>> Transcript() {
-    return game::CustomDataManager<game::data::SecondPart>::GetDataDictionary("SecondPart1");
+    return game::CustomDataManager<game::data::SecondPart>::GetDataDictionary("ChatRoom1");
 }
 
 void RunFrames(int n) {
@@ -80,7 +80,7 @@ void BM_TranscriptBubblesAndSteadyFrame(benchmark::State& state) {
     GameScene scene;
     if (!scene.Start()) return state.SkipWithError("the game scene did not start");
     std::shared_ptr<game::DataTable<game::data::SecondPart>> table = Transcript();
-    if (!table || table->size() == 0) return state.SkipWithError("no SecondPart1 table");
+    if (!table || table->size() == 0) return state.SkipWithError("no ChatRoom1 table");
     Part().ShowSecoundPart();
     game::UISecoundPart* room = Room();
     if (!room) return state.SkipWithError("no transcript screen");
