@@ -18,6 +18,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIManager.h"
+#include "game/BenchData.h"
 #include "game/GameComponents.h"
 #include "stage/chat/ChatManager.h"
 
@@ -33,23 +34,12 @@ double ThreadCpuMs() {
 // characters typing for the whole measurement, drawn to a 1280×720 offscreen screen. Counts the main
 // thread's CPU time per frame, update and drawing submission together.
 void BM_ChatSceneTypingFrame(benchmark::State& state) {
-    engine::AppConfig config;
-    config.headless = true;
-    config.audio = false;
-    config.width = 1280;
-    config.height = 720;
-    if (!engine::Application::Init(config)) {
+    game::bench::OffscreenData data;
+    if (!data.Open()) {
         state.SkipWithError("no video");
         return;
     }
-    engine::Log::SetEcho(false);
-    char* base = SDL_GetBasePath();
-    const std::string install = std::string(base ? base : "./") + "data";
-    SDL_free(base);
-    engine::testing::TempFolder writable;
-    engine::Paths::SetInstallDir(install);
-    engine::Paths::SetWritableDir(writable.path());
-    std::filesystem::copy(install + "/Data", writable / "Data", std::filesystem::copy_options::recursive);
+    const engine::testing::TempFolder& writable = data.writable();
 
     game::data::ChatBaseList list;
     game::data::ChatBase* line = list.add_items();

@@ -18,6 +18,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIManager.h"
+#include "game/BenchData.h"
 #include "game/GameComponents.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "stage/chat/ChatManager.h"
@@ -58,23 +59,12 @@ void WriteTables(const engine::testing::TempFolder& writable, int questions) {
 // paging frames with the screen open, and the allocations of idle frames.
 void BM_ChatQuestionOpen(benchmark::State& state) {
     constexpr int kQuestions = 30;
-    engine::AppConfig config;
-    config.headless = true;
-    config.audio = false;
-    config.width = 1280;
-    config.height = 720;
-    if (!engine::Application::Init(config)) {
+    game::bench::OffscreenData data;
+    if (!data.Open()) {
         state.SkipWithError("no video");
         return;
     }
-    engine::Log::SetEcho(false);
-    char* base = SDL_GetBasePath();
-    const std::string install = std::string(base ? base : "./") + "data";
-    SDL_free(base);
-    engine::testing::TempFolder writable;
-    engine::Paths::SetInstallDir(install);
-    engine::Paths::SetWritableDir(writable.path());
-    std::filesystem::copy(install + "/Data", writable / "Data", std::filesystem::copy_options::recursive);
+    const engine::testing::TempFolder& writable = data.writable();
     WriteTables(writable, kQuestions);
 
     game::RegisterGameComponents();

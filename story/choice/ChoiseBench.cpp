@@ -18,6 +18,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIManager.h"
+#include "game/BenchData.h"
 #include "game/GameComponents.h"
 #include "game/GameScenes.h"
 #include "stage/camera/CameraManager.h"
@@ -60,23 +61,11 @@ double P99(std::vector<double> v) {
 // staging (characters fading, the panel gliding, the camera moving) and of the skill check's spinning
 // counter, and the allocations of steady frames with a plain choice open.
 void BM_ChoiseScreens(benchmark::State& state) {
-    engine::AppConfig config;
-    config.headless = true;
-    config.audio = false;
-    config.width = 1280;
-    config.height = 720;
-    if (!engine::Application::Init(config)) {
+    game::bench::OffscreenData data;
+    if (!data.Open()) {
         state.SkipWithError("no video");
         return;
     }
-    engine::Log::SetEcho(false);
-    char* base = SDL_GetBasePath();
-    const std::string install = std::string(base ? base : "./") + "data";
-    SDL_free(base);
-    engine::testing::TempFolder writable;
-    engine::Paths::SetInstallDir(install);
-    engine::Paths::SetWritableDir(writable.path());
-    std::filesystem::copy(install + "/Data", writable / "Data", std::filesystem::copy_options::recursive);
 
     game::RegisterGameComponents();
     game::GameManager::Clear();
