@@ -107,6 +107,8 @@ bool Application::OpenWindow(const AppConfig& config) {
     s_windowHeight = s_height;
     if (!Renderer::Init(s_width, s_height)) return false;
     // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
+    // Headless frames are drawn whole (for a reader), whatever an earlier window in this process found.
+    Renderer::SetPartialRedraw(false);
     if (!config.headless) {
         Renderer::SetPartialRedraw(Renderer::SwapKeepsFrame([] { SDL_GL_SwapWindow(s_window); }));
         Log::Info(Renderer::partialRedraw() ? "Application: the swap keeps the frame; redrawing only what changed"

@@ -164,6 +164,40 @@ TEST_F(RenderGoldenTest, AFullyTransparentImageIsNotDrawnButAFullyTransparentMas
     EXPECT_EQ(PixelAt(frame, 240 - 350 / 4, 135 - 150 / 4), Rgba(19, 19, 19));
 }
 
+// Items of a clipped list and images off the screen submit nothing; an item the clip cuts still draws
+// its visible part.
+TEST_F(RenderGoldenTest, MeshesOutsideTheScreenOrTheirRectMaskAreNotSubmitted) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.15f});
+    Image& list = MakeImage("List", canvas.owner(), {0, 0}, {400, 400}, {0.3f, 0.3f, 0.35f});
+    list.owner().AddComponent<RectMask2D>();
+    Image& cut = MakeImage("Cut", list.owner(), {0, 200}, {200, 200}, {0.9f, 0.6f, 0.1f});
+    DrawAndRead();
+    const int vertices = Renderer::lastFrameStats().vertices;
+    struct Case {
+        const char* name;
+        SceneObject* parent;
+        Vec2 position;
+        int added; // vertices submitted for the new image
+    };
+    const Case cases[] = {
+        {"below the list's mask", &list.owner(), {0, -600}, 0}, {"beside the list's mask", &list.owner(), {700, 0}, 0},
+        {"inside the list's mask", &list.owner(), {0, 0}, 4},   {"off the screen", &canvas.owner(), {2400, 0}, 0},
+        {"on the screen", &canvas.owner(), {700, 300}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image& item = MakeImage("Item", *c.parent, c.position, {100, 100}, {0.1f, 0.8f, 0.2f});
+        DrawAndRead();
+        EXPECT_EQ(Renderer::lastFrameStats().vertices, vertices + c.added);
+        item.owner().DestroyImmediate();
+    }
+    const std::vector<uint8_t> frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame, 240, 135 - 180 / 4), Rgba(230, 153, 26)) << "the cut item's inside half";
+    EXPECT_EQ(PixelAt(frame, 240, 135 - 260 / 4), Rgba(38, 38, 38)) << "and not its outside half";
+    (void)cut;
+}
+
 TEST_F(RenderGoldenTest, MasksAndFilledImages) {
     Canvas& canvas = MakeCanvas("Canvas", 0);
     MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.15f});
