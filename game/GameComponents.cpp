@@ -26,6 +26,7 @@
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
 #include "devtools/Test_DebugManager.h"
+#include "devtools/experiments/ExperimentComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -185,6 +186,7 @@ void RegisterGameComponents() {
     Register<UINoteBookPostResult>("UINoteBookPostResult");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
     RegisterRelationshipComponents();
+    RegisterExperimentComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UISecoundPartItem>("UISecoundPartItem");

@@ -15,6 +15,7 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -646,6 +647,7 @@ void PlayConditions::RegisterGameConditions() {
     Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
     Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
     Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
+    Register("debuglines.count", [] { return PlayValue::Of(static_cast<int64_t>(engine::DebugLines::count())); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
         ModuleType type = ModuleType::NULL_;
         if (ModuleTypeByName(key, type)) return true;
