@@ -90,7 +90,8 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     write("data/Characters/Characters.json",
           R"([{"ID":1,"ExpressionDataName":"CharExp_None"},{"ID":2,"ExpressionDataName":"CharExp_Two"}])");
     write("data/CharactersExpression/CharExp_Two.json",
-          R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"}])");
+          R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"},)"
+          R"({"ID":4,"SpriteName":"../../up"}])");
     write("data/TEXBackGround/TEXBackGround.json", R"([{"ID":1,"TEXName":"Nowhere"},{"ID":2,"TEXName":"../up"}])");
     write("data/SoundBGM/SoundBGM.json", R"([{"ID":1,"SoundName":"Missing"}])");
     write("Sound/BGM.json", R"({"Here":{"file":"Sound/BGM/Here.wav","loop":true}})");
@@ -123,6 +124,7 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "CharExp_Two.json: record 1 (ID 2): field SpriteName: 'Two_Angry' does not read back as its own expression; "
         "name it '2-2'",
         "CharExp_Two.json: record 2 (ID 3): field SpriteName: '1-3' does not read back",
+        "CharExp_Two.json: record 3 (ID 4): field SpriteName: '../../up' does not read back",
         "TEXBackGround.json: record 0 (ID 1): field TEXName: no template Prefabs/ChatBackGround/Nowhere.json",
         "TEXBackGround.json: record 1 (ID 2): field TEXName: '../up' is not a plain name",
         "SoundBGM.json: record 0 (ID 1): field SoundName: no cue 'Missing'",
@@ -133,6 +135,9 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
                                        [&](const std::string& got) { return got.find(e) != std::string::npos; });
         EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
     }
+    // The placeholder maker writes pictures under the content folder only: a name that climbs out is dropped.
+    for (const Placeholders::Picture& picture : Placeholders::CollectPictures(folder.path(), content))
+        EXPECT_EQ(picture.path.find(".."), std::string::npos) << picture.path;
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
