@@ -38,6 +38,7 @@
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/presenter/StagePlayConditions.h"
+#include "stage/presenter/UIChatExpression.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/choice/ChoicePlayConditions.h"
 #include "story/script/FlagStateManager.h"
@@ -406,6 +407,13 @@ void RegisterGameState() {
         return PlayValue::Of(chat->skipState ? "Skip" : (chat->autoState ? "Auto" : "Null"));
     });
     PlayConditions::Register("chat.text", ChatText);
+    // Whether the chat stage screen (backgrounds and characters) is open.
+    PlayConditions::Register("chat.stage.open", [] {
+        const ChatManager* chat = Chat();
+        const UIChatExpression* stage = chat ? chat->uichatExpression.Get() : nullptr;
+        if (!stage) return PlayValue::Unavailable("no chat stage screen");
+        return PlayValue::Of(stage->isactive);
+    });
     // Whether the current line has finished typing (or had no text), so that a click advances it.
     PlayConditions::Register("chat.finished", [] {
         const ChatManager* chat = Chat();
