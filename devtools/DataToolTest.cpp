@@ -186,6 +186,40 @@ TEST(DataTool, CheckReportsBrokenChecksAndChoices) {
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
+// A contact's phone starts all name one table, and the line they start on.
+TEST(DataTool, CheckReportsPhoneStartsOverTwoTablesOrOnMissingLines) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    };
+    write("data/ChatBase/Day.json",
+          R"([{"ID":1,"NextID":2,"Content":"%-1,G,PhoneIn,8,PhoneA,1%%-1,G,PhoneIn,3,PhoneB,1%"},)"
+          R"({"ID":2,"NextID":-1,"Content":"%-1,G,PhoneIn,8,PhoneA,2%%-1,G,PhonePopupIn,8,PhoneB,1%"},)"
+          R"({"ID":3,"NextID":-1,"Content":"%-1,G,PhoneIn,3,PhoneB,9%%-1,G,PhoneIn,3,PhoneB%"}])");
+    write("data/ChatBase/PhoneA.json", R"([{"ID":1,"NextID":2},{"ID":2,"NextID":-1}])");
+    write("data/ChatBase/PhoneB.json", R"([{"ID":1,"NextID":-1}])");
+    write("Sound/BGM.json", "{}");
+    write("Sound/SFX.json", "{}");
+
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> expected = {
+        "Day.json: record 1 (ID 2): field Content: PhonePopupIn: character 8's phone starts name table 'PhoneB' "
+        "here and 'PhoneA' at data/ChatBase/Day.json: record 0 (ID 1)",
+        "Day.json: record 2 (ID 3): field Content: PhoneIn: table 'PhoneB' has no line 9",
+        "Day.json: record 2 (ID 3): field Content: PhoneIn: takes a character, a table and a line",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
 TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
     const std::string harbour = Placeholders::MakeWav({"Sound/BGM/A.wav", "BGM_Harbor", true});
     const std::string night = Placeholders::MakeWav({"Sound/BGM/B.wav", "BGM_Night", true});
