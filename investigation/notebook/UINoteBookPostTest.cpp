@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "framework/input/InputCenter.h"
 #include "framework/modules/GameManager.h"
 #include "investigation/notebook/NoteBookTestSupport.h"
@@ -79,6 +82,43 @@ TEST_F(UINoteBookPostTest, ARightAnswerWaitsNineSecondsForTheClickThenGoesOnAtTh
     EXPECT_EQ(Filed(1, 1)->questionData->currentClues, (std::vector<int>{103, 101, 102}));
     EXPECT_TRUE(ChatStartedAt(kSuccess));
     EXPECT_EQ(Page().postQueID, 0);
+}
+
+// The overlay's materials and clips as the template gives them: the backdrop blurs, the stamp is pressed
+// in, the question dissolves into the reward clue, and the closing clip fades the watch out.
+TEST_F(UINoteBookPostTest, TheRightResultBlursPressesTheStampAndDissolvesTheQuestionIntoTheClue) {
+    UINotebookShowResult& overlay = *Notebook().notebookShowResult.Get();
+    auto value = [](engine::Graphic* graphic, const char* parameter) {
+        return graphic && graphic->material() ? graphic->material()->GetFloat(parameter) : -1.0f;
+    };
+    engine::Graphic* backdrop = overlay.topmask.Get();
+    engine::Graphic* stamp = overlay.resultImage.Get();
+    engine::Graphic* question = overlay.showContents[0].Get();
+    engine::Graphic* clue = overlay.showContents[1].Get();
+    Box({103, 101, 102});
+    Post();
+    StepSeconds(2.2);
+    EXPECT_FLOAT_EQ(value(backdrop, "_blurSizeXY"), 6.25f);
+    StepSeconds(2.6); // 4.8 s: the stamp is being pressed in
+    const float pressing = value(stamp, "showTween");
+    EXPECT_GT(pressing, 0.0f);
+    EXPECT_LT(pressing, 1.5f);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(value(stamp, "showTween"), 1.5f);
+    StepSeconds(1.6); // 6.9 s: the panel is up, the question whole and the clue dissolved
+    EXPECT_FLOAT_EQ(value(question, "_DissolveAmount"), 0.0f);
+    EXPECT_FLOAT_EQ(value(clue, "_DissolveAmount"), 0.63f);
+    StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(value(question, "_DissolveAmount"), 0.6f);
+    EXPECT_FLOAT_EQ(value(clue, "_DissolveAmount"), 0.0f);
+    StepSeconds(1.0);
+    ASSERT_TRUE(InputCenter::Instance().clickLeftActions.Contains("SuccessJump"));
+    InputCenter::Instance().clickLeftActions.GetValue("SuccessJump")();
+    StepSeconds(0.6);
+    const engine::CanvasGroup* watch = overlay.watchRoot.Get()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_FLOAT_EQ(watch->alpha(), 0.0f) << "the closing clip has faded the watch";
+    EXPECT_TRUE(overlay.owner().activeInHierarchy()) << "the check closes the overlay only after the blackout";
 }
 
 TEST_F(UINoteBookPostTest, ThreeWrongPostsSpendTheChancesThenEmptyTheBoxesAndFail) {
