@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "framework/input/InputCenter.h"
 #include "framework/modules/GameManager.h"
 #include "investigation/notebook/NoteBookTestSupport.h"
@@ -219,6 +221,55 @@ TEST_F(UINoteBookAutoAnswerTest, Question54PicksItsSetByTheChancesBeforeTurningI
     Page().ShowPost(54, 70, 60, {61, 62, 63, 80}, 105);
     EXPECT_TRUE(GameManager::Instance().isGameEngineStart);
     EXPECT_FALSE(Shown(*Page().inputMask.Get()));
+}
+
+// Question 54 over its three attempts, each posting line run again as the chat's list start would: the
+// sets by chances, the boxes emptied (one sound 1008 per box) before the 2- and 1-chance sets, input off
+// until the third check takes the last chance.
+TEST_F(UINoteBookAutoAnswerTest, Question54PlaysItsThreeSetsWithInputOffUntilItsLastChance) {
+    Unlock({504, 508, 512, 515, 516, 518, 520}, {54}, 5);
+    GameManager::Instance().isGameEngineStart = true;
+    const std::vector<int> errorJumps{61, 62, 63, 80};
+    struct Attempt {
+        const char* boxes;
+        int emptyingSounds;
+        int chancesAfter;
+    };
+    const Attempt attempts[] = {{"504,515,516", 0, 2}, {"508,512,518", 3, 1}, {"516,518,520", 3, 0}};
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.boxes);
+        const int before = Sounds(1008);
+        Page().ShowPost(54, 70, 60, errorJumps, 0);
+        EXPECT_EQ(Sounds(1008) - before, a.emptyingSounds);
+        EXPECT_FALSE(GameManager::Instance().isGameEngineStart);
+        StepSeconds(7.2);
+        EXPECT_EQ(Boxes(), a.boxes);
+        StepSeconds(2.4); // 9.6 s: checked
+        EXPECT_EQ(Page().resultViewer.Get()->chance, a.chancesAfter);
+        EXPECT_EQ(GameManager::Instance().isGameEngineStart, a.chancesAfter == 0) << "input back with the last";
+        StepSeconds(a.chancesAfter > 0 ? 2.6 : 6.2);
+    }
+    EXPECT_EQ(Filed(5, 54)->solved(), -1);
+    EXPECT_FALSE(Shown(*Page().inputMask.Get()));
+}
+
+// The small watch turns its hour hand to one hour per chance lost; the big watch lights the chances lost.
+TEST_F(UINoteBookPostTest, TheWatchesShowTheChancesLost) {
+    UINotebookShowResult& overlay = *Notebook().notebookShowResult.Get();
+    for (int lost : {1, 2}) {
+        overlay.ShowFailed(lost);
+        StepSeconds(0.6);
+        EXPECT_NEAR(overlay.watchH2.Get()->localEulerAngles().z, 30.0f * static_cast<float>(lost), 0.5f);
+        StepSeconds(2.0);
+    }
+    Lights().ResetLights(2);
+    Box({101, 102, 103});
+    Post();
+    StepSeconds(0.2);
+    ASSERT_EQ(overlay.lights.size(), 3u);
+    EXPECT_EQ(overlay.lights[0].Get()->sprite(), overlay.lightSps[1]) << "one chance lost";
+    EXPECT_EQ(overlay.lights[1].Get()->sprite(), overlay.lightSps[0]);
+    EXPECT_EQ(overlay.lights[2].Get()->sprite(), overlay.lightSps[0]);
 }
 
 TEST(UINotebookShowResultTimeline, TheOutcomesAndTheSmallWatchTakeTheirSeconds) {
