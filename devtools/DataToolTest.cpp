@@ -7,6 +7,7 @@
 #include "engine/storage/FileLayer.h"
 #include "engine/testing/TempFolder.h"
 #include "proto/DataRecords.pb.h"
+#include "proto/SaveRecords.pb.h"
 
 namespace game {
 namespace {
@@ -138,6 +139,52 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     // The placeholder maker writes pictures under the content folder only: a name that climbs out is dropped.
     for (const Placeholders::Picture& picture : Placeholders::CollectPictures(folder.path(), content))
         EXPECT_EQ(picture.path.find(".."), std::string::npos) << picture.path;
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
+// Each built chapter save is read back: it decodes, stands on a day of its chapter and resumes a line
+// the content has.
+TEST(DataTool, ChapterSavesAreReadBackAgainstTheContent) {
+    engine::testing::TempFolder content, saves;
+    auto write = [](const std::string& path, const std::string& bytes) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(path).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(path, bytes));
+    };
+    write(content / "data/ChatBase/Talk.json", R"([{"ID":1,"NextID":2},{"ID":2,"NextID":-1}])");
+    write(content / "data/Calendars/Calendars.json",
+          R"([{"ID":4,"Chapter":1},{"ID":6,"Chapter":2},{"ID":7,"Chapter":3},{"ID":9,"Chapter":4},)"
+          R"({"ID":10,"Chapter":5}])");
+    auto record = [](int day, const char* table, int line) {
+        save::GameSaveData r;
+        r.set_format(1);
+        r.mutable_calendarsavedata()->set_currentday(day);
+        r.mutable_chatdata()->set_currentchatdataname(table);
+        r.mutable_chatdata()->set_currentchatnum(line);
+        return r.SerializeAsString();
+    };
+    write(saves / "91", record(4, "Talk", 1));
+    write(saves / "92", "\xff\xff\xff garbage");
+    write(saves / "93", record(4, "Talk", 2)); // day 4 is chapter 1
+    write(saves / "94", record(9, "Nowhere", 1));
+    write(saves / "95", record(10, "Talk", 7));
+    // 96 was never built.
+
+    DataTool::Content loaded;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(content.path(), loaded, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckChapterSaves(saves.path(), loaded, errors));
+    const std::vector<std::string> expected = {
+        "ChapterSaveData/92: does not decode",
+        "ChapterSaveData/93: day 4 belongs to chapter 1, not 3",
+        "ChapterSaveData/94: chat table 'Nowhere' is not in the content",
+        "ChapterSaveData/95: chat table 'Talk' has no line 7",
+        "ChapterSaveData/96: missing",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
