@@ -26,6 +26,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/endings/EndingPlayConditions.h"
 #include "frontend/lobby/LobbyPlayConditions.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/save/UISaveLoad.h"
@@ -666,6 +667,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterPhonePlayConditions();
     RegisterReadingPlayConditions();
     RegisterLobbyPlayConditions();
+    RegisterEndingPlayConditions();
     RegisterSecondPartPlayConditions();
 }
 
