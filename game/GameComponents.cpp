@@ -45,6 +45,8 @@
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIComponents.h"
 #include "framework/ui/UIViewer.h"
+#include "frontend/endings/GoodEndOver.h"
+#include "frontend/endings/UIGameOver1.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/lobby/OverGameSelect.h"
 #include "frontend/lobby/SplashAnimation.h"
@@ -215,6 +217,8 @@ void RegisterGameComponents() {
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<SplashAnimation>("SplashAnimation");
+    Register<UIGameOver1>("UIGameOver1");
+    Register<GoodEndOver>("GoodEndOver");
     Register<AgeInfo>("AgeInfo");
     Register<LoadGameData>("LoadGameData");
     Register<StartLobby>("StartLobby");

@@ -27,6 +27,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/endings/EndingPlayConditions.h"
 #include "frontend/lobby/LobbyPlayConditions.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/save/UISaveLoad.h"
@@ -676,6 +677,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterPhonePlayConditions();
     RegisterReadingPlayConditions();
     RegisterLobbyPlayConditions();
+    RegisterEndingPlayConditions();
     RegisterSecondPartPlayConditions();
 }
 
