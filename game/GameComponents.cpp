@@ -14,6 +14,7 @@
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UIChatPopup.h"
 #include "apps/hub/UINextStage.h"
+#include "apps/hub/UISmokePopup.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
@@ -70,6 +71,7 @@
 #include "investigation/notebook/UINotebookShowResult.h"
 #include "investigation/relationship/RelationshipComponents.h"
 #include "stage/camera/MouseMove.h"
+#include "stage/chat/ChatSmokeExpresion.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/chat/UIChatQuestion.h"
@@ -164,6 +166,8 @@ void RegisterGameComponents() {
     Register<ShieldFilter>("ShieldFilter");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
+    Register<UIChatLogItem>("UIChatLogItem");
+    Register<ChatSmokeExpresion>("ChatSmokeExpresion");
     Register<UIChatQuestion>("UIChatQuestion");
     Register<UIBBSList>("UIBBSList");
     Register<UIBBSItem>("UIBBSItem");
@@ -211,6 +215,9 @@ void RegisterGameComponents() {
     Register<UIBackGroundItem>("UIBackGroundItem");
     Register<UIChatPopup>("UIChatPopup");
     Register<UIChatPopupItem>("UIChatPopupItem");
+    Register<UIChatPopupChara>("UIChatPopupChara");
+    Register<UISmokePopup>("UISmokePopup");
+    Register<UISmokePopupItem>("UISmokePopupItem");
     Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
     Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
     Register<UITVPopup>("UITVPopup");
