@@ -218,6 +218,34 @@ void main() {
 }
 )";
 
+const char* kBlackHole = FILTER_HEAD R"(
+uniform float _Ref;
+uniform float _FlashAmount;
+uniform float _Radius;
+void main() {
+    vec2 p = v_uv - 0.5;
+    p.x *= 16.0 / 9.0;
+    float r = length(p);
+    // At _Radius 1 the hole reaches past the corners of the screen.
+    float reach = max(_Radius, 0.0) * 1.2;
+    if (reach <= 0.0 || r >= reach) discard;
+    float f = r / reach;
+    float pull = pow(1.0 - f, 2.0);
+    float twist = clamp(_Ref, 0.0, 1.0) * 7.0 * pull;
+    vec2 q = p * (1.0 + pull * 2.0 * _Ref);
+    q = vec2(q.x * cos(twist) - q.y * sin(twist), q.x * sin(twist) + q.y * cos(twist));
+    vec3 c = behind(behindUV() + (q - p) * vec2(9.0 / 16.0, 1.0));
+    float core = reach * 0.9 * clamp(_Ref, 0.0, 1.0);
+    float dark = 1.0 - smoothstep(core * 0.55, core, r);
+    c *= 1.0 - 0.45 * pull * _Ref;
+    c = mix(c, vec3(0.0), dark);
+    // The flash lights the rim of the core, violet to white.
+    float rim = exp(-pow((r - core) / max(reach * 0.12, 1e-3), 2.0));
+    c += vec3(0.55, 0.45, 1.0) * rim * clamp(_FlashAmount, 0.0, 1.5) * 0.9;
+    fragColor = vec4(c, tint() * (1.0 - smoothstep(0.9, 1.0, f)));
+}
+)";
+
 #undef FILTER_HEAD
 
 void Add(std::map<std::string, std::shared_ptr<Shader>>& registry, const char* name, const char* fragment,
@@ -243,6 +271,7 @@ void AddScreenFilterShaders(std::map<std::string, std::shared_ptr<Shader>>& regi
     Add(registry, "UI/Tint", kTint, B::Sharp, {{"_TintColor", {0.75f, 0.08f, 0.06f, 0.85f}}});
     Add(registry, "UI/Memory", kMemory, B::Chain);
     Add(registry, "UI/Shield", kShield, B::Sharp, {{"_InSide", {}}, {"_OutSideAlpha", {}}});
+    Add(registry, "UI/BlackHole", kBlackHole, B::Sharp, {{"_Ref", {}}, {"_FlashAmount", {}}, {"_Radius", {}}});
 }
 
 } // namespace engine

@@ -26,6 +26,9 @@ class Shader;
 // - "UI/Memory" (Chain): what is behind faded, desaturated and softened.
 // - "UI/Shield" (Sharp): a ripple across the quad: a ring at radius _InSide (0 centre, 1 edge) bending
 //   and lighting what is behind, seen with alpha _OutSideAlpha.
+// - "UI/BlackHole" (Sharp): a vortex of what is behind, reaching _Radius × 1.2 screen heights from the
+//   quad's centre (1 covers the screen), twisted by _Ref around a dark core that grows with _Ref, its rim
+//   lit by _FlashAmount.
 // Every one multiplies its alpha by the vertex colour's and _Color's.
 void AddScreenFilterShaders(std::map<std::string, std::shared_ptr<Shader>>& registry);
 

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenFilterShaders.h"
 
@@ -212,6 +214,7 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
         registry["UI/Default"] = Shader::Create("UI/Default", kVertex, kDefaultFragment);
         registry["UI/Wipe"] =
             Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
+        registry["UI/Wipe"]->drawsAsDefault({"_Fill", 1.0f, std::numeric_limits<float>::infinity()});
         registry["UI/Dissolve"] =
             Shader::Create("UI/Dissolve", kVertex, kDissolveFragment,
                            {{"_Dissloveamount", {1, 0, 0, 0}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
@@ -224,6 +227,7 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
         registry["UI/OutlineBlur"] =
             Shader::Create("UI/OutlineBlur", kVertex, kOutlineBlurFragment, {{"_Addition", {}}, {"_width", {}}});
         registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});
+        registry["UI/RGBOffset"]->drawsAsDefault({"_Offset", 0.0f, 0.0f});
         AddScreenFilterShaders(registry);
     }
     return registry;
@@ -256,6 +260,12 @@ std::shared_ptr<Shader> Shader::Create(std::string name, std::string vertexSourc
                                        std::vector<Default> defaults) {
     return std::make_shared<Shader>(Key{}, std::move(name), std::move(vertexSource), std::move(fragmentSource),
                                     std::move(defaults));
+}
+
+bool Shader::DrawsAsDefault(const Material& material) const {
+    if (m_asDefault.parameter.empty()) return false;
+    const float value = material.GetFloat(m_asDefault.parameter);
+    return value >= m_asDefault.from && value <= m_asDefault.to;
 }
 
 Shader::Shader(Key, std::string name, std::string vs, std::string fs, std::vector<Default> defaults)
