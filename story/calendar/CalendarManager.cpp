@@ -362,7 +362,11 @@ void CalendarManager::LoadCalendarData(std::shared_ptr<CalendarSaveData> saveDat
     }
     calendarData = std::move(saveData);
     LoadDay(calendarData->currentDay, false, false, -1);
-    LoadDayStage(calendarData->currentStageNum, false);
+    // Past the night (its chat over, the day not yet ended) the hub stays upstairs, as it did then.
+    if (calendarData->currentStageNum > kNight)
+        CallManager::Instance().CallLoadFloorPopup(FloorOf(kNight));
+    else
+        LoadDayStage(calendarData->currentStageNum, false);
     if (BackGroundManager::HasInstance() && BackGroundManager::Instance().moduleState() == ModuleState::Start &&
         calendarData->currentStageNum == kNight)
         CallManager::Instance().PlayBGM(2);
