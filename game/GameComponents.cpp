@@ -14,6 +14,7 @@
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UIChatPopup.h"
 #include "apps/hub/UINextStage.h"
+#include "apps/hub/UISmokePopup.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
@@ -26,6 +27,7 @@
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
 #include "devtools/Test_DebugManager.h"
+#include "devtools/experiments/ExperimentComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -44,6 +46,8 @@
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIComponents.h"
 #include "framework/ui/UIViewer.h"
+#include "frontend/endings/GoodEndOver.h"
+#include "frontend/endings/UIGameOver1.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/lobby/OverGameSelect.h"
 #include "frontend/lobby/SplashAnimation.h"
@@ -67,6 +71,7 @@
 #include "investigation/notebook/UINotebookShowResult.h"
 #include "investigation/relationship/RelationshipComponents.h"
 #include "stage/camera/MouseMove.h"
+#include "stage/chat/ChatSmokeExpresion.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/chat/UIChatQuestion.h"
@@ -209,6 +214,8 @@ void RegisterGameComponents() {
     Register<ShieldFilter>("ShieldFilter");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
+    Register<UIChatLogItem>("UIChatLogItem");
+    Register<ChatSmokeExpresion>("ChatSmokeExpresion");
     Register<UIChatQuestion>("UIChatQuestion");
     Register<UIBBSList>("UIBBSList");
     Register<UIBBSItem>("UIBBSItem");
@@ -233,6 +240,7 @@ void RegisterGameComponents() {
     Register<UINoteBookPostResult>("UINoteBookPostResult");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
     RegisterRelationshipComponents();
+    RegisterExperimentComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UISecoundPartItem>("UISecoundPartItem");
@@ -255,12 +263,17 @@ void RegisterGameComponents() {
     Register<UIBackGroundItem>("UIBackGroundItem");
     Register<UIChatPopup>("UIChatPopup");
     Register<UIChatPopupItem>("UIChatPopupItem");
+    Register<UIChatPopupChara>("UIChatPopupChara");
+    Register<UISmokePopup>("UISmokePopup");
+    Register<UISmokePopupItem>("UISmokePopupItem");
     Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
     Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
     Register<UITVPopup>("UITVPopup");
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<SplashAnimation>("SplashAnimation");
+    Register<UIGameOver1>("UIGameOver1");
+    Register<GoodEndOver>("GoodEndOver");
     Register<AgeInfo>("AgeInfo");
     Register<LoadGameData>("LoadGameData");
     Register<StartLobby>("StartLobby");

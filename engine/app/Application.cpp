@@ -68,6 +68,7 @@ bool Application::Init(const AppConfig& config) {
     s_height = s_windowHeight = config.height;
     s_renderWidth = s_renderHeight = 0;
     s_keepAwake = s_drewLastFrame = s_hidden = false;
+    s_wakeWithin = kIdleWakeInterval;
     s_exposed = true;
     s_presentedVersion = s_laidOutVersion = 0;
     s_framesPresented = 0;
@@ -257,7 +258,7 @@ double Application::PaceFrame() {
         }
     } else {
         // Wake when the first timed wait ends, and often enough that no step is ever clamped.
-        const double wake = s_frameStart + std::min(Routines::SecondsToNextWake(), kIdleWakeInterval);
+        const double wake = s_frameStart + std::min(Routines::SecondsToNextWake(), s_wakeWithin);
         if (wake > now) {
             if (s_clock.waitForInput)
                 s_clock.waitForInput(wake - now);
@@ -266,6 +267,7 @@ double Application::PaceFrame() {
         }
     }
     s_keepAwake = false;
+    s_wakeWithin = kIdleWakeInterval;
     const double start = Now();
     const double step = start - s_frameStart;
     s_frameStart = start;

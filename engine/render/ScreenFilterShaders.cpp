@@ -42,6 +42,27 @@ void main() {
 }
 )";
 
+// A backdrop of the scene behind, blurred as UI/Blur blurs it (_blurSizeXY on the scale of its _Size)
+// and dimmed by up to half as the blur reaches 6.25, so what is drawn over it reads. Its colour's alpha
+// fades it in; at _blurSizeXY 0 it shows the scene as it is.
+const char* kBlurBehind = FILTER_HEAD R"(
+uniform float _blurSizeXY;
+void main() {
+    vec2 uv = behindUV();
+    float size = max(_blurSizeXY, 0.0);
+    float radius = size * 1.5 * (_GrabRect.w / 1080.0) * 0.5;
+    float lod = log2(max(radius, 1.0));
+    vec2 d = radius / (_GrabRect.zw * 0.5) * 0.5;
+    vec3 sum = textureLod(_GrabTex, uv, lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv + vec2(d.x, d.y), 0.0, 1.0), lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv + vec2(-d.x, d.y), 0.0, 1.0), lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv + vec2(d.x, -d.y), 0.0, 1.0), lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv - d, 0.0, 1.0), lod).rgb * 0.2;
+    float dim = 1.0 - 0.5 * clamp(size / 6.25, 0.0, 1.0);
+    fragColor = vec4(sum * dim, tint());
+}
+)";
+
 const char* kRGBOffset = FILTER_HEAD R"(
 uniform float _Offset;
 void main() {
@@ -239,6 +260,7 @@ void Add(std::map<std::string, std::shared_ptr<Shader>>& registry, const char* n
 void AddScreenFilterShaders(std::map<std::string, std::shared_ptr<Shader>>& registry) {
     using B = Shader::Behind;
     Add(registry, "UI/Blur", kBlur, B::Chain, {{"_Size", {}}});
+    Add(registry, "UI/BlurBehind", kBlurBehind, B::Chain, {{"_blurSizeXY", {}}});
     Add(registry, "UI/ScreenRGBOffset", kRGBOffset, B::Sharp, {{"_Offset", {}}});
     Add(registry, "UI/Hole", kHole, B::Sharp, {{"_Amount", {}}});
     Add(registry, "UI/Duang", kDuang, B::Sharp, {{"_Amount", {}}});
