@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/app/FixedStep.h"
 #include "engine/app/Time.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioEngine.h"
@@ -72,6 +73,7 @@ bool Application::Init(const AppConfig& config) {
     s_presentedVersion = s_laidOutVersion = 0;
     s_framesPresented = 0;
     Time::Reset();
+    FixedStep::Reset();
     if (config.headless) SetHeadlessHints();
     RegisterEngineComponents(); // templates can name every engine widget from the start
     if (!StartSdl(config.video)) return false;
@@ -310,6 +312,7 @@ void Application::RunFrame() {
     if (s_initialized) PumpEvents();
     EventSystem::ProcessFrame();
     BehaviourRunner::RunStarts();
+    FixedStep::Advance(Time::deltaTime());
     BehaviourRunner::RunUpdates();
     Routines::Tick();
     Tweens::Tick();

@@ -22,6 +22,10 @@ class Material;
 //   0 wipes from the left edge towards the right).
 // - "UI/Dissolve": UI/Default eaten by noise as _Dissloveamount goes from 1 (whole, the default) to 0
 //   (gone), with a glowing rim of _EdgeColor.
+// - "UI/TextDissolve": like UI/Dissolve with screen-space noise (so a text's glyphs dissolve as one) and
+//   the other direction: _DissolveAmount 0 whole (the default), 0.6 gone.
+// - "UI/StampReveal": UI/Default revealed from the quad's middle out with a ragged edge as showTween
+//   grows from 0 (nothing) to 1.5 (whole, the default).
 // - "UI/RGBOffset": UI/Default split into its colours: red and blue shifted sideways by _Offset
 //   hundredths of the quad's width, in opposite directions (0 draws as UI/Default).
 // Screen filters (ScreenFilterShaders.cpp) read what is drawn behind them; see Behind.

@@ -196,7 +196,10 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
             return;
         }
     const uint32_t base = static_cast<uint32_t>(m_vertices.size());
-    m_vertices.reserve(m_vertices.size() + count);
+    // Grown by doubling: an exact reserve would reallocate on every frame whose total grows by a few
+    // vertices, as a line typing in does.
+    if (m_vertices.capacity() < m_vertices.size() + count)
+        m_vertices.reserve(std::max<size_t>(m_vertices.size() + count, m_vertices.capacity() * 2));
     for (const UIVertex& v : mesh.vertices)
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
     if (LeavesPixelsAlone(state, base) || OutsideTarget(state, base)) {

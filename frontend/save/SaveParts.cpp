@@ -128,6 +128,8 @@ void Encode(const ObserveData& observe, save::ObserveRecord& out) {
     Encode(observe.observeChoises, *out.mutable_observechoises());
     out.set_observedataname(observe.observeDataName);
     out.set_characterid(observe.characterID);
+    out.set_orichattype(static_cast<int32_t>(observe.oriChatType));
+    out.set_hasorichattype(true);
 }
 
 std::shared_ptr<ObserveData> Decode(const save::ObserveRecord& in) {
@@ -141,6 +143,12 @@ std::shared_ptr<ObserveData> Decode(const save::ObserveRecord& in) {
     observe->observeChoises = *Decode(in.observechoises());
     observe->observeDataName = in.observedataname();
     observe->characterID = in.characterid();
+    // A chat kind outside the known ones (or none saved) returns as a conversation.
+    const int32_t kind = in.orichattype();
+    observe->oriChatType = in.hasorichattype() && kind >= static_cast<int32_t>(ChatType::TV) &&
+                                   kind <= static_cast<int32_t>(ChatType::GuidanceChat)
+                               ? static_cast<ChatType>(kind)
+                               : ChatType::Conversation;
     return observe;
 }
 
@@ -248,6 +256,41 @@ NoteBookSaveData Decode(const save::NoteBookSaveRecord& in) {
     notebook.isPostQuestion = in.ispostquestion();
     notebook.chance = in.chance();
     return notebook;
+}
+
+void Encode(const BBSHistoryTable& history, google::protobuf::RepeatedPtrField<save::BBSHistoryEntry>& out) {
+    out.Clear();
+    for (const auto& [id, thread] : history) {
+        if (!thread) continue;
+        save::BBSHistoryEntry& e = *out.Add();
+        e.set_key(id);
+        save::BBSHistoryRecord& r = *e.mutable_data();
+        r.set_id(thread->id);
+        for (int choice : thread->choises)
+            r.add_choises(choice);
+        r.set_lastchatcount(thread->lastChatCount);
+        r.set_showedcounts(thread->showedCounts);
+        r.set_isreaded(thread->isReaded);
+    }
+}
+
+BBSHistoryTable Decode(const google::protobuf::RepeatedPtrField<save::BBSHistoryEntry>& in) {
+    BBSHistoryTable history;
+    for (const save::BBSHistoryEntry& e : in) {
+        if (!e.has_data()) {
+            engine::Log::Warning("SaveManager: saved forum thread " + std::to_string(e.key()) +
+                                 " has no history; it reads as never opened");
+            continue;
+        }
+        auto thread = std::make_shared<BBSHistory>();
+        thread->id = e.key(); // the key is what every lookup uses
+        thread->choises.assign(e.data().choises().begin(), e.data().choises().end());
+        thread->lastChatCount = e.data().lastchatcount();
+        thread->showedCounts = e.data().showedcounts();
+        thread->isReaded = e.data().isreaded();
+        history.SetValue(e.key(), thread);
+    }
+    return history;
 }
 
 void Encode(const std::vector<SoundSaveData>& sounds, google::protobuf::RepeatedPtrField<save::SoundSaveRecord>& out) {

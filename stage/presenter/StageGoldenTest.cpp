@@ -167,5 +167,21 @@ TEST_F(StageGoldenTest, ACloseUpHalfDissolved) {
     EXPECT_TRUE(MatchesStageGolden("stage_closeup_half_dissolved", DrawAndRead()));
 }
 
+TEST_F(StageGoldenTest, TheWormholeOpeningAndClosing) {
+    stage->ChatBGChange(16);
+    StepFrames(1);
+    stage->ChatBGChangeHole(17, -1);
+    StepSeconds(1.5); // the hole half grown over the lighthouse
+    EXPECT_TRUE(MatchesStageGolden("stage_wormhole_1_5s", DrawAndRead()));
+    StepSeconds(2.5); // past the swap: the hole closing over the bay, its core shrinking
+    EXPECT_TRUE(MatchesStageGolden("stage_wormhole_4s", DrawAndRead()));
+}
+
+TEST_F(StageGoldenTest, TheForumFeedWithItsFirstSixteenPosts) {
+    stage->ChatBGChange(520);
+    StepFrames(2);
+    EXPECT_TRUE(MatchesStageGolden("stage_forum_feed", DrawAndRead()));
+}
+
 } // namespace
 } // namespace game
