@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "stage/scenes/AllShake.h"
 #include "stage/scenes/FilterGIF.h"
+#include "stage/scenes/PortalScript.h"
 #include "stage/scenes/RealTimeParticle.h"
 
 namespace game {
@@ -76,6 +77,40 @@ TEST_F(EffectBehavioursTest, ParticlesMoveByRealTimeOnlyWhileTheGameIsPaused) {
     StepSeconds(0.5);
     EXPECT_NEAR(particles.time(), running + 0.5f, 0.05f);
     engine::Time::timeScale(1);
+}
+
+// The portal opens, swirls and closes for ever with the three phase objects of its template: nothing is
+// made or destroyed on the way.
+TEST_F(EffectBehavioursTest, APortalCyclesItsThreePhasesWithoutMakingObjects) {
+    engine::SceneObject& portal = engine::SceneObject::Create("Portal");
+    portal.SetActive(false);
+    engine::SceneObject* phases[3];
+    const char* names[] = {"Open", "Idle", "Close"};
+    for (int i = 0; i < 3; ++i) {
+        phases[i] = &engine::SceneObject::Create(names[i], &portal);
+        phases[i]->SetActive(false);
+    }
+    PortalScript& script = portal.AddComponent<PortalScript>();
+    script.portalOpen = phases[0];
+    script.portalIdle = phases[1];
+    script.portalClose = phases[2];
+    portal.SetActive(true);
+    struct Step {
+        double after; // seconds from the last step
+        bool open, idle, close;
+    };
+    const Step steps[] = {{0.1, true, false, false},
+                          {0.8, true, true, false},
+                          {2.0, false, false, true},
+                          {1.0, true, false, false},
+                          {0.8, true, true, false}};
+    for (const Step& step : steps) {
+        StepSeconds(step.after);
+        EXPECT_EQ(phases[0]->activeSelf(), step.open);
+        EXPECT_EQ(phases[1]->activeSelf(), step.idle);
+        EXPECT_EQ(phases[2]->activeSelf(), step.close);
+    }
+    EXPECT_EQ(portal.childCount(), 3u);
 }
 
 } // namespace
