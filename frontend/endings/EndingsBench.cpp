@@ -22,14 +22,21 @@ void Report(benchmark::State& state, std::vector<double>& ms) {
     state.counters["max_ms"] = ms.back();
 }
 
+// Flips started, and the new faces shown at mid-turn (as a bit pattern), so a frame can tell whether a
+// dial did anything but turn.
 int Flips(const game::UIGameOver1& screen) {
-    return screen.FlipCount(game::UIGameOver1::kDay) + screen.FlipCount(game::UIGameOver1::kWeek) +
-           screen.FlipCount(game::UIGameOver1::kMonth);
+    int shown = 0;
+    for (const auto* face : {screen.goDay3.Get(), screen.goWeek3.Get(), screen.goMonth3.Get()})
+        shown = shown * 2 + (face && face->activeSelf() ? 1 : 0);
+    return (screen.FlipCount(game::UIGameOver1::kDay) + screen.FlipCount(game::UIGameOver1::kWeek) +
+            screen.FlipCount(game::UIGameOver1::kMonth)) *
+               8 +
+           shown;
 }
 
 // The bad ending's first 6.5 s, every frame drawn: the three dials flipping, the clock shaking, mask1
 // clearing, part 1 moving away and mask2 darkening over it, then part 2. Allocations are counted apart
-// for the frames in which no dial starts a flip.
+// for the quiet frames: those in which no dial starts a flip or shows its new face at mid-turn.
 void BM_BadEndingFrames(benchmark::State& state) {
     GameScene scene;
     if (!scene.Start()) return state.SkipWithError("no game scene");
@@ -41,7 +48,7 @@ void BM_BadEndingFrames(benchmark::State& state) {
     if (!screen || !mask->gameOverLose.Get()->activeInHierarchy()) return state.SkipWithError("no ending screen");
     std::vector<double> ms;
     double busiestBeforePart2 = 0; // the frames of part 1: dials, shake, mask fades and the move
-    size_t quietFrames = 0, quietAllocations = 0, allocations = 0;
+    size_t quietFrames = 0, quietAllocations = 0, quietWithout = 0, allocations = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < 390; ++frame) {
             const int flipsBefore = Flips(*screen);
@@ -56,13 +63,17 @@ void BM_BadEndingFrames(benchmark::State& state) {
             if (Flips(*screen) == flipsBefore) {
                 ++quietFrames;
                 quietAllocations += made;
+                if (made == 0) ++quietWithout;
             }
         }
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["quiet_allocations"] = static_cast<double>(quietAllocations);
+    state.counters["quiet_frames_without_allocation"] = static_cast<double>(quietWithout);
     state.counters["part1_max_ms"] = busiestBeforePart2;
+    state.counters["frames_over_1ms"] =
+        static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 1.0; }));
     Report(state, ms);
 }
 BENCHMARK(BM_BadEndingFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

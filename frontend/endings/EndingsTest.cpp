@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,6 +83,12 @@ protected:
     }
     static bool Shown(const engine::Component* c) { return c && c->owner().activeInHierarchy(); }
     static float Alpha(const engine::Ref<engine::Image>& image) { return image.Get()->color().a; }
+    // A face's number; -1 for a text that is not one.
+    static int Number(const std::string& text) {
+        int value = -1;
+        const auto [rest, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return ec == std::errc() && rest == text.data() + text.size() ? value : -1;
+    }
     static float Turn(const engine::Transform& card) {
         const engine::Quat q = card.localRotation();
         return 2.0f * std::atan2(q.x, q.w) * 57.29578f;
@@ -161,8 +167,8 @@ TEST_F(EndingsTest, RunningDialsShowOnlyRealDatesAndTurnTheSecondHalfThreeTimesA
         StepFrames(1);
         restingTurned = Turn(*screen.dayCenter.Get()) > 179.0f ? restingTurned + 1 : 0;
         ASSERT_LT(restingTurned, 2) << "each flip starts from the card's front";
-        const int day = std::stoi(screen.days[2].Get()->text());
-        const int month = std::stoi(screen.months[2].Get()->text());
+        const int day = Number(screen.days[2].Get()->text());
+        const int month = Number(screen.months[2].Get()->text());
         ASSERT_TRUE(day >= 1 && day <= 31) << day;
         ASSERT_TRUE(month >= 1 && month <= 12) << month;
         ASSERT_TRUE(weekdays.count(screen.weekFaces[2].Get()->sprite().get())) << "a weekday picture";
@@ -291,7 +297,7 @@ TEST_F(EndingsTest, EveryEndingTheShippedStoryNamesHasAGroup) {
                 groups.insert(group.at("id").get<int>());
     ASSERT_FALSE(groups.empty());
 
-    const std::regex command(R"(R,GameOver,([^%]+)%)");
+    const std::string command = "R,GameOver,";
     int endings = 0;
     bool good = false;
     for (const auto& entry : fs::directory_iterator(fs::path(MISTLIGHT_CONTENT_DIR) / "data/ChatBase")) {
@@ -299,14 +305,21 @@ TEST_F(EndingsTest, EveryEndingTheShippedStoryNamesHasAGroup) {
         std::stringstream text;
         text << file.rdbuf();
         const std::string body = text.str();
-        for (std::sregex_iterator it(body.begin(), body.end(), command), end; it != end; ++it) {
-            const std::string name = (*it)[1];
+        for (size_t at = body.find(command); at != std::string::npos; at = body.find(command, at + 1)) {
+            const size_t from = at + command.size();
+            const size_t end = body.find('%', from);
+            ASSERT_NE(end, std::string::npos) << entry.path().filename() << ": an unclosed game over";
+            const std::string name = body.substr(from, end - from);
             if (name == "Good1") {
                 good = true;
                 continue;
             }
             ++endings;
-            EXPECT_TRUE(groups.count(std::stoi(name))) << entry.path().filename() << " ends with " << name;
+            int number = 0;
+            const auto [rest, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
+            ASSERT_TRUE(ec == std::errc() && rest == name.data() + name.size())
+                << entry.path().filename() << " ends with '" << name << "', not a number";
+            EXPECT_TRUE(groups.count(number)) << entry.path().filename() << " ends with " << name;
         }
     }
     EXPECT_GE(endings, 3) << "the story's bad endings";
