@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/DataTool.h"
@@ -95,7 +96,30 @@ private:
                 CheckInstructions(where, line.content());
                 CheckChecks(where, line.content(), ids);
                 CheckOptions(where, line, lines);
+                CheckPhoneStarts(where, line.content());
             }
+        }
+    }
+
+    // A phone start (PhoneIn, PhonePopupIn: character, table, line) names a line that exists, and every
+    // start of one character names the same table: a thread keeps the table of its first start, so a
+    // start in another table would run the wrong lines.
+    void CheckPhoneStarts(const std::string& where, const std::string& content) {
+        for (const std::vector<std::string>& parts : Instructions(content)) {
+            if (parts.size() < 3 || (parts[2] != "PhoneIn" && parts[2] != "PhonePopupIn")) continue;
+            const std::string what = ": field Content: " + parts[2] + ": ";
+            int character = 0;
+            int line = 0;
+            if (parts.size() != 6 || !WholeNumber(parts[3], character) || !WholeNumber(parts[5], line)) {
+                Error(where + what + "takes a character, a table and a line");
+                continue;
+            }
+            const std::string& table = parts[4];
+            NeedLine(where, "Content: " + parts[2], table, line);
+            const auto [first, fresh] = m_phoneTables.emplace(character, std::make_pair(table, where));
+            if (!fresh && first->second.first != table)
+                Error(where + what + "character " + parts[3] + "'s phone starts name table '" + table + "' here and '" +
+                      first->second.first + "' at " + first->second.second);
         }
     }
 
@@ -436,14 +460,33 @@ private:
                     Error(Rec("NoteQuestion/NoteQuestion", i, questions[i].id()) + ": field Clues: no clue " +
                           std::to_string(clue));
         const std::vector<ChatObserveID> observations = m_content.Fixed<ChatObserveID>();
+        std::set<int> observationIds;
         for (size_t i = 0; i < observations.size(); ++i) {
             const ChatObserveID& o = observations[i];
+            observationIds.insert(o.id());
             const std::string where = Rec("ChatObserveID/ChatObserveID", i, o.id());
+            if (!NeedChat(where, "Title", o.title())) continue;
             for (int line : o.observechoiseids())
                 NeedLine(where, "ObserveChoiseIDs", o.title(), line);
             for (int line : o.observeoverids())
                 NeedLine(where, "ObserveOverIDs", o.title(), line);
+            // 0 stands for "no character": a place is observed.
+            if (o.characterid() != 0 && !m_characters.count(o.characterid()))
+                Error(where + ": field CharacterID: no character " + std::to_string(o.characterid()));
+            if (o.observechoiseids_size() > 4)
+                Error(where + ": field ObserveChoiseIDs: the observation screen has four rows, not " +
+                      std::to_string(o.observechoiseids_size()));
         }
+        // The script's observation commands name an observation that exists.
+        for (const auto& [name, lines] : m_content.All<ChatBase>())
+            for (size_t i = 0; i < lines.size(); ++i)
+                for (const std::vector<std::string>& parts : Instructions(lines[i].content())) {
+                    if (parts.size() < 3 || (parts[2] != "ObserveOpen" && parts[2] != "ObserveOver")) continue;
+                    int id = 0;
+                    if (parts.size() < 4 || !WholeNumber(parts[3], id) || !observationIds.count(id))
+                        Error(Rec("ChatBase/" + name, i, lines[i].id()) + ": field Content: " + parts[2] +
+                              " names no ChatObserveID record ('" + (parts.size() < 4 ? "" : parts[3]) + "')");
+                }
         const std::vector<RelationshipCGEvents> nodes = m_content.Fixed<RelationshipCGEvents>();
         for (size_t i = 0; i < nodes.size(); ++i)
             NeedLine(Rec("RelationshipCGEvents/RelationshipCGEvents", i, nodes[i].id()), "StartNum",
@@ -472,7 +515,8 @@ private:
     ChatIndex m_chats;
     std::set<int> m_days;
     std::set<int> m_characters;
-    std::map<int, std::map<int, std::string>> m_attributes; // character -> attribute -> starting value
+    std::map<int, std::pair<std::string, std::string>> m_phoneTables; // character -> first start's table, where
+    std::map<int, std::map<int, std::string>> m_attributes;           // character -> attribute -> starting value
 };
 
 } // namespace

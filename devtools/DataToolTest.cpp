@@ -91,7 +91,8 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     write("data/Characters/Characters.json",
           R"([{"ID":1,"ExpressionDataName":"CharExp_None"},{"ID":2,"ExpressionDataName":"CharExp_Two"}])");
     write("data/CharactersExpression/CharExp_Two.json",
-          R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"}])");
+          R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"},)"
+          R"({"ID":4,"SpriteName":"../../up"}])");
     write("data/TEXBackGround/TEXBackGround.json", R"([{"ID":1,"TEXName":"Nowhere"},{"ID":2,"TEXName":"../up"}])");
     write("data/SoundBGM/SoundBGM.json", R"([{"ID":1,"SoundName":"Missing"}])");
     write("Sound/BGM.json", R"({"Here":{"file":"Sound/BGM/Here.wav","loop":true}})");
@@ -124,6 +125,7 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "CharExp_Two.json: record 1 (ID 2): field SpriteName: 'Two_Angry' does not read back as its own expression; "
         "name it '2-2'",
         "CharExp_Two.json: record 2 (ID 3): field SpriteName: '1-3' does not read back",
+        "CharExp_Two.json: record 3 (ID 4): field SpriteName: '../../up' does not read back",
         "TEXBackGround.json: record 0 (ID 1): field TEXName: no template Prefabs/ChatBackGround/Nowhere.json",
         "TEXBackGround.json: record 1 (ID 2): field TEXName: '../up' is not a plain name",
         "SoundBGM.json: record 0 (ID 1): field SoundName: no cue 'Missing'",
@@ -134,6 +136,9 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
                                        [&](const std::string& got) { return got.find(e) != std::string::npos; });
         EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
     }
+    // The placeholder maker writes pictures under the content folder only: a name that climbs out is dropped.
+    for (const Placeholders::Picture& picture : Placeholders::CollectPictures(folder.path(), content))
+        EXPECT_EQ(picture.path.find(".."), std::string::npos) << picture.path;
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
@@ -228,6 +233,40 @@ TEST(DataTool, CheckReportsBrokenChecksAndChoices) {
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
+// A contact's phone starts all name one table, and the line they start on.
+TEST(DataTool, CheckReportsPhoneStartsOverTwoTablesOrOnMissingLines) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    };
+    write("data/ChatBase/Day.json",
+          R"([{"ID":1,"NextID":2,"Content":"%-1,G,PhoneIn,8,PhoneA,1%%-1,G,PhoneIn,3,PhoneB,1%"},)"
+          R"({"ID":2,"NextID":-1,"Content":"%-1,G,PhoneIn,8,PhoneA,2%%-1,G,PhonePopupIn,8,PhoneB,1%"},)"
+          R"({"ID":3,"NextID":-1,"Content":"%-1,G,PhoneIn,3,PhoneB,9%%-1,G,PhoneIn,3,PhoneB%"}])");
+    write("data/ChatBase/PhoneA.json", R"([{"ID":1,"NextID":2},{"ID":2,"NextID":-1}])");
+    write("data/ChatBase/PhoneB.json", R"([{"ID":1,"NextID":-1}])");
+    write("Sound/BGM.json", "{}");
+    write("Sound/SFX.json", "{}");
+
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> expected = {
+        "Day.json: record 1 (ID 2): field Content: PhonePopupIn: character 8's phone starts name table 'PhoneB' "
+        "here and 'PhoneA' at data/ChatBase/Day.json: record 0 (ID 1)",
+        "Day.json: record 2 (ID 3): field Content: PhoneIn: table 'PhoneB' has no line 9",
+        "Day.json: record 2 (ID 3): field Content: PhoneIn: takes a character, a table and a line",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
 TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
     const std::string harbour = Placeholders::MakeWav({"Sound/BGM/A.wav", "BGM_Harbor", true});
     const std::string night = Placeholders::MakeWav({"Sound/BGM/B.wav", "BGM_Night", true});
@@ -245,5 +284,44 @@ TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
     EXPECT_LT(std::abs(sample(count - 1) - sample(0)), 1500);
 }
 
+// Observations name an existing table holding their lines and a character (or 0, a place); the script's
+// observation commands name an existing observation.
+TEST(DataTool, CheckReportsBrokenObservations) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    };
+    write("data/Characters/Characters.json", R"([{"ID":4}])");
+    write("data/ChatBase/Look.json", R"([{"ID":1,"NextID":-1},{"ID":2,"NextID":-1}])");
+    write("data/ChatBase/Scene.json",
+          R"([{"ID":1,"NextID":-1,"Content":"%-1,L,ObserveOpen,1%%-1,L,ObserveOver,9%%-1,L,ObserveClose%"},)"
+          R"({"ID":2,"NextID":-1,"Content":"%-1,L,ObserveOpen,x%"}])");
+    write("data/ChatObserveID/ChatObserveID.json",
+          R"([{"ID":1,"Title":"Look","CharacterID":0,"ObserveChoiseIDs":[1,2],"ObserveOverIDs":[2,3]},)"
+          R"({"ID":2,"Title":"Look","CharacterID":7,"ObserveChoiseIDs":[1,1,1,1,1]},)"
+          R"({"ID":3,"Title":"Gone","CharacterID":4,"ObserveChoiseIDs":[1]}])");
+    write("Sound/BGM.json", "{}");
+    write("Sound/SFX.json", "{}");
+
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> expected = {
+        "ChatObserveID.json: record 0 (ID 1): field ObserveOverIDs: table 'Look' has no line 3",
+        "ChatObserveID.json: record 1 (ID 2): field CharacterID: no character 7",
+        "ChatObserveID.json: record 1 (ID 2): field ObserveChoiseIDs: the observation screen has four rows, not 5",
+        "ChatObserveID.json: record 2 (ID 3): field Title: no ChatBase table 'Gone'",
+        "Scene.json: record 0 (ID 1): field Content: ObserveOver names no ChatObserveID record ('9')",
+        "Scene.json: record 1 (ID 2): field Content: ObserveOpen names no ChatObserveID record ('x')",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
 } // namespace
 } // namespace game

@@ -2,8 +2,12 @@
 
 #include "apps/phone/PhoneSaveRecord.h"
 #include "apps/phone/PhoneTestSupport.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Scrollbar.h"
 #include "framework/input/InputCenter.h"
 #include "framework/ui/PopupManager.h"
+#include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
 
 namespace game::testing {
@@ -113,6 +117,104 @@ TEST_F(PhoneManagerTest, TheReplyIsTypedIntoTheSendBarAndSentAfterTheTyping) {
     EXPECT_FALSE(Row(2)->hasSendContent);
     StepSeconds(1.3);
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"第一句", "第二句", "我的回答", "最后一句"}));
+}
+
+// The reply area around the button takes clicks only while the reply button shows, and passes on a
+// quick tap; a long press, a moving finger and the mouse do nothing there.
+TEST_F(PhoneManagerTest, AQuickTapOnTheReplyAreaPressesTheReplyButton) {
+    struct Case {
+        const char* name;
+        bool touch;
+        double held;
+        bool moving;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"tap", true, 0.05, false, true},
+        {"long press", true, 0.3, false, false},
+        {"moving finger", true, 0.05, true, false},
+        {"mouse", false, 0.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TalkTable();
+        Start(2, "T", 1);
+        OpenConversation(2);
+        UIButtonChoose& area = *View().replybtnBG.Get();
+        EXPECT_FALSE(area.enabled()) << "no reply waits yet";
+        StepSeconds(1.6);
+        ASSERT_TRUE(ReplyShown());
+        EXPECT_TRUE(area.enabled());
+        if (c.touch) {
+            engine::Input::InjectFinger(1, engine::Input::TouchPhase::Began, {500, 100});
+            StepSeconds(c.held);
+            engine::Input::InjectFinger(1,
+                                        c.moving ? engine::Input::TouchPhase::Moved : engine::Input::TouchPhase::Ended,
+                                        {c.moving ? 540.0f : 500.0f, 100});
+            StepFrames(1);
+        }
+        area.PointerClick();
+        EXPECT_EQ(!ReplyShown(), c.sends);
+        EXPECT_EQ(View().sendBar.Get()->activeSelf(), c.sends);
+        EXPECT_EQ(area.enabled(), !c.sends);
+        if (c.moving) {
+            engine::Input::InjectFinger(1, engine::Input::TouchPhase::Ended, {540, 100});
+            StepFrames(2);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(PhoneManagerTest, WhileAReplyTypesTheBubblesStayAtTheBottomAboveTheSendBar) {
+    std::vector<data::ChatBase> lines;
+    for (int id = 1; id <= 12; ++id)
+        lines.push_back(Line(id, 2, "雾里有灯", id + 1));
+    lines.push_back(Line(13, 0, "我看见了", 14));
+    lines.push_back(Line(14, 2, "好", -1));
+    Table("T", lines);
+    Start(2, "T", 1);
+    StepSeconds(15.0);
+    OpenConversation(2);
+    StepSeconds(0.3);
+    ASSERT_TRUE(ReplyShown());
+    PressReply();
+    StepFrames(1);
+    engine::Scrollbar& bar = *View().scrollbarV.Get();
+    const float sendBar = View().trans_sendbg.Get()->sizeDelta().y;
+    EXPECT_EQ(View().trans_scrollrect.Get()->sizeDelta().y, UIPhoneMsg::kScrollFull - sendBar);
+    bar.value(1.0f);
+    StepFrames(1);
+    EXPECT_EQ(bar.value(), 0.0f) << "held at the bottom while the reply types";
+}
+
+// The frame follows the time of day; after the night's chat (stage 5) the hub is still at night.
+TEST_F(PhoneManagerTest, TheFrameShowsTheRoomAndFigureOfTheTimeOfDay) {
+    struct Case {
+        int stage;
+        size_t room;
+        bool night;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {{0, 0, false, {-470, -53}},
+                          {2, 0, false, {-470, -53}},
+                          {3, 1, false, {-572, -167}},
+                          {4, 2, true, {-572, -167}},
+                          {5, 2, true, {-572, -167}}};
+    CalendarManager& calendar = CalendarManager::Instance();
+    calendar.calendarData = std::make_shared<CalendarSaveData>();
+    UIPhoneBG& frame = *Phone().uiphoneBG.Get();
+    frame.charaSprite1 = engine::Sprite::Create(engine::Texture::FromPixels(40, 80, nullptr));
+    frame.charaSprite2 = engine::Sprite::Create(engine::Texture::FromPixels(60, 90, nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        calendar.calendarData->currentStageNum = c.stage;
+        frame.OpenUIBase();
+        for (size_t i = 0; i < frame.bgs.size(); ++i)
+            EXPECT_EQ(frame.bgs[i].Get()->activeSelf(), i == c.room) << "room " << i;
+        EXPECT_EQ(frame.charaImage.Get()->sprite(), c.night ? frame.charaSprite2 : frame.charaSprite1);
+        EXPECT_EQ(frame.chara.Get()->anchoredPosition(), c.at);
+    }
 }
 
 TEST_F(PhoneManagerTest, AThreeLineReplyTypesIn1point5SecondsAndAClickFinishesIt) {

@@ -11,6 +11,7 @@
 #include "engine/input/Controllers.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/DirectionFilter.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -209,6 +210,11 @@ void UIPhoneMsg::Init() {
     UIBase::Init();
     if (UIButtonChoose* send = sendbtn.Get()) send->action = nullptr;
     if (UIButtonChoose* reply = replybtn.Get()) reply->action = nullptr;
+    // The area takes clicks only while the reply button shows (ShowReply); its action stays the same.
+    if (UIButtonChoose* area = replybtnBG.Get())
+        area->action = [] {
+            if (UIPhoneMsg* view = PhoneManager::Instance().uiphonemsg.Get()) view->TouchForward();
+        };
     if (engine::SceneObject* top = topImage.Get()) top->SetActive(false);
 }
 
@@ -447,6 +453,12 @@ void UIPhoneMsg::ShowReply(bool show) {
     if (UIButtonChoose* bg = replybtnBG.Get()) bg->enabled(show);
 }
 
+void UIPhoneMsg::TouchForward() {
+    const engine::Input::Touch* touch = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0) : nullptr;
+    if (!touch || touch->age >= kTouchForwardAge || touch->phase == engine::Input::TouchPhase::Moved) return;
+    if (std::function<void()> reply = replyAction()) reply();
+}
+
 void UIPhoneMsg::SetScrollAreaHeight(float value) {
     if (engine::RectTransform* area = trans_scrollrect.Get()) area->sizeDelta({area->sizeDelta().x, value});
 }
@@ -485,6 +497,8 @@ void UIPhoneMsg::SetSendBar(const std::string& text, bool state, UIPhoneBookItem
     if (bookitem) bookitem->hasSendContent = true;
     SetScrollAreaHeight(kScrollFull - bgHeight);
     if (engine::Scrollbar* scroll = scrollbarV.Get()) scroll->value(0.0f);
+    engine::Routines::Stop(m_heightFollow);
+    if (owner().activeInHierarchy()) m_heightFollow = engine::Routines::Start(owner(), IE_SetScrollViewHeight(), true);
     label->visibleCharacters(0);
     engine::Tween& typing =
         engine::Tweens::VisibleCharacters(*label, label->characterCount(), static_cast<float>(lines) * kTypePerLine);
@@ -499,6 +513,16 @@ void UIPhoneMsg::SetSendBar(const std::string& text, bool state, UIPhoneBookItem
             UIPhoneMsg* view = self.Get();
             if (engine::Tween* running = view ? view->m_typing.Get() : nullptr) running->Complete();
         });
+}
+
+engine::Routine UIPhoneMsg::IE_SetScrollViewHeight() {
+    for (;;) {
+        const UIPhoneBookItem* row = currentBookitem.Get();
+        if (!row || !row->hasSendContent) co_return;
+        if (const engine::RectTransform* bg = trans_sendbg.Get()) SetScrollAreaHeight(kScrollFull - bg->sizeDelta().y);
+        if (engine::Scrollbar* bar = scrollbarV.Get()) bar->value(0.0f);
+        co_await engine::WaitFrames(1);
+    }
 }
 
 void UIPhoneMsg::TypingEnded() {

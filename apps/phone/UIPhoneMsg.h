@@ -71,10 +71,13 @@ private:
 //   without text count towards a page and make no bubble. A bubble that ends a conversation carries a
 //   divider, hidden under the newest bubble.
 // - SetSendBar types the player's line into the send bar (lines × 0.5 s; a click finishes it) and sends
-//   it by itself 0.5 s after the typing ends, while the view is open.
+//   it by itself 0.5 s after the typing ends, while the view is open. Until the reply is gone the
+//   bubbles stay scrolled to the bottom, above the send bar.
 // - A picture bubble's click shows it enlarged to fit 490 × 800; a click on it, or Esc, hides it.
 // - With a pad, up and down scroll (at the top, release and press up again for older records) and
 //   confirm presses the reply button.
+// - While the reply button shows, a quick tap on the reply area around it presses it too: a first touch
+//   younger than 0.2 s and not moving. A mouse click there does nothing.
 class UIPhoneMsg : public UIBase {
 public:
     static constexpr int kPage = 19;
@@ -87,6 +90,7 @@ public:
     static constexpr const char* kMoreHistory = "查看更多历史记录";
     static constexpr const char* kNoHistory = "暂无更多历史记录";
     static constexpr const char* kKillTween = "KillPhoneTween";
+    static constexpr float kTouchForwardAge = 0.2f;
 
     std::shared_ptr<CharacterBase> currentChara;
     std::shared_ptr<DataTable<data::ChatBase>> currentChats;
@@ -130,6 +134,8 @@ public:
     void SetInputView(const std::string& content);
     void SetSendBar(const std::string& content, bool state, UIPhoneBookItem* bookitem);
     void ShowReply(bool show);
+    // The reply area's action: a quick tap runs the reply button's current action.
+    void TouchForward();
     void SetScrollAreaHeight(float value);
     // Shows a bubble's picture enlarged, scaled to fit 490 × 800.
     void ShowPicture(const UIPhoneMsgItem& item);
@@ -153,12 +159,14 @@ private:
     void TypingEnded();
     engine::Routine IE_AutoSend();
     engine::Routine IE_SetScrollbarValue();
+    engine::Routine IE_SetScrollViewHeight();
 
     engine::Ref<UIButtonChoose> m_viewOldButton;
     std::unique_ptr<engine::DirectionFilter> m_direction;
     engine::Ref<engine::Tween> m_typing;
     engine::RoutineHandle m_autoSend;
     engine::RoutineHandle m_scroll;
+    engine::RoutineHandle m_heightFollow;
 };
 
 } // namespace game

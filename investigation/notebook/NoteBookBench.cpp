@@ -258,7 +258,8 @@ void BM_NoteBookSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_NoteBookSteadyFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The result overlay of a right answer over the open notebook, from the press to the end of its
-// timeline (8 s): the busiest frame and the median, update and drawing submission together.
+// timeline (8 s): the busiest frame and the median, update and drawing submission together; then the
+// allocations of 120 frames of the finished overlay waiting for its dismissal (the watch at rest).
 void BM_NoteBookResultOverlay(benchmark::State& state) {
     NoteBookBench bench(10, 4);
     if (!bench.ok()) {
@@ -272,10 +273,48 @@ void BM_NoteBookResultOverlay(benchmark::State& state) {
         engine::Application::RunFrame();
     std::vector<double> frames;
     frames.reserve(480);
+    size_t allocations = 0;
     for (auto _ : state) {
         frames.clear();
         notebook.ShowResult(1, true, "灯为什么又亮了？", "第1章的线索1");
         for (int i = 0; i < 480; ++i) {
+            const double start = ThreadCpuMs();
+            engine::Application::RunFrame();
+            frames.push_back(ThreadCpuMs() - start);
+        }
+        const size_t before = engine::testing::AllocationCount();
+        for (int i = 0; i < 120; ++i)
+            engine::Application::RunFrame();
+        allocations = engine::testing::AllocationCount() - before;
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
+    state.counters["max_ms"] = sorted.back();
+    state.counters["rest_allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(BM_NoteBookResultOverlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Chapter 5's automatic answer on the posting view: the frames from the first clue's flight to the third
+// one's landing (1.0 s to 7.1 s after the posting line), update and drawing submission together.
+void BM_NoteBookAutoAnswerFlight(benchmark::State& state) {
+    NoteBookBench bench(10, 4);
+    if (!bench.ok()) {
+        state.SkipWithError("no video");
+        return;
+    }
+    bench.UnlockAll();
+    game::NoteBookManager& notebook = game::NoteBookManager::Instance();
+    notebook.UnlockChapterNoteBook(5);
+    std::vector<double> frames;
+    frames.reserve(370);
+    for (auto _ : state) {
+        frames.clear();
+        notebook.notebookQuestion.Get()->ShowPost(51, 70, 60, {61, 62, 63, 80}, 504);
+        for (int i = 0; i < 60; ++i)
+            engine::Application::RunFrame();
+        for (int i = 0; i < 366; ++i) {
             const double start = ThreadCpuMs();
             engine::Application::RunFrame();
             frames.push_back(ThreadCpuMs() - start);
@@ -287,6 +326,6 @@ void BM_NoteBookResultOverlay(benchmark::State& state) {
     state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
     state.counters["max_ms"] = sorted.back();
 }
-BENCHMARK(BM_NoteBookResultOverlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteBookAutoAnswerFlight)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

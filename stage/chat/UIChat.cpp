@@ -69,6 +69,7 @@ void UIChat::ReadFields(const engine::TemplateFields& f) {
     f.Bind("back", back);
     f.Bind("chatRoot", chatRoot);
     f.Bind("btnhover", btnhover);
+    f.Bind("smokeExpression", smokeExpression);
     f.Bind("uichatObservePopup", uichatObservePopup);
     f.Bind("uinotebookPopup", uinotebookPopup);
     f.Bind("overMask", overMask);
@@ -145,6 +146,26 @@ void UIChat::ShowChat(std::shared_ptr<data::ChatBase> chatcontent) {
     if (HideOtherInterface()) HideOteherInterface(false);
     SetChatViewState(*chat);
     StartTyping(shown, time);
+}
+
+void UIChat::ShowChatAgain(std::shared_ptr<data::ChatBase> chatcontent) {
+    if (!chatcontent) return;
+    isFinishedCurrentChat = false;
+    chat = chatcontent;
+    if (engine::Tween* typing = tweener.Get()) typing->Kill();
+    tweener = {};
+    const std::string shown = TextInstruction::ContentAnalysis(*chat, false, ModuleType::Chat);
+    if (shown.empty() || shown == "Next") {
+        // Nothing to read again: the line moves on as an empty line does.
+        isFinishedCurrentChat = isNullContent = true;
+        MoveOnFromEmptyLine(chat->content());
+        ShowChatBox(false);
+        return;
+    }
+    isNullContent = false;
+    if (HideOtherInterface()) HideOteherInterface(false);
+    SetChatViewState(*chat);
+    StartTyping(shown, 0.0f);
 }
 
 // A line whose instructions leave no text: the chat box hides and the line moves on by itself, unless

@@ -16,6 +16,7 @@
 #include "framework/util/Extensions.h"
 #include "proto/DataRecords.pb.h"
 #include "stage/presenter/UIChatExpressionEffectsFollow.h"
+#include "stage/scenes/BlackHoleFilter.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,7 @@ void UIChatExpression::ReadFields(const engine::TemplateFields& f) {
     f.Bind("filter2Canvas", filter2Canvas);
     f.Bind("filter3Canvas", filter3Canvas);
     f.Bind("blurEffect", blurEffect);
+    f.Bind("holeChangeBG", holeChangeBG);
 }
 
 void UIChatExpression::Init() {
@@ -364,6 +366,8 @@ void UIChatExpression::CharaExpMove(const std::string& charaID, int posid, const
     const bool known = animfunc == "direct" || animfunc == "jump" || animfunc == "shake" || animfunc == "quake";
     if (!known) return;
     engine::Tweens::Kill(*rect, true);
+    // A quake's round, completed, starts the next one: that one goes too, or the quake never stops.
+    engine::Tweens::Kill(*rect, false);
     if (animfunc == "direct" || animfunc == "jump") {
         const engine::Vec3 point = GetPointPosition(posid, image->sprite().get());
         if (animfunc == "direct")
