@@ -12,8 +12,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Scrollbar.h"
 #include "framework/data/CustomDataManager.h"
 #include "framework/data/DataTestSupport.h"
@@ -123,28 +125,42 @@ void BM_ForumBuildThread40(benchmark::State& state) {
 }
 BENCHMARK(BM_ForumBuildThread40)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The thread of 40 posts scrolling a little every frame: update, layout and draw submission.
+// The thread of 40 posts scrolling a little every frame (Arg 1; Arg 0 holds it still, the screen's own
+// cost): update, layout and draw submission, the allocations of those frames, and what the frame
+// submits (posts scrolled out of the page are not).
 void BM_ForumThreadScrollFrame(benchmark::State& state) {
     GameScene scene;
     if (!OpenForum(scene)) return state.SkipWithError("the game did not start");
     game::BBSManager& forum = game::BBSManager::Instance();
     forum.LoadBBSList("BenchA");
     forum.ShowBBSDetial(forum.uibbs->bbslistDic->GetValue(1), "灯塔又亮了");
-    for (int i = 0; i < 120; ++i)
-        engine::Application::RunFrame();
     engine::Scrollbar* bar = forum.uibbsdetial->vscorll.Get();
-    std::vector<double> ms;
+    if (!bar) return state.SkipWithError("no scrollbar");
     float value = 1.0f;
-    for (auto _ : state) {
+    const auto scroll = [&] {
+        if (state.range(0) == 0) value = 0.5f;
         value = value <= 0.0f ? 1.0f : value - 0.002f;
-        const double start = ThreadCpuMs();
-        if (bar) bar->value(value);
+        bar->value(value);
         engine::Application::RunFrame();
+    };
+    for (int i = 0; i < 600; ++i) // the animation, then a whole pass down the page: caches and atlas warm
+        scroll();
+    std::vector<double> ms;
+    ms.reserve(state.max_iterations);
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = engine::testing::AllocationCount();
+        const double start = ThreadCpuMs();
+        scroll();
         ms.push_back(ThreadCpuMs() - start);
+        allocations += engine::testing::AllocationCount() - before;
     }
     Report(state, ms);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["vertices"] = engine::Renderer::lastFrameStats().vertices;
+    state.counters["drawCalls"] = engine::Renderer::lastFrameStats().drawCalls;
 }
-BENCHMARK(BM_ForumThreadScrollFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForumThreadScrollFrame)->Arg(1)->Arg(0)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // One pick: the stage camera's ray against 30 book colliders.
 void BM_ShelfPick30(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,7 @@ public:
 
     Token Subscribe(Callback cb) {
         Token t = ++m_nextToken;
-        m_slots.push_back({t, std::move(cb)});
+        m_slots.push_back({t, std::make_shared<Callback>(std::move(cb))});
         return t;
     }
 
@@ -52,8 +53,10 @@ public:
         const size_t count = m_slots.size(); // new subscribers wait for the next Invoke
         for (size_t i = 0; i < count; ++i) {
             if (m_slots[i].token == 0) continue;
-            Callback cb = m_slots[i].callback; // a copy: the callback may unsubscribe itself
-            cb(args...);
+            // Held apart from the list, which a subscriber added meanwhile may move; sharing it, rather
+            // than copying the callback, keeps an invoke from allocating.
+            const std::shared_ptr<Callback> cb = m_slots[i].callback;
+            (*cb)(args...);
         }
         --m_depth;
         Compact();
@@ -63,7 +66,7 @@ public:
 private:
     struct Slot {
         Token token;
-        Callback callback;
+        std::shared_ptr<Callback> callback;
     };
     void Compact() {
         if (m_depth > 0) return;

@@ -123,6 +123,26 @@ void ClipRects(const CanvasRenderer::Unit& unit, const Mat4& viewProjection, Vec
     }
 }
 
+// Whether a flat mesh lies wholly outside a clip rect (target pixels), so the scissor would drop all of it.
+bool OutsideClip(const Graphic& graphic, const Mat4& viewProjection, const Rect& viewport, const PixelRect& clip) {
+    if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return true;
+    if (!graphic.meshFlat()) return false;
+    const Rect& b = graphic.meshBounds();
+    const Vec3 corners[4] = {
+        {b.xMin(), b.yMin(), 0}, {b.xMin(), b.yMax(), 0}, {b.xMax(), b.yMax(), 0}, {b.xMax(), b.yMin(), 0}};
+    const Mat4 toClip = viewProjection * graphic.transform().localToWorldMatrix();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vec3& c : corners) {
+        const Vec3 ndc = toClip.MultiplyPoint(c);
+        const float sx = viewport.x + (ndc.x * 0.5f + 0.5f) * viewport.width;
+        const float sy = viewport.y + (ndc.y * 0.5f + 0.5f) * viewport.height;
+        minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy), maxY = std::max(maxY, sy);
+    }
+    // A pixel of margin either way: the clip rect was rounded to whole pixels.
+    return maxX < static_cast<float>(clip.x0) - 1 || minX > static_cast<float>(clip.x1) + 1 ||
+           maxY < static_cast<float>(clip.y0) - 1 || minY > static_cast<float>(clip.y1) + 1;
+}
+
 } // namespace
 
 void CanvasRenderer::Reset() {
@@ -186,10 +206,16 @@ void CanvasRenderer::DrawUnits(SpriteBatcher& batcher, const Camera* camera, con
             const float alpha =
                 entry.group >= 0 && static_cast<size_t>(entry.group) < alphas.size() ? alphas[entry.group] : 1.0f;
             if (entry.kind == EntryKind::Graphic && (alpha <= 0.0f || graphic->color().a <= 0.0f)) continue;
+            const bool clipped = entry.clip >= 0 && static_cast<size_t>(entry.clip) < clips.size();
+            // A graphic its clip rect hides wholly (the posts scrolled out of a list) is not submitted.
+            if (entry.kind == EntryKind::Graphic && clipped) {
+                (void)graphic->GetMesh(); // brings its bounds up to date
+                if (OutsideClip(*graphic, viewProjection, viewport, clips[entry.clip])) continue;
+            }
             DrawState state;
             state.texture = graphic->mainTexture();
             state.material = graphic->material() ? graphic->material().get() : nullptr;
-            if (entry.clip >= 0 && static_cast<size_t>(entry.clip) < clips.size()) {
+            if (clipped) {
                 const PixelRect& r = clips[entry.clip];
                 state.scissor = true;
                 state.scissorX = r.x0, state.scissorY = r.y0, state.scissorW = r.x1 - r.x0,

@@ -120,5 +120,25 @@ TEST_F(CanvasRendererTest, ListsAreRebuiltOnlyWhenSomethingChanges) {
     EXPECT_EQ(DrawOrder(), (Order{"Canvas: A B"}));
 }
 
+TEST_F(CanvasRendererTest, AGraphicFindsTheCanvasAboveItAfterEachChange) {
+    Canvas& a = MakeCanvas("A", 0);
+    Canvas& b = MakeCanvas("B", 0);
+    Canvas& inner = MakeCanvas("Inner", 0, &a.owner());
+    Image& image = MakeImage("Image", inner.owner());
+    EXPECT_EQ(image.canvas(), &inner);
+    EXPECT_EQ(image.canvas(), &inner); // asked again: the same
+    inner.enabled(false);
+    EXPECT_EQ(image.canvas(), &a);
+    inner.owner().SetActive(false);
+    inner.enabled(true); // switched on while its object is off
+    EXPECT_EQ(image.canvas(), &inner);
+    inner.enabled(false);
+    EXPECT_EQ(image.canvas(), &a);
+    image.owner().SetParent(&b.owner());
+    EXPECT_EQ(image.canvas(), &b);
+    b.enabled(false);
+    EXPECT_EQ(image.canvas(), nullptr);
+}
+
 } // namespace
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Redraw.h"
@@ -64,6 +66,15 @@ void Graphic::RebuildMesh() {
     owner().GetComponents(effects);
     for (BaseMeshEffect* effect : effects)
         if (effect->isActiveAndEnabled()) effect->ModifyMesh(m_mesh);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    m_meshFlat = true;
+    for (size_t i = 0; i < m_mesh.vertices.size(); ++i) {
+        const Vec3& p = m_mesh.vertices[i].position;
+        minX = i == 0 ? p.x : std::min(minX, p.x), maxX = i == 0 ? p.x : std::max(maxX, p.x);
+        minY = i == 0 ? p.y : std::min(minY, p.y), maxY = i == 0 ? p.y : std::max(maxY, p.y);
+        m_meshFlat = m_meshFlat && p.z == 0.0f;
+    }
+    m_meshBounds = {minX, minY, maxX - minX, maxY - minY};
 }
 
 void Graphic::OnPopulateMesh(MeshBuilder& mesh) {
@@ -75,9 +86,21 @@ void Graphic::OnPopulateMesh(MeshBuilder& mesh) {
 }
 
 Canvas* Graphic::canvas() const {
-    for (const SceneObject* o = &owner(); o; o = o->parent())
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
+    // A canvas switched off on an inactive object bumps no version: the kept one is checked too.
+    if (m_canvasHierarchy == SceneObject::HierarchyVersion() && m_canvasSettings == Canvas::settingsVersion() &&
+        m_canvasHierarchy != 0) {
+        Canvas* kept = m_canvas.Get();
+        if (!m_hasCanvas) return nullptr;
+        if (kept && kept->enabled()) return kept;
+    }
+    Canvas* found = nullptr;
+    for (const SceneObject* o = &owner(); o && !found; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled()) found = c;
+    m_canvas = Ref<Canvas>(found);
+    m_hasCanvas = found != nullptr;
+    m_canvasHierarchy = SceneObject::HierarchyVersion();
+    m_canvasSettings = Canvas::settingsVersion();
+    return found;
 }
 
 float Graphic::inheritedAlpha() const {

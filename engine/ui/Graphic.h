@@ -39,8 +39,14 @@ public:
 
     // The mesh, rebuilt if dirty. The canvas renderer calls this when it collects the frame.
     const MeshBuilder& GetMesh();
+    // The local bounds of the mesh last built, and whether it lies flat (every vertex at z 0); the
+    // renderer skips a flat mesh that its clip rect leaves wholly outside.
+    const Rect& meshBounds() const { return m_meshBounds; }
+    bool meshFlat() const { return m_meshFlat; }
 
-    // The nearest Canvas above (or on) this object, or nullptr.
+    // The nearest enabled Canvas above (or on) this object, or nullptr. Kept until the hierarchy or a
+    // live canvas changes (a text asks for it every frame); a canvas switched on or off while its object
+    // is inactive counts from the next such change.
     Canvas* canvas() const;
 
     // Whether a screen point hits this graphic's rect as seen by `eventCamera` (nullptr for an overlay canvas).
@@ -79,6 +85,11 @@ private:
     Vec2 m_lastRectSize{-1, -1};
     std::shared_ptr<Material> m_material;
     MeshBuilder m_mesh;
+    Rect m_meshBounds;
+    bool m_meshFlat = true;
+    mutable Ref<Canvas> m_canvas;
+    mutable bool m_hasCanvas = false;
+    mutable uint64_t m_canvasHierarchy = 0, m_canvasSettings = 0; // the versions m_canvas was found at
 };
 
 // A component that changes the mesh of the Graphic on its object after it is populated (drop shadows,

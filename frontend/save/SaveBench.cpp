@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/testing/TempFolder.h"
 #include "framework/modules/GameManager.h"
 #include "frontend/save/SaveManager.h"
+#include "game/BenchScene.h"
 #include "investigation/relationship/RelationshipManager.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
@@ -120,5 +122,39 @@ void BM_LoadListAndFortyFiveSlots(benchmark::State& state) {
     StopSaves();
 }
 BENCHMARK(BM_LoadListAndFortyFiveSlots)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A save of day 4's first chat loaded into a fresh game scene (built as a load builds it, before its
+// first day): CPU time of the restore. The first load of a run also meets the tables and templates for
+// the first time; the later ones show the restore itself.
+void BM_LoadIntoFreshGameScene(benchmark::State& state) {
+    game::bench::GameScene scene;
+    if (!scene.Start()) return state.SkipWithError("the game did not start");
+    const std::string slot = "1";
+    if (!game::SaveManager::Instance().Save(slot, false)) return state.SkipWithError("the save was not stored");
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::ResetGameSingletons();
+        game::CommandLine options;
+        options.headless = true;
+        game::RegisterGameScenes(options);
+        game::BuildGameScene(options);
+        for (int i = 0; i < 5; ++i)
+            engine::Application::RunFrame();
+        game::SaveManager& saves = game::SaveManager::Instance();
+        saves.currentDataName = slot;
+        state.ResumeTiming();
+        const double start = ThreadCpuMs();
+        const bool loaded = saves.Load();
+        ms.push_back(ThreadCpuMs() - start);
+        if (!loaded) return state.SkipWithError("the save did not load");
+    }
+    state.counters["first_ms"] = ms.front();
+    std::vector<double> later(ms.begin() + 1, ms.end());
+    std::sort(later.begin(), later.end());
+    if (!later.empty()) state.counters["later_median_ms"] = later[later.size() / 2];
+    if (!later.empty()) state.counters["later_max_ms"] = later.back();
+}
+BENCHMARK(BM_LoadIntoFreshGameScene)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
