@@ -460,14 +460,33 @@ private:
                     Error(Rec("NoteQuestion/NoteQuestion", i, questions[i].id()) + ": field Clues: no clue " +
                           std::to_string(clue));
         const std::vector<ChatObserveID> observations = m_content.Fixed<ChatObserveID>();
+        std::set<int> observationIds;
         for (size_t i = 0; i < observations.size(); ++i) {
             const ChatObserveID& o = observations[i];
+            observationIds.insert(o.id());
             const std::string where = Rec("ChatObserveID/ChatObserveID", i, o.id());
+            if (!NeedChat(where, "Title", o.title())) continue;
             for (int line : o.observechoiseids())
                 NeedLine(where, "ObserveChoiseIDs", o.title(), line);
             for (int line : o.observeoverids())
                 NeedLine(where, "ObserveOverIDs", o.title(), line);
+            // 0 stands for "no character": a place is observed.
+            if (o.characterid() != 0 && !m_characters.count(o.characterid()))
+                Error(where + ": field CharacterID: no character " + std::to_string(o.characterid()));
+            if (o.observechoiseids_size() > 4)
+                Error(where + ": field ObserveChoiseIDs: the observation screen has four rows, not " +
+                      std::to_string(o.observechoiseids_size()));
         }
+        // The script's observation commands name an observation that exists.
+        for (const auto& [name, lines] : m_content.All<ChatBase>())
+            for (size_t i = 0; i < lines.size(); ++i)
+                for (const std::vector<std::string>& parts : Instructions(lines[i].content())) {
+                    if (parts.size() < 3 || (parts[2] != "ObserveOpen" && parts[2] != "ObserveOver")) continue;
+                    int id = 0;
+                    if (parts.size() < 4 || !WholeNumber(parts[3], id) || !observationIds.count(id))
+                        Error(Rec("ChatBase/" + name, i, lines[i].id()) + ": field Content: " + parts[2] +
+                              " names no ChatObserveID record ('" + (parts.size() < 4 ? "" : parts[3]) + "')");
+                }
         const std::vector<RelationshipCGEvents> nodes = m_content.Fixed<RelationshipCGEvents>();
         for (size_t i = 0; i < nodes.size(); ++i)
             NeedLine(Rec("RelationshipCGEvents/RelationshipCGEvents", i, nodes[i].id()), "StartNum",

@@ -284,5 +284,44 @@ TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
     EXPECT_LT(std::abs(sample(count - 1) - sample(0)), 1500);
 }
 
+// Observations name an existing table holding their lines and a character (or 0, a place); the script's
+// observation commands name an existing observation.
+TEST(DataTool, CheckReportsBrokenObservations) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    };
+    write("data/Characters/Characters.json", R"([{"ID":4}])");
+    write("data/ChatBase/Look.json", R"([{"ID":1,"NextID":-1},{"ID":2,"NextID":-1}])");
+    write("data/ChatBase/Scene.json",
+          R"([{"ID":1,"NextID":-1,"Content":"%-1,L,ObserveOpen,1%%-1,L,ObserveOver,9%%-1,L,ObserveClose%"},)"
+          R"({"ID":2,"NextID":-1,"Content":"%-1,L,ObserveOpen,x%"}])");
+    write("data/ChatObserveID/ChatObserveID.json",
+          R"([{"ID":1,"Title":"Look","CharacterID":0,"ObserveChoiseIDs":[1,2],"ObserveOverIDs":[2,3]},)"
+          R"({"ID":2,"Title":"Look","CharacterID":7,"ObserveChoiseIDs":[1,1,1,1,1]},)"
+          R"({"ID":3,"Title":"Gone","CharacterID":4,"ObserveChoiseIDs":[1]}])");
+    write("Sound/BGM.json", "{}");
+    write("Sound/SFX.json", "{}");
+
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> expected = {
+        "ChatObserveID.json: record 0 (ID 1): field ObserveOverIDs: table 'Look' has no line 3",
+        "ChatObserveID.json: record 1 (ID 2): field CharacterID: no character 7",
+        "ChatObserveID.json: record 1 (ID 2): field ObserveChoiseIDs: the observation screen has four rows, not 5",
+        "ChatObserveID.json: record 2 (ID 3): field Title: no ChatBase table 'Gone'",
+        "Scene.json: record 0 (ID 1): field Content: ObserveOver names no ChatObserveID record ('9')",
+        "Scene.json: record 1 (ID 2): field Content: ObserveOpen names no ChatObserveID record ('x')",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
 } // namespace
 } // namespace game

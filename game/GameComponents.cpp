@@ -121,6 +121,7 @@
 #include "story/calendar/UIDialogDayChange.h"
 #include "story/calendar/UIDialogTimeZoom.h"
 #include "story/choice/ButtonsManagerNormalChoise.h"
+#include "story/choice/UIChatObserve.h"
 #include "story/choice/UIChoise.h"
 #include "story/choice/UIChoiseItem.h"
 #include "story/choice/UIChoiseJudge.h"
@@ -226,6 +227,9 @@ void RegisterGameComponents() {
     Register<UIBBSDetial>("UIBBSDetial");
     Register<UIChoise>("UIChoise");
     Register<UIChoiseItem>("UIChoiseItem");
+    Register<UIChatObserve>("UIChatObserve");
+    Register<UIObservePopupItem>("UIObservePopupItem");
+    Register<Test_DrawPointerLine>("Test_DrawPointerLine");
     Register<ButtonsManagerNormalChoise>("ButtonsManagerNormalChoise");
     Register<UIChoiseJudge>("UIChoiseJudge");
     Register<UIChoiseSanCheck>("UIChoiseSanCheck");

@@ -516,8 +516,7 @@ void SaveManager::Restore(const save::GameSaveData& r) {
         chat.thinkselfTimes.assign(r.thinkselftimes().begin(), r.thinkselftimes().end());
         if (chatRuns && SafeFromRecord(r.chatdata().currentchatdataname(), "chat table")) {
             chat.LoadChat(saveparts::Decode(r.chatdata()));
-            if (ObserveManager::HasInstance())
-                ObserveManager::Instance().observeData = saveparts::Decode(r.observedata());
+            if (ObserveManager::HasInstance()) ObserveManager::Instance().SetData(saveparts::Decode(r.observedata()));
         }
         // 16. The chat log.
         if (UIChatLogView* log = chat.uichatlog.Get())

@@ -128,6 +128,8 @@ void Encode(const ObserveData& observe, save::ObserveRecord& out) {
     Encode(observe.observeChoises, *out.mutable_observechoises());
     out.set_observedataname(observe.observeDataName);
     out.set_characterid(observe.characterID);
+    out.set_orichattype(static_cast<int32_t>(observe.oriChatType));
+    out.set_hasorichattype(true);
 }
 
 std::shared_ptr<ObserveData> Decode(const save::ObserveRecord& in) {
@@ -141,6 +143,12 @@ std::shared_ptr<ObserveData> Decode(const save::ObserveRecord& in) {
     observe->observeChoises = *Decode(in.observechoises());
     observe->observeDataName = in.observedataname();
     observe->characterID = in.characterid();
+    // A chat kind outside the known ones (or none saved) returns as a conversation.
+    const int32_t kind = in.orichattype();
+    observe->oriChatType = in.hasorichattype() && kind >= static_cast<int32_t>(ChatType::TV) &&
+                                   kind <= static_cast<int32_t>(ChatType::GuidanceChat)
+                               ? static_cast<ChatType>(kind)
+                               : ChatType::Conversation;
     return observe;
 }
 

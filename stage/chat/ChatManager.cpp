@@ -170,7 +170,7 @@ std::shared_ptr<data::ChatBase> ChatManager::Line(int id) const {
     return line ? *line : nullptr;
 }
 
-void ChatManager::ShowChat(const std::string& dataName, int num) {
+void ChatManager::ShowChat(const std::string& dataName, int num, bool runInstructions) {
     UIChat* screen = uichat.Get();
     const auto* hidden = hideNotebookPopupPart.Find(dataName);
     const bool badgeOpen =
@@ -208,7 +208,11 @@ void ChatManager::ShowChat(const std::string& dataName, int num) {
         return;
     }
     moduleState(ModuleState::Start);
-    if (screen) screen->ShowChat(currentchat);
+    if (!screen) return;
+    if (runInstructions)
+        screen->ShowChat(currentchat);
+    else
+        screen->ShowChatAgain(currentchat);
 }
 
 void ChatManager::PauseChat(bool pause, bool stopSkip) {
@@ -273,7 +277,10 @@ void ChatManager::PassLastLine() {
                !chatSaveData->currentChatdataName.empty() &&
                chatSaveData->currentChatdataName == ObserveManager::Instance().observeData->observeDataName) {
         const ObserveData& observe = *ObserveManager::Instance().observeData;
-        ShowChat(observe.oriChatName, observe.oriChatNum);
+        // Back on the line the player left, in the kind of chat it was: shown again as it was, its
+        // instructions not run twice.
+        if (chatSaveData->chatType != observe.oriChatType) ChangeChatType(observe.oriChatType);
+        ShowChat(observe.oriChatName, observe.oriChatNum, false);
         return;
     }
     EndChat();
@@ -384,9 +391,12 @@ void ChatManager::EndChat() {
     // The chat's choices go with it: a key choice left open would keep the music blurred and locked,
     // and a row clicked later would answer a chat that is over.
     if (ChoiseManager::HasInstance())
-        for (ChoiseType kind : {ChoiseType::ChatNormal, ChoiseType::ChatNormal2, ChoiseType::ChatKey})
+        for (ChoiseType kind :
+             {ChoiseType::ChatNormal, ChoiseType::ChatNormal2, ChoiseType::ChatKey, ChoiseType::Observe})
             if (UIChoise* screen = ChoiseManager::Instance().Screen(kind); screen && screen->isactive)
                 ChoiseManager::Instance().CloseChoise(kind);
+    // An observation open when its chat ends would carry its badge (and a pending option) into the next.
+    if (ObserveManager::HasInstance()) ObserveManager::Instance().ChatEnded();
     // Deferred work belongs to the chat that installed it: a chat that ends early must not hand it on.
     skipEvent = nullptr;
     endCallback = nullptr;

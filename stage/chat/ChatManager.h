@@ -75,7 +75,9 @@ public:
                    bool isend = false);
     // Several starts of one table, played one after another; the chat ends after the last one.
     void StartChat(ChatType chattype, const std::string& dataName, std::vector<int> nums);
-    void ShowChat(const std::string& dataName, int num);
+    // Shows line `num` of table `dataName`; without runInstructions its text shows whole and its
+    // instructions do not run (the return to a line already shown).
+    void ShowChat(const std::string& dataName, int num, bool runInstructions = true);
     void PauseChat(bool pause, bool stopSkip);
     void SkipChat();
     void SelectChoise(int id);

@@ -148,6 +148,26 @@ void UIChat::ShowChat(std::shared_ptr<data::ChatBase> chatcontent) {
     StartTyping(shown, time);
 }
 
+void UIChat::ShowChatAgain(std::shared_ptr<data::ChatBase> chatcontent) {
+    if (!chatcontent) return;
+    isFinishedCurrentChat = false;
+    chat = chatcontent;
+    if (engine::Tween* typing = tweener.Get()) typing->Kill();
+    tweener = {};
+    const std::string shown = TextInstruction::ContentAnalysis(*chat, false, ModuleType::Chat);
+    if (shown.empty() || shown == "Next") {
+        // Nothing to read again: the line moves on as an empty line does.
+        isFinishedCurrentChat = isNullContent = true;
+        MoveOnFromEmptyLine(chat->content());
+        ShowChatBox(false);
+        return;
+    }
+    isNullContent = false;
+    if (HideOtherInterface()) HideOteherInterface(false);
+    SetChatViewState(*chat);
+    StartTyping(shown, 0.0f);
+}
+
 // A line whose instructions leave no text: the chat box hides and the line moves on by itself, unless
 // its flag check jumps at once or an instruction (or the player, in a free dialog) moves it on.
 void UIChat::ShowEmptyLine(const std::string& raw) {

@@ -65,6 +65,8 @@ public:
     void CloseUIBase() override;
     void OpenUIBase() override;
     virtual void ShowChat(std::shared_ptr<data::ChatBase> chatcontent);
+    // Shows a line again whole, without typing and without running its instructions.
+    void ShowChatAgain(std::shared_ptr<data::ChatBase> chatcontent);
 
     void SetChatViewState(data::ChatBase& chatcontent);
     void AutoSkip(float time);

@@ -366,6 +366,8 @@ void UIChatExpression::CharaExpMove(const std::string& charaID, int posid, const
     const bool known = animfunc == "direct" || animfunc == "jump" || animfunc == "shake" || animfunc == "quake";
     if (!known) return;
     engine::Tweens::Kill(*rect, true);
+    // A quake's round, completed, starts the next one: that one goes too, or the quake never stops.
+    engine::Tweens::Kill(*rect, false);
     if (animfunc == "direct" || animfunc == "jump") {
         const engine::Vec3 point = GetPointPosition(posid, image->sprite().get());
         if (animfunc == "direct")

@@ -222,6 +222,20 @@ TEST_F(StageCharacterTest, HidingStopsAnEndlessQuake) {
     EXPECT_EQ(Alpha("4"), 1);
 }
 
+// A quake's rounds follow each other; "quake 0" on the same character ends them where it stood.
+TEST_F(StageCharacterTest, QuakeZeroStopsAnEndlessQuakeWhereItBegan) {
+    Stage().CharaExpMoveIn("4-1", -1, 1, 0, 0);
+    StepSeconds(0.6);
+    const Vec3 start = Position("4");
+    Stage().CharaExpMove("4", 1, "quake", "300", 0);
+    StepSeconds(0.5);
+    ASSERT_TRUE(engine::Tweens::IsTweening(*Rect("4")));
+    Stage().CharaExpMove("4", 1, "quake", "0", 0);
+    StepSeconds(0.5);
+    EXPECT_FALSE(engine::Tweens::IsTweening(*Rect("4")));
+    EXPECT_TRUE(Near(Position("4"), start));
+}
+
 class StageBackgroundTest : public testing::StageFixture {
 protected:
     static engine::Image& Effect(const char* name) {

@@ -6,6 +6,7 @@
 #include "game/PlayConditions.h"
 #include "story/characters/CharacterManager.h"
 #include "story/choice/ChoiseManager.h"
+#include "story/choice/ObserveManager.h"
 
 namespace game {
 namespace {
@@ -105,6 +106,32 @@ void RegisterChoicePlayConditions() {
         if (!san) return PlayValue::Unavailable("no sanity-check screen");
         return PlayValue::Of(san->isactive);
     });
+    PlayConditions::Register("observe.state", [] {
+        if (!ObserveManager::HasInstance() || !ObserveManager::Instance().observeData)
+            return PlayValue::Unavailable("no observation module");
+        return PlayValue::Of(ObserveManager::Instance().observeData->state);
+    });
+    PlayConditions::Register("observe.id", [] {
+        if (!ObserveManager::HasInstance() || !ObserveManager::Instance().observeData)
+            return PlayValue::Unavailable("no observation module");
+        return PlayValue::Of(ObserveManager::Instance().observeData->id);
+    });
+    PlayConditions::RegisterFamily(
+        "observe.taken.", "",
+        [](std::string_view key) {
+            int id = 0;
+            if (!ReadInt(key, id)) return PlayValue::Unavailable("observe.taken.<id> with a whole-number id");
+            if (!ObserveManager::HasInstance()) return PlayValue::Unavailable("no observation module");
+            const int taken = ObserveManager::Instance().TakenOption(id);
+            if (taken < 0) return PlayValue::Unavailable("no option recorded for observation " + std::to_string(id));
+            return PlayValue::Of(taken);
+        },
+        [](std::string_view key, std::string& why) {
+            int id = 0;
+            if (ReadInt(key, id)) return true;
+            why = "observe.taken.<id> with a whole-number id";
+            return false;
+        });
     PlayConditions::RegisterFamily(
         "character.", "",
         [](std::string_view key) {

@@ -8,6 +8,8 @@ namespace game {
 // - check.value: the number the skill-check counter shows; check.stamp: the outcome it shows
 //   (Bigsuccess, Success, Failed), "none" while it rolls or before any.
 // - san.shown: whether the sanity-check screen is up.
+// - observe.state: whether an observation is open (its badge shown); observe.id: the observation last
+//   opened; observe.taken.<id>: the option recorded for an observation (unavailable when none).
 // - character.<id>.level: the level last applied to a character; character.<id>.attr.<attr>: the
 //   current value of one of its attributes.
 // All are unavailable while the manager behind them does not exist.

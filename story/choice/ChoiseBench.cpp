@@ -26,6 +26,7 @@
 #include "stage/presenter/UIChatExpression.h"
 #include "story/characters/CharacterManager.h"
 #include "story/choice/ChoiseManager.h"
+#include "story/choice/ObserveManager.h"
 
 namespace {
 
@@ -154,8 +155,46 @@ void BM_ChoiseScreens(benchmark::State& state) {
         if (game::UIChoiseJudge* judge = choices.uichoiseJudge.Get()) judge->CloseUIBase();
         engine::Application::RunFrame();
     }
+
+    // The observation choice of 程栩, drawn: the camera moving, then four lines growing and the targets
+    // popping in; the allocations of the frames in which the lines grow.
+    game::ObserveManager& observe = game::ObserveManager::Instance();
+    observe.Init(game::ModuleType::NULL_);
+    std::vector<double> observing;
+    size_t growingAllocations = 0;
+    int growingFrames = 0;
+    if (const game::data::ChatObserveID* record = observe.Record(2)) {
+        observe.ObserveOpen(2);
+        std::map<int, std::shared_ptr<game::data::ChatBase>> lines;
+        for (const auto& [id, line] : observe.chatobserveContent)
+            lines.emplace(id, line);
+        const std::vector<int> options(record->observechoiseids().begin(), record->observechoiseids().end());
+        game::UIChoise* screen = choices.uiObserveChoise.Get();
+        for (int round = 0; round < 3 && screen; ++round) {
+            choices.GetChoise(game::ChoiseType::Observe, lines, options, {}, 83);
+            for (int i = 0; i < 90; ++i) {
+                const bool open = screen->isactive;
+                const double start = ThreadCpuMs();
+                const size_t allocations = engine::testing::AllocationCount();
+                engine::Application::RunFrame();
+                observing.push_back(ThreadCpuMs() - start);
+                // The frame that opens the screen fills it; the growth runs in the frames after it.
+                if (open) {
+                    growingAllocations += engine::testing::AllocationCount() - allocations;
+                    ++growingFrames;
+                }
+            }
+            choices.QutiteObserve();
+            for (int i = 0; i < 60; ++i)
+                engine::Application::RunFrame();
+        }
+    }
     engine::Application::onFrameDrawn.Unsubscribe(drawn);
 
+    state.counters["observe_median_ms"] = Median(observing);
+    state.counters["observe_p99_ms"] = P99(observing);
+    state.counters["observe_open_frames"] = growingFrames;
+    state.counters["observe_open_allocations"] = static_cast<double>(growingAllocations);
     state.counters["plain_open_median_ms"] = Median(opens);
     state.counters["plain_open_p99_ms"] = P99(opens);
     state.counters["plain_first_frame_median_ms"] = Median(firstFrames);
@@ -170,6 +209,7 @@ void BM_ChoiseScreens(benchmark::State& state) {
 
     game::ChatManager::Clear();
     game::ChoiseManager::Clear();
+    game::ObserveManager::Clear();
     game::CharacterManager::Clear();
     game::CameraManager::Clear();
     game::GameManager::Clear();

@@ -1,6 +1,7 @@
 #include "story/choice/ChoiseManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "apps/forum/BBSManager.h"
 #include "apps/phone/PhoneManager.h"
@@ -25,6 +26,7 @@
 #include "stage/presenter/UIChatExpression.h"
 #include "story/choice/ButtonsManagerNormalChoise.h"
 #include "story/choice/ObserveManager.h"
+#include "story/choice/UIChatObserve.h"
 #include "story/choice/UIChoiseItem.h"
 #include "story/script/CallManager.h"
 #include "story/script/TextInstruction.h"
@@ -141,7 +143,11 @@ bool ChoiseManager::RowsReady() const {
     const std::optional<ChoiseType> kind = OpenKind();
     const UIChoise* screen = kind ? Screen(*kind) : nullptr;
     if (!screen || screen->optionCount() == 0) return false;
-    // The pad answers the plain and arrow screens only once they have appeared.
+    // The observation's targets catch the pointer only once they have popped in.
+    if (const UIChatObserve* overlay = screen->owner().GetComponent<UIChatObserve>();
+        overlay && !overlay->buttonsActive())
+        return false;
+    // The pad answers a screen only once it has appeared.
     const auto* pad = dynamic_cast<const ButtonsManagerNormalChoise*>(screen->buttonManagers.Get());
     return !pad || pad->btnState;
 }
@@ -223,9 +229,12 @@ void ChoiseManager::GetChoise(ChoiseType type, const std::map<int, std::shared_p
         screen->SetContents(texts, kind);
         if (!screen->uichoises.empty())
             if (UIChoiseItem* first = screen->uichoises.front().Get()) first->owner().SetActive(false);
+        // The pad walks the rows that are left.
+        if (ButtonsManagerUIBase* navigation = screen->buttonManagers.Get()) navigation->InitButtons();
         return;
     case ChoiseType::Observe:
-        OfferObserve();
+        if (screen->isactive) return;
+        OfferObserve(texts);
         return;
     }
 }
@@ -244,7 +253,7 @@ void ChoiseManager::OfferKey(const std::vector<std::string>& texts) {
             engine::SceneObject* child = root->GetChild(i);
             if (!child || !child->activeSelf()) continue;
             const engine::RectTransform* rect = child->rectTransform();
-            if (rect && rect->anchoredPosition().x == kKeyBindX) continue;
+            if (rect && std::abs(rect->anchoredPosition().x - kKeyBindX) < 1.0f) continue;
             activedCharacterExp.emplace_back(child);
             FadeImage(*child, 0.0f);
         }
@@ -270,7 +279,7 @@ void ChoiseManager::OfferKey(const std::vector<std::string>& texts) {
         ready();
 }
 
-void ChoiseManager::OfferObserve() {
+void ChoiseManager::OfferObserve(const std::vector<std::string>& texts) {
     // FIXME: the settings button popup is not hidden during an observation (there is no such popup yet).
     UIViewer* base = uiviewerBase.Get();
     if (engine::Canvas* canvas = base ? base->canvas() : nullptr) canvas->enabled(false);
@@ -303,14 +312,14 @@ void ChoiseManager::OfferObserve() {
     StageFilter("00000088-1000");
     SetChatCanvas(false);
     Ref<UIChoise> ref = uiObserveChoise;
-    const auto open = [ref] {
+    const auto open = [ref, texts] {
         UIChoise* screen = ref.Get();
         if (!Playing()) return;
         if (!screen) return;
         screen->OpenUIBase();
         if (engine::RectTransform* rect = screen->owner().rectTransform()) rect->anchoredPosition3D(kObservePanel);
-        // FIXME: the observation rows show no option texts yet; observation mode fills them.
-        screen->SetContents({}, ChoiseType::Observe);
+        screen->SetContents(texts, ChoiseType::Observe);
+        if (UIChatObserve* overlay = screen->owner().GetComponent<UIChatObserve>()) overlay->Init();
     };
     if (CameraManager::HasInstance())
         CameraManager::Instance().CameraMoveAction(kObserveCamera, open);
@@ -397,11 +406,10 @@ void ChoiseManager::ReplyObserve(int i) {
     const auto done = [base, i] {
         if (!Playing()) return;
         SetChatCanvas(true);
-        // FIXME: the answer does not reach observation mode: there is no observation mode yet.
-        (void)i;
         if (SoundManager::HasInstance()) SoundManager::Instance().PauseSFX(false);
         if (UIViewer* viewer = base.Get())
             if (engine::Canvas* canvas = viewer->canvas()) canvas->enabled(true);
+        if (ObserveManager::HasInstance()) ObserveManager::Instance().SelectChoise(i);
     };
     if (CameraManager::HasInstance())
         CameraManager::Instance().CameraMoveAction(engine::Vec3{0, 0, 0}, done);
@@ -468,8 +476,38 @@ void ChoiseManager::CloseChoise(ChoiseType type) {
         if (PhoneManager::HasInstance()) PhoneManager::Instance().OpenModule();
         return;
     case ChoiseType::Observe:
+        // Its chat ended under it: the staging goes, the observation itself is closed by its manager.
+        BackObserve();
+        LeaveObserve(nullptr);
         return;
     }
+}
+
+void ChoiseManager::QutiteObserve() {
+    if (!uiObserveChoise.Get() || !uiObserveChoise.Get()->isactive) return;
+    BackObserve();
+    LeaveObserve([] {
+        if (DialogManager::HasInstance())
+            if (UIDialog* dialog = DialogManager::Instance().uidialog.Get()) dialog->OpenUIBase();
+        if (UIChatExpression* stage = Stage()) stage->SetBGBlur(0);
+        if (ChatManager::HasInstance()) ChatManager::Instance().PauseChat(false, true);
+    });
+}
+
+void ChoiseManager::LeaveObserve(std::function<void()> then) {
+    Ref<UIViewer> base = uiviewerBase;
+    const auto done = [base, then] {
+        if (!Playing()) return;
+        if (then) then();
+        if (SoundManager::HasInstance()) SoundManager::Instance().PauseSFX(false);
+        SetChatCanvas(true);
+        if (UIViewer* viewer = base.Get())
+            if (engine::Canvas* canvas = viewer->canvas()) canvas->enabled(true);
+    };
+    if (CameraManager::HasInstance())
+        CameraManager::Instance().CameraMoveAction(engine::Vec3{0, 0, 0}, done);
+    else
+        done();
 }
 
 void ChoiseManager::BackObserve() {
@@ -477,7 +515,7 @@ void ChoiseManager::BackObserve() {
     const int observed = ObserveManager::HasInstance() && ObserveManager::Instance().observeData
                              ? ObserveManager::Instance().observeData->characterID
                              : 0;
-    if (UIChatExpression* stage = Stage()) {
+    if (UIChatExpression* stage = Stage(); stage && observed != 0) {
         stage->CharaExpMove(std::to_string(observed), 4, "direct", "", 1000);
         if (!observeOriExp.empty()) stage->ChangeExpressionImage(observeOriExp);
         if (!observeOriHilight && observed != 0)

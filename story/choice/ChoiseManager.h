@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,7 +52,8 @@ struct ChatJudge {
 //   to the chat runner while a thread's chat runs, and otherwise to the thread's reply point (row k + 1
 //   is option k).
 // - Observe: the observation staging (everyone but the observed character fades, camera move); the
-//   observation screen opens when the camera arrives.
+//   observation screen opens and fills when the camera arrives, and its overlay grows its pointer lines.
+//   The answer goes to the observation once the camera is back; QutiteObserve leaves without one.
 //
 // Answering: a row calls ReplyChoise(row index, kind), then BackChoise(kind). ReplyChoise undoes the
 // kind's staging and hands the index on (chat runner, phone, observation); BackChoise tidies the rows.
@@ -86,6 +88,9 @@ public:
     void BackChoise(ChoiseType type);
     void CloseChoise(ChoiseType type);
     void BackObserve();
+    // Leaves the observation choice without an option: the staging goes, the camera moves back, and then
+    // the dialog, the chat and the sound come back. The observation stays open, its badge shown.
+    void QutiteObserve();
 
     void ChoiseJudgeRandom(int characterid, int skillid, int bigSuccessResult, int successResult, int failedResult);
     void ChoiseJudgeSuccess(int characterid, int skillid, bool isbig, int result);
@@ -114,7 +119,9 @@ public:
 
 private:
     void OfferKey(const std::vector<std::string>& texts);
-    void OfferObserve();
+    void OfferObserve(const std::vector<std::string>& texts);
+    // The camera back from the observation; then `then`, the sound and the canvases.
+    void LeaveObserve(std::function<void()> then);
     void ReplyKey(int i);
     void ReplyObserve(int i);
     void FadeBackCharacters();

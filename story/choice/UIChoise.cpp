@@ -184,7 +184,10 @@ void UIChoise::SetRows(const std::vector<std::string>& contents, ChoiseType choi
         }
         if (!taken && !observe) SetRaycast(*row, true);
     }
+    if (auto* navigation = dynamic_cast<ButtonsManagerNormalChoise*>(buttonManagers.Get()))
+        navigation->btnState = false;
     if (ButtonsManagerUIBase* navigation = buttonManagers.Get()) navigation->InitButtons();
+    StartAppear();
 }
 
 int UIChoise::optionCount() const {
