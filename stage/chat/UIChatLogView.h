@@ -68,6 +68,8 @@ public:
 //   ends the glide). Closing gives the viewer
 //   back its own order, resumes the SFX and loops cue 1000. The close button switches the log mode off.
 // - While open, a pad's up and down scroll it (1.8 scrollbar lengths a second at full tilt).
+// FIXME: a drawn frame that scrolls a board of 100 entries costs several milliseconds and allocates
+// (game_bench BM_ChatLogScrollFrame), well above the frame budget.
 class UIChatLogView : public UIBase {
 public:
     struct Entry {
