@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/DataTool.h"
@@ -95,7 +96,30 @@ private:
                 CheckInstructions(where, line.content());
                 CheckChecks(where, line.content(), ids);
                 CheckOptions(where, line, lines);
+                CheckPhoneStarts(where, line.content());
             }
+        }
+    }
+
+    // A phone start (PhoneIn, PhonePopupIn: character, table, line) names a line that exists, and every
+    // start of one character names the same table: a thread keeps the table of its first start, so a
+    // start in another table would run the wrong lines.
+    void CheckPhoneStarts(const std::string& where, const std::string& content) {
+        for (const std::vector<std::string>& parts : Instructions(content)) {
+            if (parts.size() < 3 || (parts[2] != "PhoneIn" && parts[2] != "PhonePopupIn")) continue;
+            const std::string what = ": field Content: " + parts[2] + ": ";
+            int character = 0;
+            int line = 0;
+            if (parts.size() != 6 || !WholeNumber(parts[3], character) || !WholeNumber(parts[5], line)) {
+                Error(where + what + "takes a character, a table and a line");
+                continue;
+            }
+            const std::string& table = parts[4];
+            NeedLine(where, "Content: " + parts[2], table, line);
+            const auto [first, fresh] = m_phoneTables.emplace(character, std::make_pair(table, where));
+            if (!fresh && first->second.first != table)
+                Error(where + what + "character " + parts[3] + "'s phone starts name table '" + table + "' here and '" +
+                      first->second.first + "' at " + first->second.second);
         }
     }
 
@@ -491,7 +515,8 @@ private:
     ChatIndex m_chats;
     std::set<int> m_days;
     std::set<int> m_characters;
-    std::map<int, std::map<int, std::string>> m_attributes; // character -> attribute -> starting value
+    std::map<int, std::pair<std::string, std::string>> m_phoneTables; // character -> first start's table, where
+    std::map<int, std::map<int, std::string>> m_attributes;           // character -> attribute -> starting value
 };
 
 } // namespace

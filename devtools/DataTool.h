@@ -69,6 +69,11 @@ std::vector<std::string> ManifestNames(const Content& content);
 // Cross-references between tables, the cue sheets and the sound tables. False when any error was found.
 bool CheckContent(const std::string& contentDir, const Content& content, std::vector<std::string>& errors);
 
+// The built chapter-start saves <savesDir>/91 … 96: each must decode as a save record of a format the
+// game reads, stand on a day of its own chapter and resume a chat table of the content at a line that
+// table has. False when any error was found.
+bool CheckChapterSaves(const std::string& savesDir, const Content& content, std::vector<std::string>& errors);
+
 // A cue sheet: cue name -> (file inside the data folder, with extension; loop). Errors name the sheet.
 struct Cue {
     std::string file;

@@ -15,6 +15,7 @@ constexpr const char* kUsage =
     "       mistlight-data dump FILE.dat --type RECORD_TYPE   print the records as JSON in file order\n"
     "       mistlight-data check CONTENT_DIR   check the references between tables, cue sheets and sounds,\n"
     "                                          and parse every script line\n"
+    "       mistlight-data check CONTENT_DIR --chapters DIR   also read back the built chapter saves DIR/91 … 96\n"
     "       mistlight-data line \"CONTENT\" [--speed S]   the parse and schedule of one script line as JSON\n";
 
 int Report(const std::vector<std::string>& errors) {
@@ -31,12 +32,13 @@ int Build(const std::string& contentDir, const std::string& outDir) {
     return Report(errors);
 }
 
-int Check(const std::string& contentDir) {
+int Check(const std::string& contentDir, const std::string& chapterSaves) {
     game::DataTool::Content content;
     std::vector<std::string> errors;
     if (game::DataTool::LoadContent(contentDir, content, errors)) {
         game::DataTool::CheckContent(contentDir, content, errors);
         game::ScriptLineTool::CheckScripts(content, errors);
+        if (!chapterSaves.empty()) game::DataTool::CheckChapterSaves(chapterSaves, content, errors);
     }
     return Report(errors);
 }
@@ -61,7 +63,8 @@ int Dump(const std::string& file, const std::string& typeName) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
-    if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if (args.size() == 2 && args[0] == "check") return Check(args[1], "");
+    if (args.size() == 4 && args[0] == "check" && args[2] == "--chapters") return Check(args[1], args[3]);
     if (!args.empty() && args[0] == "line") return game::ScriptLineTool::Line(args);
     if (args.size() == 4 && args[0] == "dump" && args[2] == "--type") return Dump(args[1], args[3]);
     std::fputs(kUsage, stderr);

@@ -7,6 +7,7 @@
 #include "engine/storage/FileLayer.h"
 #include "engine/testing/TempFolder.h"
 #include "proto/DataRecords.pb.h"
+#include "proto/SaveRecords.pb.h"
 
 namespace game {
 namespace {
@@ -90,7 +91,8 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
     write("data/Characters/Characters.json",
           R"([{"ID":1,"ExpressionDataName":"CharExp_None"},{"ID":2,"ExpressionDataName":"CharExp_Two"}])");
     write("data/CharactersExpression/CharExp_Two.json",
-          R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"}])");
+          R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"},)"
+          R"({"ID":4,"SpriteName":"../../up"}])");
     write("data/TEXBackGround/TEXBackGround.json", R"([{"ID":1,"TEXName":"Nowhere"},{"ID":2,"TEXName":"../up"}])");
     write("data/SoundBGM/SoundBGM.json", R"([{"ID":1,"SoundName":"Missing"}])");
     write("Sound/BGM.json", R"({"Here":{"file":"Sound/BGM/Here.wav","loop":true}})");
@@ -123,10 +125,60 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "CharExp_Two.json: record 1 (ID 2): field SpriteName: 'Two_Angry' does not read back as its own expression; "
         "name it '2-2'",
         "CharExp_Two.json: record 2 (ID 3): field SpriteName: '1-3' does not read back",
+        "CharExp_Two.json: record 3 (ID 4): field SpriteName: '../../up' does not read back",
         "TEXBackGround.json: record 0 (ID 1): field TEXName: no template Prefabs/ChatBackGround/Nowhere.json",
         "TEXBackGround.json: record 1 (ID 2): field TEXName: '../up' is not a plain name",
         "SoundBGM.json: record 0 (ID 1): field SoundName: no cue 'Missing'",
         "SFX.json: cue Bad: field file: '../up.wav' is not a safe relative path",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    // The placeholder maker writes pictures under the content folder only: a name that climbs out is dropped.
+    for (const Placeholders::Picture& picture : Placeholders::CollectPictures(folder.path(), content))
+        EXPECT_EQ(picture.path.find(".."), std::string::npos) << picture.path;
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
+// Each built chapter save is read back: it decodes, stands on a day of its chapter and resumes a line
+// the content has.
+TEST(DataTool, ChapterSavesAreReadBackAgainstTheContent) {
+    engine::testing::TempFolder content, saves;
+    auto write = [](const std::string& path, const std::string& bytes) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(path).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(path, bytes));
+    };
+    write(content / "data/ChatBase/Talk.json", R"([{"ID":1,"NextID":2},{"ID":2,"NextID":-1}])");
+    write(content / "data/Calendars/Calendars.json",
+          R"([{"ID":4,"Chapter":1},{"ID":6,"Chapter":2},{"ID":7,"Chapter":3},{"ID":9,"Chapter":4},)"
+          R"({"ID":10,"Chapter":5}])");
+    auto record = [](int day, const char* table, int line) {
+        save::GameSaveData r;
+        r.set_format(1);
+        r.mutable_calendarsavedata()->set_currentday(day);
+        r.mutable_chatdata()->set_currentchatdataname(table);
+        r.mutable_chatdata()->set_currentchatnum(line);
+        return r.SerializeAsString();
+    };
+    write(saves / "91", record(4, "Talk", 1));
+    write(saves / "92", "\xff\xff\xff garbage");
+    write(saves / "93", record(4, "Talk", 2)); // day 4 is chapter 1
+    write(saves / "94", record(9, "Nowhere", 1));
+    write(saves / "95", record(10, "Talk", 7));
+    // 96 was never built.
+
+    DataTool::Content loaded;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(content.path(), loaded, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckChapterSaves(saves.path(), loaded, errors));
+    const std::vector<std::string> expected = {
+        "ChapterSaveData/92: does not decode",
+        "ChapterSaveData/93: day 4 belongs to chapter 1, not 3",
+        "ChapterSaveData/94: chat table 'Nowhere' is not in the content",
+        "ChapterSaveData/95: chat table 'Talk' has no line 7",
+        "ChapterSaveData/96: missing",
     };
     for (const std::string& e : expected) {
         const bool found = std::any_of(errors.begin(), errors.end(),
@@ -172,6 +224,40 @@ TEST(DataTool, CheckReportsBrokenChecksAndChoices) {
         "(ID 5): field Content: SanCheck: takes 6 arguments",
         "(ID 6): field SelectIDs: an arrow choice has four options (up, right, down, left), not 3",
         "(ID 10): field SelectIDs: key option 11 needs three '$'-separated fields",
+    };
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
+// A contact's phone starts all name one table, and the line they start on.
+TEST(DataTool, CheckReportsPhoneStartsOverTwoTablesOrOnMissingLines) {
+    engine::testing::TempFolder folder;
+    auto write = [&](const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    };
+    write("data/ChatBase/Day.json",
+          R"([{"ID":1,"NextID":2,"Content":"%-1,G,PhoneIn,8,PhoneA,1%%-1,G,PhoneIn,3,PhoneB,1%"},)"
+          R"({"ID":2,"NextID":-1,"Content":"%-1,G,PhoneIn,8,PhoneA,2%%-1,G,PhonePopupIn,8,PhoneB,1%"},)"
+          R"({"ID":3,"NextID":-1,"Content":"%-1,G,PhoneIn,3,PhoneB,9%%-1,G,PhoneIn,3,PhoneB%"}])");
+    write("data/ChatBase/PhoneA.json", R"([{"ID":1,"NextID":2},{"ID":2,"NextID":-1}])");
+    write("data/ChatBase/PhoneB.json", R"([{"ID":1,"NextID":-1}])");
+    write("Sound/BGM.json", "{}");
+    write("Sound/SFX.json", "{}");
+
+    DataTool::Content content;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> expected = {
+        "Day.json: record 1 (ID 2): field Content: PhonePopupIn: character 8's phone starts name table 'PhoneB' "
+        "here and 'PhoneA' at data/ChatBase/Day.json: record 0 (ID 1)",
+        "Day.json: record 2 (ID 3): field Content: PhoneIn: table 'PhoneB' has no line 9",
+        "Day.json: record 2 (ID 3): field Content: PhoneIn: takes a character, a table and a line",
     };
     for (const std::string& e : expected) {
         const bool found = std::any_of(errors.begin(), errors.end(),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "devtools/DebugRaycastTargetLine.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/assets/Paths.h"
@@ -64,6 +65,9 @@ void Test_DebugManager::Awake() {
     canvas.sortingOrder(kOverlayOrder);
     m_fps = engine::Ref<engine::Text>(&MakeLabel(canvasObj, "FPS"));
     m_state = engine::Ref<engine::Text>(&MakeLabel(canvasObj, "SecondContent"));
+    DebugRaycastTargetLine& outlines = owner().AddComponent<DebugRaycastTargetLine>();
+    outlines.enabled(false);
+    m_outlines = engine::Ref<DebugRaycastTargetLine>(&outlines);
     ShowLabels();
 }
 
@@ -75,6 +79,11 @@ std::string Test_DebugManager::fpsLabel() const {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "FPS: %.1f", static_cast<double>(m_FPS));
     return buffer;
+}
+
+bool Test_DebugManager::outlinesShown() const {
+    const DebugRaycastTargetLine* outlines = m_outlines.Get();
+    return outlines && outlines->enabled();
 }
 
 void Test_DebugManager::Update() {
@@ -106,6 +115,8 @@ void Test_DebugManager::Update() {
         else
             engine::Log::Warning("Test_DebugManager: no chat stage screen to open");
     }
+    if (engine::Input::GetKeyDown(SDLK_g))
+        if (DebugRaycastTargetLine* outlines = m_outlines.Get()) outlines->enabled(!outlines->enabled());
     if (engine::Input::GetKeyDown(SDLK_p)) WriteScreenShot(); // once per press, not each frame held
     ShowLabels();
 }

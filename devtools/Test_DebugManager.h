@@ -10,9 +10,12 @@ class Text;
 
 namespace game {
 
+class DebugRaycastTargetLine;
+
 // The developer overlay (`--dev`): one object kept across scenes. Left Control held runs the game
 // twenty times as fast; Q switches second content; F opens the chat stage screen; P writes
-// ScreenShot.png, the main camera at 3840 × 2160, into the writable data folder. Two orange labels
+// ScreenShot.png, the main camera at 3840 × 2160, into the writable data folder; G outlines every
+// pointer target (DebugRaycastTargetLine). Two orange labels
 // on a canvas above every screen show the frame rate (over windows of fpsMeasuringDelta seconds) and
 // the second-content state once switched. The labels change only when their text does, so a still
 // frame stays an unchanged frame.
@@ -35,6 +38,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Whether G has turned the pointer-target outlines on.
+    bool outlinesShown() const;
+
     // The labels' texts, as drawn.
     std::string fpsLabel() const;
     // Renders the main camera at 3840 × 2160 into ScreenShot.png in the writable data folder; false
@@ -45,6 +51,7 @@ public:
 private:
     void ShowLabels();
     engine::Ref<engine::Text> m_fps, m_state;
+    engine::Ref<DebugRaycastTargetLine> m_outlines;
 };
 
 } // namespace game

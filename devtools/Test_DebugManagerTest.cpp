@@ -5,7 +5,12 @@
 
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/DebugLines.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -54,6 +59,37 @@ TEST_F(DebugOverlayTest, OneOverlayPerRunAndTheSecondContentLabelAppearsWithQ) {
     StepFrames(1);
     EXPECT_TRUE(overlay.secondestate);
     EXPECT_EQ(overlay.secondestateStr, "超游开启");
+}
+
+TEST_F(DebugOverlayTest, GOutlinesEveryPointerTargetRedForAnImageNobodySees) {
+    Test_DebugManager& overlay = Test_DebugManager::Create();
+    engine::SceneObject& canvas = engine::SceneObject::CreateUI("Canvas", nullptr);
+    canvas.AddComponent<engine::Canvas>();
+    const auto image = [&](const char* name, engine::Color color, bool target) {
+        engine::SceneObject& obj = engine::SceneObject::CreateUI(name, &canvas);
+        obj.rectTransform()->sizeDelta({100, 50});
+        engine::Image& i = obj.AddComponent<engine::Image>();
+        i.color(color);
+        i.raycastTarget(target);
+    };
+    image("Catcher", engine::Color::Clear(), true);
+    image("Button", engine::Color::White(), true);
+    image("Picture", engine::Color::White(), false);
+    StepFrames(1);
+    EXPECT_FALSE(overlay.outlinesShown());
+    EXPECT_EQ(engine::DebugLines::count(), 0u);
+    Press(SDLK_g, true);
+    Press(SDLK_g, false);
+    ASSERT_TRUE(overlay.outlinesShown());
+    EXPECT_EQ(engine::DebugLines::count(), 8u) << "four edges for each of the two targets";
+    int red = 0;
+    for (const engine::DebugLines::Line& line : engine::DebugLines::lines())
+        red += line.color == engine::Color(1, 0, 0, 1).ToRGBA32();
+    EXPECT_EQ(red, 4) << "the transparent catcher";
+    Press(SDLK_g, true);
+    Press(SDLK_g, false);
+    EXPECT_FALSE(overlay.outlinesShown());
+    EXPECT_EQ(engine::DebugLines::count(), 0u);
 }
 
 } // namespace

@@ -40,9 +40,11 @@ const char* CommandLineHelp() {
            "  --debug-start DAY STAGE [LINE]\n"
            "                      a new game starts at day key DAY and stage STAGE (0 to 4), its first\n"
            "                      pre-conversation at line LINE; in force for every new game of the run\n"
-           "                      (after back-to-title too), never for a load\n"
+           "                      (after back-to-title too), never for a load; skips the splash and lobby\n"
            "  --dev               the developer overlay: frame rate; Left Ctrl held runs 20 times as fast;\n"
-           "                      Q switches second content; F opens the chat stage\n"
+           "                      Q switches second content; F opens the chat stage; G outlines every\n"
+           "                      pointer target; P writes ScreenShot.png (3840x2160) to the data folder\n"
+           "  --scene 3           open the experiments scene (one of each experiment, labelled)\n"
            "  --play FILE         run the play script FILE (docs/play-scripts.md); headless unless --window;\n"
            "                      exit status 0 passed, 1 a step failed, 2 the script does not parse\n"
            "  --window            with --play: show the window instead of running headless\n"
@@ -114,6 +116,15 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.window = true;
         } else if (arg == "--dev") {
             out.dev = true;
+        } else if (arg == "--scene") {
+            const char* v = value(arg);
+            if (!v) return false;
+            int64_t scene = -1;
+            if (!ParseInt(v, scene) || scene != kExperimentsScene) {
+                error = "--scene: only 3, the experiments scene, opens directly; not '" + std::string(v) + "'";
+                return false;
+            }
+            out.scene = static_cast<int>(scene);
         } else if (arg == "--debug-start") {
             int64_t day = 0, stage = 0, line = -1;
             if (i + 2 >= argc || !ParseInt(argv[i + 1], day) || !ParseInt(argv[i + 2], stage)) {

@@ -18,11 +18,15 @@ struct CommandLine {
     std::string play;          // a play script to run; implies headless unless `window` is set
     bool window = false;       // --window: a play run shows its window
     bool dev = false;          // --dev: the developer overlay
+    int scene = -1;            // --scene 3: open the experiments scene instead of the game
     // --debug-start DAY STAGE [LINE]: a new game starts at day key DAY, stage STAGE, and its first
     // pre-conversation at line LINE (−1: the calendar's own line).
     bool debugStart = false;
     int debugDay = 0, debugStage = 0, debugLine = -1;
 };
+
+// The scene --scene may open: the experiments, laid out for trying by eye.
+inline constexpr int kExperimentsScene = 3;
 
 // The developer start's range: a day key, a stage 0 to 4, a line −1 (the calendar's own) or more.
 bool DebugStartInRange(int64_t day, int64_t stage, int64_t line);

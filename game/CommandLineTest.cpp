@@ -88,5 +88,16 @@ TEST(CommandLineTest, PathOptionsTakeTheirValueAndRefuseAnEmptyOne) {
     }
 }
 
+TEST(CommandLineTest, SceneOpensOnlyTheExperiments) {
+    std::string error;
+    CommandLine options;
+    ASSERT_TRUE(Parse({"--scene", "3"}, options, error)) << error;
+    EXPECT_EQ(options.scene, kExperimentsScene);
+    for (const char* bad : {"2", "0", "three", "-1"}) {
+        CommandLine refused;
+        EXPECT_FALSE(Parse({"--scene", bad}, refused, error)) << bad;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -14,6 +14,7 @@
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UIChatPopup.h"
 #include "apps/hub/UINextStage.h"
+#include "apps/hub/UISmokePopup.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/phone/UIPhoneBook.h"
 #include "apps/phone/UIPhoneMsg.h"
@@ -26,6 +27,7 @@
 #include "apps/tv/UITVPopup.h"
 #include "devtools/DebugAutoLoad.h"
 #include "devtools/Test_DebugManager.h"
+#include "devtools/experiments/ExperimentComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -44,6 +46,8 @@
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIComponents.h"
 #include "framework/ui/UIViewer.h"
+#include "frontend/endings/GoodEndOver.h"
+#include "frontend/endings/UIGameOver1.h"
 #include "frontend/lobby/GameModeChoise.h"
 #include "frontend/lobby/OverGameSelect.h"
 #include "frontend/lobby/SplashAnimation.h"
@@ -67,6 +71,7 @@
 #include "investigation/notebook/UINotebookShowResult.h"
 #include "investigation/relationship/RelationshipComponents.h"
 #include "stage/camera/MouseMove.h"
+#include "stage/chat/ChatSmokeExpresion.h"
 #include "stage/chat/UIChat.h"
 #include "stage/chat/UIChatLogView.h"
 #include "stage/chat/UIChatQuestion.h"
@@ -83,7 +88,31 @@
 #include "stage/presenter/CloseupBuilder.h"
 #include "stage/presenter/UIChatExpression.h"
 #include "stage/presenter/UIChatExpressionEffectsFollow.h"
+#include "stage/scenes/AllShake.h"
+#include "stage/scenes/AutoFillPool.h"
+#include "stage/scenes/BGEventTrigger202.h"
+#include "stage/scenes/BGEventTrigger208.h"
+#include "stage/scenes/BGEventTrigger209.h"
+#include "stage/scenes/BGEventTrigger210.h"
+#include "stage/scenes/BGEventTrigger215.h"
+#include "stage/scenes/BGEventTrigger404.h"
+#include "stage/scenes/BGEventTrigger507.h"
+#include "stage/scenes/BGEventTrigger508.h"
+#include "stage/scenes/BGEventTrigger603.h"
+#include "stage/scenes/BGEventTrigger609.h"
+#include "stage/scenes/BGEventTrigger613.h"
+#include "stage/scenes/BGEventTriggerCH5BBS.h"
+#include "stage/scenes/BGEventTriggerCH6Phone.h"
+#include "stage/scenes/BGEventTriggerCH6SP.h"
+#include "stage/scenes/BlackHoleFilter.h"
+#include "stage/scenes/CH5BBSItem.h"
+#include "stage/scenes/FaceToCamera.h"
+#include "stage/scenes/FilterGIF.h"
 #include "stage/scenes/FilterMemory.h"
+#include "stage/scenes/PortalScript.h"
+#include "stage/scenes/RandomRGBOffset.h"
+#include "stage/scenes/RealTimeParticle.h"
+#include "stage/scenes/RotateSelf.h"
 #include "stage/scenes/ShieldFilter.h"
 #include "story/calendar/UICalendarBoard.h"
 #include "story/calendar/UICalendarList.h"
@@ -158,10 +187,36 @@ void RegisterGameComponents() {
     Register<ChatBackGroundModule>("ChatBackGroundModule");
     Register<UIChatExpressionEffectsFollow>("UIChatExpressionEffectsFollow");
     Register<CloseupBuilder>("CloseupBuilder");
+    Register<BGEventTrigger202>("BGEventTrigger202");
+    Register<BGEventTrigger208>("BGEventTrigger208");
+    Register<BGEventTrigger209>("BGEventTrigger209");
+    Register<BGEventTrigger210>("BGEventTrigger210");
+    Register<BGEventTrigger215>("BGEventTrigger215");
+    Register<BGEventTrigger404>("BGEventTrigger404");
+    Register<BGEventTrigger507>("BGEventTrigger507");
+    Register<BGEventTrigger508>("BGEventTrigger508");
+    Register<BGEventTrigger603>("BGEventTrigger603");
+    Register<BGEventTrigger609>("BGEventTrigger609");
+    Register<BGEventTrigger613>("BGEventTrigger613");
+    Register<BGEventTriggerCH5BBS>("BGEventTriggerCH5BBS");
+    Register<BGEventTriggerCH6Phone>("BGEventTriggerCH6Phone");
+    Register<BGEventTriggerCH6SP>("BGEventTriggerCH6SP");
+    Register<CH5BBSItem>("CH5BBSItem");
+    Register<BlackHoleFilter>("BlackHoleFilter");
+    Register<AllShake>("AllShake");
+    Register<AutoFillPool>("AutoFillPool");
+    Register<FaceToCamera>("FaceToCamera");
+    Register<FilterGIF>("FilterGIF");
+    Register<PortalScript>("PortalScript");
+    Register<RandomRGBOffset>("RandomRGBOffset");
+    Register<RealTimeParticle>("RealTimeParticle");
+    Register<RotateSelf>("RotateSelf");
     Register<FilterMemory>("FilterMemory");
     Register<ShieldFilter>("ShieldFilter");
     Register<UIChat>("UIChat");
     Register<UIChatLogView>("UIChatLogView");
+    Register<UIChatLogItem>("UIChatLogItem");
+    Register<ChatSmokeExpresion>("ChatSmokeExpresion");
     Register<UIChatQuestion>("UIChatQuestion");
     Register<UIBBSList>("UIBBSList");
     Register<UIBBSItem>("UIBBSItem");
@@ -189,6 +244,7 @@ void RegisterGameComponents() {
     Register<UINoteBookPostResult>("UINoteBookPostResult");
     Register<ButtonsManagerNoteBook>("ButtonsManagerNoteBook");
     RegisterRelationshipComponents();
+    RegisterExperimentComponents();
     Register<UISecoundPart>("UISecoundPart");
     Register<UISecoundPartTween>("UISecoundPartTween");
     Register<UISecoundPartItem>("UISecoundPartItem");
@@ -211,12 +267,17 @@ void RegisterGameComponents() {
     Register<UIBackGroundItem>("UIBackGroundItem");
     Register<UIChatPopup>("UIChatPopup");
     Register<UIChatPopupItem>("UIChatPopupItem");
+    Register<UIChatPopupChara>("UIChatPopupChara");
+    Register<UISmokePopup>("UISmokePopup");
+    Register<UISmokePopupItem>("UISmokePopupItem");
     Register<ButtonsManagerLobbyFirst>("ButtonsManagerLobbyFirst");
     Register<ButtonsManagerLobbySecond>("ButtonsManagerLobbySecond");
     Register<UITVPopup>("UITVPopup");
     Register<UITVPopupItem>("UITVPopupItem");
     Register<GameModeChoise>("GameModeChoise");
     Register<SplashAnimation>("SplashAnimation");
+    Register<UIGameOver1>("UIGameOver1");
+    Register<GoodEndOver>("GoodEndOver");
     Register<AgeInfo>("AgeInfo");
     Register<LoadGameData>("LoadGameData");
     Register<StartLobby>("StartLobby");

@@ -69,6 +69,46 @@ GameModeChoise* BuildNewGameScreen() {
     return choise;
 }
 
+// A script's `args` step: the options of its run, read before the game starts. The options that say
+// where the run reads, writes and shows (the script, the data folders, the window) stay the runner's.
+bool ApplyScriptArgs(const std::vector<std::string>& args, const std::string& scriptPath, CommandLine& run) {
+    std::vector<std::string> words = {"mistlight"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    CommandLine fromScript;
+    std::string error;
+    if (!ParseCommandLine(static_cast<int>(argv.size()), argv.data(), fromScript, error)) {
+        std::fprintf(stderr, "mistlight: %s: args: %s\n", scriptPath.c_str(), error.c_str());
+        return false;
+    }
+    if (!fromScript.play.empty() || !fromScript.dataDir.empty() || !fromScript.assetsDir.empty() ||
+        !fromScript.screenshot.empty() || fromScript.window || fromScript.headless || fromScript.help) {
+        std::fprintf(stderr,
+                     "mistlight: %s: args: --play, --data-dir, --assets, --screenshot, --window, --headless and "
+                     "--help belong to the command line, not to a script\n",
+                     scriptPath.c_str());
+        return false;
+    }
+    run.dev = run.dev || fromScript.dev;
+    if (fromScript.sizeGiven) {
+        run.sizeGiven = true;
+        run.width = fromScript.width;
+        run.height = fromScript.height;
+    }
+    if (!fromScript.font.empty()) run.font = fromScript.font;
+    if (fromScript.frames >= 0) run.frames = fromScript.frames;
+    if (fromScript.scene >= 0) run.scene = fromScript.scene;
+    if (fromScript.debugStart) {
+        run.debugStart = true;
+        run.debugDay = fromScript.debugDay;
+        run.debugStage = fromScript.debugStage;
+        run.debugLine = fromScript.debugLine;
+    }
+    return true;
+}
+
 } // namespace
 
 // The camera rig: the script's shakes and moves act on the topmost root, choice glides on CamRoot (the
@@ -159,6 +199,17 @@ void BuildLobbyScene() {
     }
 }
 
+void BuildExperimentScene() {
+    RegisterGameComponents();
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.isMain(true);
+    camera.backgroundColor(engine::Color(0, 0, 0, 1));
+    engine::SceneObject& root = CreateCanvasRoot("ExperimentCanvas", 0);
+    if (!ResourceManager::Instance().InstantiateSceneObject("UIPrefabs/Dev/UIExperiments", &root))
+        engine::Log::Error("BuildExperimentScene: no experiments template; the scene stays empty");
+}
+
 bool CopyGameData() {
     const std::string install = engine::Paths::installDir();
     std::optional<std::vector<std::string>> names = DataCopy::ReadManifest(install + "/" + LoadGameData::kManifestName);
@@ -173,6 +224,7 @@ void RegisterGameScenes(const CommandLine& options) {
     engine::SceneManager::Register(0, "Splash", [](engine::Scene&) { BuildSplashScene(); });
     engine::SceneManager::Register(1, "Lobby", [](engine::Scene&) { BuildLobbyScene(); });
     engine::SceneManager::Register(2, "Game", [options](engine::Scene&) { BuildGameScene(options); });
+    engine::SceneManager::Register(kExperimentsScene, "Experiments", [](engine::Scene&) { BuildExperimentScene(); });
 }
 
 int RunGame(const CommandLine& options) {
@@ -183,27 +235,13 @@ int RunGame(const CommandLine& options) {
         play = LoadPlayScript(options.play);
         if (!play) return 2;
     }
-    bool dev = options.dev;
-    if (play && !play->args.empty()) {
-        std::vector<std::string> words = {"mistlight"};
-        words.insert(words.end(), play->args.begin(), play->args.end());
-        std::vector<char*> argv;
-        for (std::string& w : words)
-            argv.push_back(w.data());
-        CommandLine fromScript;
-        std::string error;
-        if (!ParseCommandLine(static_cast<int>(argv.size()), argv.data(), fromScript, error)) {
-            std::fprintf(stderr, "mistlight: %s: args: %s\n", options.play.c_str(), error.c_str());
-            return 2;
-        }
-        // FIXME: of a script's options only --dev is read; the others are parsed and checked only.
-        dev = dev || fromScript.dev;
-    }
+    CommandLine run = options;
+    if (play && !play->args.empty() && !ApplyScriptArgs(play->args, options.play, run)) return 2;
     engine::AppConfig config;
     config.name = "Mistlight";
-    config.headless = options.headless;
-    config.width = options.width;
-    config.height = options.height;
+    config.headless = run.headless;
+    config.width = run.width;
+    config.height = run.height;
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);
     // Without the install's folder every screen fails to load: one line instead of one per screen.
     if (std::error_code ec; !std::filesystem::is_directory(engine::Paths::installDir(), ec)) {
@@ -226,10 +264,9 @@ int RunGame(const CommandLine& options) {
     }
     engine::Application::onQuitting.Subscribe([] { DebugLogOutPut::Uninstall(); });
     if (options.headless) engine::Log::Info("mistlight: running headless");
-    engine::Screen::keepWindowed(options.sizeGiven);
-    if (!options.font.empty()) engine::Fonts::SetOverridePath(options.font);
+    engine::Screen::keepWindowed(run.sizeGiven);
+    if (!run.font.empty()) engine::Fonts::SetOverridePath(run.font);
     // A script's `start` step is the developer start of the run, as --debug-start would be.
-    CommandLine run = options;
     if (play && play->start) {
         run.debugStart = true;
         run.debugDay = play->start->day;
@@ -237,10 +274,12 @@ int RunGame(const CommandLine& options) {
         run.debugLine = play->start->line;
     }
     RegisterGameScenes(run);
-    if (dev) Test_DebugManager::Create();
+    if (run.dev) Test_DebugManager::Create();
     // A player's start goes through the splash and the lobby. A developer start, and a play script that
     // does not ask for the launch, go straight into a new game: the splash's work is done here at once.
-    if (run.debugStart || (play && !play->launch)) {
+    if (run.scene == kExperimentsScene) {
+        engine::SceneManager::LoadScene(kExperimentsScene);
+    } else if (run.debugStart || (play && !play->launch)) {
         if (!CopyGameData())
             engine::Log::Warning("mistlight: some data files were not copied; the previous copies are used");
         CopySaveDATA();
@@ -251,9 +290,9 @@ int RunGame(const CommandLine& options) {
     }
     int status = 0;
     if (play)
-        status = RunPlay(std::move(*play), options.play, options.frames);
+        status = RunPlay(std::move(*play), options.play, run.frames);
     else
-        engine::Application::Run(options.frames);
+        engine::Application::Run(run.frames);
     // The scene has not changed since the last frame was drawn, so drawing it again gives that frame,
     // read back before any present could discard it.
     bool screenshotFailed = false;

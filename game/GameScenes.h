@@ -3,11 +3,11 @@
 
 namespace game {
 
-// Registers the game's scenes (0 splash, 1 lobby, 2 game), starts the engine and runs it.
+// Registers the game's scenes (0 splash, 1 lobby, 2 game, 3 experiments), starts the engine and runs it.
 // Returns the process exit status.
 int RunGame(const CommandLine& options);
 
-// Registers the scene builders: 0 the splash, 1 the lobby, 2 the game.
+// Registers the scene builders: 0 the splash, 1 the lobby, 2 the game, 3 the experiments.
 void RegisterGameScenes(const CommandLine& options);
 
 // Fills the active scene with the splash: its cards, the data copy with its loading bar, and the lobby
@@ -26,6 +26,9 @@ void BuildGameScene(const CommandLine& options);
 // glides) with the main camera and the capture cameras 1 to 3; the main camera's child 1 is the
 // background camera that films the stage.
 void BuildCameraRig();
+
+// Fills the active scene with the experiments, one of each on a labelled grid, for trying by eye.
+void BuildExperimentScene();
 
 // Copies the install's data files into the writable data folder now (a start straight into the game;
 // the splash copies a few files a frame). Returns false when a file could not be copied.

@@ -15,6 +15,7 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -26,6 +27,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/ui/UIBase.h"
+#include "frontend/endings/EndingPlayConditions.h"
 #include "frontend/lobby/LobbyPlayConditions.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/save/UISaveLoad.h"
@@ -37,6 +39,7 @@
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/presenter/StagePlayConditions.h"
+#include "stage/presenter/UIChatExpression.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/choice/ChoicePlayConditions.h"
 #include "story/script/FlagStateManager.h"
@@ -405,6 +408,13 @@ void RegisterGameState() {
         return PlayValue::Of(chat->skipState ? "Skip" : (chat->autoState ? "Auto" : "Null"));
     });
     PlayConditions::Register("chat.text", ChatText);
+    // Whether the chat stage screen (backgrounds and characters) is open.
+    PlayConditions::Register("chat.stage.open", [] {
+        const ChatManager* chat = Chat();
+        const UIChatExpression* stage = chat ? chat->uichatExpression.Get() : nullptr;
+        if (!stage) return PlayValue::Unavailable("no chat stage screen");
+        return PlayValue::Of(stage->isactive);
+    });
     // Whether the current line has finished typing (or had no text), so that a click advances it.
     PlayConditions::Register("chat.finished", [] {
         const ChatManager* chat = Chat();
@@ -646,6 +656,7 @@ void PlayConditions::RegisterGameConditions() {
     Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
     Register("errorlog.file", [] { return PlayValue::Of(DebugLogOutPut::filePath()); });
     Register("errorlog.entries", [] { return PlayValue::Of(DebugLogOutPut::entries()); });
+    Register("debuglines.count", [] { return PlayValue::Of(static_cast<int64_t>(engine::DebugLines::count())); });
     RegisterFamily("module.", ".state", ModuleStateOf, [](std::string_view key, std::string& why) {
         ModuleType type = ModuleType::NULL_;
         if (ModuleTypeByName(key, type)) return true;
@@ -666,6 +677,7 @@ void PlayConditions::RegisterGameConditions() {
     RegisterPhonePlayConditions();
     RegisterReadingPlayConditions();
     RegisterLobbyPlayConditions();
+    RegisterEndingPlayConditions();
     RegisterSecondPartPlayConditions();
 }
 

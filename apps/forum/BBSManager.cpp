@@ -189,6 +189,18 @@ void BBSManager::RefreshAnim() {
     Animate(uibbsdetial.Get());
 }
 
+void BBSManager::LoadHistory(BBSHistoryTable history, const std::string& listName) {
+    bbshistoryDic = std::move(history);
+    dataName = listName;
+    if (UIBBSList* list = uibbs.Get()) list->listName(listName);
+}
+
+const std::string& BBSManager::listName() const {
+    static const std::string kNone;
+    const UIBBSList* list = uibbs.Get();
+    return list ? list->listName() : kNone;
+}
+
 bool BBSManager::isShowingDetial() const {
     const UIBBSDetial* view = uibbsdetial.Get();
     return view && view->isactive;

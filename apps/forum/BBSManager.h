@@ -40,6 +40,11 @@ public:
     // Reopens thread `id` of the list last loaded (a restored save whose thread view was open).
     void ShowDetial(int id);
     void RefreshAnim();
+    // A restored game's reading history and the name of the list it showed last; that list's rows are
+    // built when the hub next shows the second floor, and the next list of another name replaces it.
+    void LoadHistory(BBSHistoryTable history, const std::string& listName);
+    // The name of the list last shown, "" before the first.
+    const std::string& listName() const;
     // Whether the thread view is the screen shown.
     bool isShowingDetial() const;
 };

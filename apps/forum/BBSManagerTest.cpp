@@ -25,6 +25,7 @@
 #include "framework/modules/GameManager.h"
 #include "framework/ui/PopupManager.h"
 #include "frontend/lobby/StartLobby.h"
+#include "frontend/save/SaveManager.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "game/CommandLine.h"
 #include "game/GameScenes.h"
@@ -52,11 +53,7 @@ protected:
         engine::Resources::ClearCache();
         engine::Preferences::ResetShared();
         StartLobby::ScreenOriResolution = {0, 0};
-        ResetGameSingletons();
-        CommandLine options;
-        RegisterGameScenes(options);
-        BuildGameScene(options);
-        StepFrames(2);
+        FreshScene();
         CustomDataManager<data::BBSList>::Release();
         CustomDataManager<data::BBSFormData>::Release();
         CustomDataManager<data::ChatBase>::Release();
@@ -75,6 +72,15 @@ protected:
         engine::Preferences::ResetShared();
         StartLobby::ScreenOriResolution = {0, 0};
         UIGameSettingPopup::settingLock = false;
+    }
+
+    // The game scene built anew, as a load starts it.
+    void FreshScene() {
+        ResetGameSingletons();
+        CommandLine options;
+        RegisterGameScenes(options);
+        BuildGameScene(options);
+        StepFrames(2);
     }
 
     struct PostLine {
@@ -343,6 +349,48 @@ TEST_F(ForumTest, TheThreadChatPlaysOnceAndHoldsBackAndCloseMeanwhile) {
     EXPECT_EQ(ChatManager::Instance().moduleState(), ModuleState::Shutdown);
     View().BackbbsList();
     EXPECT_TRUE(List().isactive);
+}
+
+TEST_F(ForumTest, ASaveKeepsTheHistoryTheThreadShownAndTheListTheNextOneReplaces) {
+    WriteList("TDay1", {{1, 2, 1}, {2, 1, 0}});
+    WriteList("TDay2", {{1, 3, 1}, {2, 1, 0}});
+    Forum().LoadBBSList("TDay1");
+    Forum().OpenModule();
+    Forum().ShowBBSDetial(List().bbslistDic->GetValue(2), "帖子2");
+    Finish();
+    ASSERT_TRUE(SaveManager::Instance().Save("5", false));
+    const std::shared_ptr<const save::GameSaveData> record = SaveManager::Instance().LoadData("5");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->bbslistname(), "TDay1");
+    EXPECT_TRUE(record->isshowingdetial());
+    EXPECT_EQ(record->showitemid(), 2);
+    ASSERT_EQ(record->bbshistorydic_size(), 1);
+    EXPECT_EQ(record->bbshistorydic(0).key(), 2);
+
+    // A later game scene restores it before any list is built there; thread 1, never opened, takes
+    // its default reply when the next day's list replaces the saved one.
+    FreshScene();
+    SaveManager::Instance().currentDataName = "5";
+    ASSERT_TRUE(SaveManager::Instance().Load());
+    ASSERT_TRUE(History(2));
+    EXPECT_TRUE(History(2)->isReaded);
+    EXPECT_EQ(History(2)->showedCounts, 1);
+    EXPECT_EQ(Forum().listName(), "TDay1");
+    Forum().LoadBBSList("TDay2");
+    ASSERT_TRUE(History(1));
+    EXPECT_EQ(History(1)->choises, std::vector<int>{0});
+    EXPECT_EQ(History(1)->showedCounts, 2);
+
+    // A save from before the forum was kept: no history, no name, so the next list is a first one.
+    save::GameSaveData old;
+    ASSERT_TRUE(SaveManager::Instance().store().Put("6", old));
+    FreshScene();
+    SaveManager::Instance().currentDataName = "6";
+    ASSERT_TRUE(SaveManager::Instance().Load());
+    EXPECT_TRUE(Forum().bbshistoryDic.empty());
+    Forum().LoadBBSList("TDay2");
+    EXPECT_TRUE(Forum().bbshistoryDic.empty());
+    EXPECT_EQ(Rows().size(), 2u);
 }
 
 TEST_F(ForumTest, ThePadWalksTheRowsInARingScrollsToTheFocusAndStopsDuringAChat) {

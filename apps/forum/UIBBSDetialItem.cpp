@@ -3,6 +3,7 @@
 #include "apps/forum/BBSThread.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Extensions.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void UIBBSDetialItem::InitData(const data::BBSFormData& formdata, int floorNumber, float& h) {
+    owner().name("Floor" + std::to_string(floorNumber)); // floors are found by their number
     if (engine::Text* t = name.Get()) t->text(formdata.title());
     if (engine::Text* t = floor.Get()) t->text(std::to_string(floorNumber) + "#");
     int lines = 0;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "apps/tv/TVManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/input/VirtualPad.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
@@ -21,9 +23,11 @@
 #include "game/CommandLine.h"
 #include "game/GameScenes.h"
 #include "stage/chat/ChatManager.h"
+#include "stage/chat/UIChat.h"
 #include "stage/dialog/DialogManager.h"
 #include "stage/dialog/UIDialogText.h"
 #include "story/calendar/CalendarManager.h"
+#include "story/script/CallManager.h"
 
 namespace game {
 namespace {
@@ -442,6 +446,62 @@ TEST_F(ChatCardsTest, AnEventThatIsNoTriggerShowsNoCardsAndLeavesTheButton) {
     EXPECT_FALSE(cards->isactive);
     EXPECT_TRUE(hub->floor1nextStage->owner().activeSelf());
     EXPECT_EQ(cards->TopCard(), nullptr);
+}
+
+TEST_F(ChatCardsTest, ASavedCardPastTheEventsPicturesShowsTheStandInAndPlays) {
+    event->add_chatstartcharapopup("1-4");
+    int warned = 0;
+    const int token = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Warning && m.find(UIChatPopup::kStandInPicture) != std::string::npos) ++warned;
+    });
+    auto saved = std::make_shared<engine::OrderedMap<int, int>>();
+    saved->SetValue(7, 5); // card 7 of a save made with other data
+    CalendarManager::Instance().chatpopupsData = saved;
+    cards->InitCurrentChat(event);
+    engine::Log::Unsubscribe(token);
+    EXPECT_EQ(warned, 1);
+    EXPECT_EQ(Top(), "7");
+    ClickBadge();
+    EXPECT_EQ(Played(), 5);
+    EXPECT_TRUE(hub->floor1nextStage->owner().activeSelf());
+}
+
+// The thinking badge beside the cards and the overlay its chat starts with.
+TEST_F(ChatCardsTest, TheThinkingBadgeStartsItsChatUnderTheMaskWithTheOverlay) {
+    WriteChat("Think", {{3, "线索连起来了。", -1}, {4, "还差一点。", -1}});
+    UISmokePopup* think = hub->floor1smokePopup.Get();
+    ASSERT_NE(think, nullptr);
+    UISmokePopup::InitSmokeChat("", 0);
+    EXPECT_FALSE(think->owner().activeSelf());
+    UISmokePopup::InitSmokeChat("Think", 3);
+    EXPECT_TRUE(think->owner().activeSelf());
+    EXPECT_TRUE(Shown(think->popupItem->go_new)) << "new until thought through";
+
+    // Stage 3 (set up above): the thinking backdrop of the evening.
+    std::vector<std::string> calls;
+    CallManager::onOperation = [&](const std::string& op) { calls.push_back(op); };
+    think->popupItem->PointerClick();
+    ChatSmokeExpresion* overlay = ChatManager::Instance().uichat->smokeExpression.Get();
+    ASSERT_NE(overlay, nullptr);
+    StepSeconds(0.5); // the mask reaches black and the chat starts
+    EXPECT_EQ(ChatManager::Instance().chatSaveData->currentChatdataName, "Think");
+    EXPECT_EQ(Played(), 3);
+    EXPECT_EQ(ChatManager::Instance().thinkselfTimes, std::vector<int>{3});
+    EXPECT_FALSE(Shown(think->popupItem->go_new));
+    EXPECT_TRUE(overlay->owner().activeSelf());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "BGChange(4)"), calls.end()) << "before the smoke fades";
+    StepSeconds(ChatSmokeExpresion::kHold + ChatSmokeExpresion::kGap + ChatSmokeExpresion::kLinger + 0.2);
+    EXPECT_FALSE(overlay->owner().activeSelf());
+    CallManager::onOperation = nullptr;
+
+    // A shown next-stage button hands the badge the event's second line.
+    event->set_thinkselfchat("Think");
+    event->add_thinkselfnum(3);
+    event->add_thinkselfnum(4);
+    hub->ShowNextStage(true, "");
+    EXPECT_EQ(UISmokePopup::currentNum, 4);
+    EXPECT_TRUE(Shown(think->popupItem->go_new));
+    UISmokePopup::InitSmokeChat("", 0);
 }
 
 } // namespace

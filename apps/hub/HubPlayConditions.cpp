@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -9,11 +10,15 @@
 #include "apps/hub/BackGroundManager.h"
 #include "apps/tv/TVManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupItem.h"
 #include "game/PlayConditions.h"
+#include "stage/chat/ChatManager.h"
+#include "stage/chat/UIChatLogView.h"
+#include "story/calendar/CalendarManager.h"
 
 namespace game {
 namespace {
@@ -41,6 +46,10 @@ constexpr std::pair<std::string_view, PopupType> kKinds[] = {{"phone", PopupType
                                                              {"bookshelf", PopupType::bookshelf},
                                                              {"bbs", PopupType::bbs},
                                                              {"relationship", PopupType::relationship}};
+
+const UIChatLogView* ChatLog() {
+    return ChatManager::HasInstance() ? ChatManager::Instance().uichatlog.Get() : nullptr;
+}
 
 PlayValue BadgeCount(std::string_view kind) {
     const auto* entry =
@@ -95,6 +104,28 @@ void RegisterHubPlayConditions() {
         const engine::SceneObject* light = item ? item->lightMask.Get() : nullptr;
         if (!light) return PlayValue::Unavailable("no television light");
         return PlayValue::Of(light->activeSelf());
+    });
+    // The chat log reached from the chat's function row, and the hub's conversation cards.
+    PlayConditions::Register("chatlog.count", [] {
+        const UIChatLogView* log = ChatLog();
+        if (!log) return PlayValue::Unavailable("no chat log");
+        return PlayValue::Of(static_cast<int>(log->logChats.size()));
+    });
+    PlayConditions::Register("chatlog.last", [] {
+        const UIChatLogView* log = ChatLog();
+        if (!log) return PlayValue::Unavailable("no chat log");
+        return PlayValue::Of(log->logChats.empty() ? std::string() : log->logChats.back().Content);
+    });
+    PlayConditions::Register("chatlog.scroll", [] {
+        const UIChatLogView* log = ChatLog();
+        const engine::Scrollbar* bar = log ? log->scrollbarV.Get() : nullptr;
+        if (!bar) return PlayValue::Unavailable("no chat log scrollbar");
+        return PlayValue::Of(std::round(static_cast<double>(bar->value()) * 1e4) / 1e4);
+    });
+    PlayConditions::Register("popup.cards", [] {
+        if (!CalendarManager::HasInstance()) return PlayValue::Unavailable("no calendar");
+        const auto& cards = CalendarManager::Instance().chatpopupsData;
+        return PlayValue::Of(cards ? static_cast<int>(cards->size()) : 0);
     });
     PlayConditions::RegisterFamily("badge.", "", BadgeCount, [](std::string_view kind, std::string& why) {
         if (std::any_of(std::begin(kKinds), std::end(kKinds), [&](const auto& k) { return k.first == kind; }))

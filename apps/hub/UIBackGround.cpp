@@ -54,6 +54,10 @@ void UIBackGround::Init() {
 void UIBackGround::RegisterUIPopup() {
     PopupManager& popups = PopupManager::Instance();
     if (UIChatPopup* cards = floor1chatPopup.Get()) popups.RegisterPopup(PopupType::chat, cards);
+    if (UISmokePopup* think = floor1smokePopup.Get()) { // no badge kind: hidden until a stage names a chat
+        think->Init();
+        think->CloseUIBase();
+    }
     for (UIPopup* badge :
          {static_cast<UIPopup*>(floor1notebookPopup.Get()), static_cast<UIPopup*>(floor2notebookPopup.Get())})
         if (badge) popups.RegisterPopup(PopupType::notebook, badge);
@@ -99,8 +103,7 @@ void UIBackGround::InitButtons() {
 }
 
 void UIBackGround::ShowNextStage(bool state, const std::string& content) {
-    // FIXME: the think-self popup is not built; a shown button primes it with the event's think-self
-    // chat once it is.
+    if (state) PrimeThinking();
     UINextStage* button = floor1nextStage.Get();
     if (button) button->owner().SetActive(state);
     const int event = CurrentEventId();
@@ -111,6 +114,25 @@ void UIBackGround::ShowNextStage(bool state, const std::string& content) {
     else if (!content.empty())
         SetChange(floor1nextStage, 0);
     InitButtons();
+}
+
+void UIBackGround::PrimeThinking() {
+    if (!CalendarManager::HasInstance()) return;
+    const std::shared_ptr<data::CalendarsEvents>& event = CalendarManager::Instance().currentEvent;
+    if (!event || event->thinkselfchat().empty()) return;
+    if (event->thinkselfnum_size() < 2) {
+        engine::Log::Warning("UIBackGround: event " + std::to_string(event->id()) +
+                             " names a thinking chat without a second line; the thinking badge keeps its line");
+        return;
+    }
+    UISmokePopup::InitSmokeChat(event->thinkselfchat(), event->thinkselfnum(1));
+}
+
+void UIBackGround::ClearChatPopupCharacters() {
+    const UIChatPopup* cards = floor1chatPopup.Get();
+    const engine::SceneObject* root = cards ? cards->CharacterRoot.Get() : nullptr;
+    for (size_t i = root ? root->childCount() : 0; i-- > 0;)
+        if (engine::SceneObject* card = root->GetChild(i)) card->SetActive(false);
 }
 
 void UIBackGround::SetBackGround(LobbyBackGround lobby) {
@@ -175,6 +197,7 @@ void UIBackGround::ReadFields(const engine::TemplateFields& f) {
     f.Bind("floor1phonePopup", floor1phonePopup);
     f.BindList("phonePopups", phonePopups);
     f.Bind("floor1chatPopup", floor1chatPopup);
+    f.Bind("floor1smokePopup", floor1smokePopup);
     f.Bind("floor1buttonsmgr", floor1buttonsmgr);
     f.Bind("floor2buttonsmgr", floor2buttonsmgr);
     nextStageText = f.String("nextStageText");

@@ -8,6 +8,7 @@
 #include "apps/hub/UIBackGroundItem.h"
 #include "apps/hub/UIChatPopup.h"
 #include "apps/hub/UINextStage.h"
+#include "apps/hub/UISmokePopup.h"
 #include "apps/phone/UIPhoneBG.h"
 #include "apps/tv/UITVPopup.h"
 #include "engine/assets/TemplateFields.h"
@@ -59,6 +60,7 @@ public:
     engine::Ref<engine::SceneObject> floor1phonePopup;
     std::vector<engine::Ref<UIPhonePopup>> phonePopups; // both floors' phone badges
     engine::Ref<UIChatPopup> floor1chatPopup;
+    engine::Ref<UISmokePopup> floor1smokePopup; // the thinking badge beside the cards
     engine::Ref<ButtonsManagerLobbyFirst> floor1buttonsmgr;
     engine::Ref<ButtonsManagerLobbySecond> floor2buttonsmgr;
     std::string nextStageText;  // the first floor's question
@@ -84,8 +86,12 @@ public:
 
     // Every calendar badge shows the date and the stage entered.
     void SetCalendarDate(const std::string& mounth, const std::string& day, const std::string& week, int stage);
-    // FIXME: the floor-1 chat popup and its character cards are not there yet; a new day hides none.
-    void ClearChatPopupCharacters() {}
+    // A new day hides the cards left on the conversation badge (they stay until it is built again).
+    void ClearChatPopupCharacters();
+
+private:
+    // A shown next-stage button hands the thinking badge the event's second thinking line.
+    void PrimeThinking();
 };
 
 } // namespace game

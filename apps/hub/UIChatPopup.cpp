@@ -27,6 +27,10 @@ UIBackGround* Hub() {
 }
 
 bool CardNumber(const engine::SceneObject& card, int& num) {
+    if (const auto* chara = card.GetComponent<UIChatPopupChara>(); chara && chara->num >= 0) {
+        num = chara->num;
+        return true;
+    }
     const std::string& name = card.name();
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), num);
     return error == std::errc() && end == name.data() + name.size();
@@ -83,11 +87,17 @@ void UIChatPopup::AddCharacter(int num, int chatnum) {
     card->name(std::to_string(num));
     const auto& pictures = currentcalendarevent ? currentcalendarevent->chatstartcharapopup()
                                                 : google::protobuf::RepeatedPtrField<std::string>();
+    std::string picture = kStandInPicture;
     if (num >= 0 && num < pictures.size())
-        if (auto* image = card->GetComponent<engine::Image>()) {
-            image->sprite(engine::Resources::LoadSprite("UITexture/CharExpressions/Expressions/" + pictures[num]));
-            image->SetNativeSize();
-        }
+        picture = pictures[num];
+    else // a save made with other data: the card stays playable
+        engine::Log::Warning("UIChatPopup: the event has no card picture " + std::to_string(num) + "; it shows " +
+                             kStandInPicture);
+    if (auto* image = card->GetComponent<engine::Image>()) {
+        image->sprite(engine::Resources::LoadSprite("UITexture/CharExpressions/Expressions/" + picture));
+        image->SetNativeSize();
+    }
+    if (auto* chara = card->GetComponent<UIChatPopupChara>()) chara->num = num;
     if (auto* button = card->GetComponent<UIButtonChoose>())
         button->action = [this, ref = engine::Ref<engine::SceneObject>(card), chatnum] {
             if (engine::SceneObject* self = ref.Get()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "framework/ui/UIButtonChoose.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIPopupItem.h"
 #include "proto/DataRecords.pb.h"
@@ -20,10 +21,12 @@ namespace game {
 //   brings it to the top first. The calendar's chatpopupsData holds the cards left (card number →
 //   start line), so a save keeps them: a fresh stage has none (null) and gets every start.
 // - With no card left the badge closes and the hub's next-stage button shows ("Night" at stage 3).
+// - A card number past the event's pictures (a save from other data) shows the stand-in picture.
 // - An event that is not a trigger, or names no chat, closes the badge and leaves the button alone.
 class UIChatPopup : public UIPopup {
 public:
     static constexpr const char* kCardTemplate = "UIPrefabs/Items/ChatPopupChara";
+    static constexpr const char* kStandInPicture = "201-2"; // for a card number the event has no picture for
 
     engine::Ref<engine::SceneObject> CharacterRoot;
     std::shared_ptr<data::CalendarsEvents> currentcalendarevent;
@@ -44,5 +47,11 @@ private:
 };
 
 class UIChatPopupItem : public UIPopupItem {};
+
+// A character card of the conversation badge; its object is also named with the card number.
+class UIChatPopupChara : public UIButtonChoose {
+public:
+    int num = -1; // the card number: the index into the event's starts
+};
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "apps/phone/PhoneSaveRecord.h"
 #include "apps/phone/PhoneTestSupport.h"
+#include "engine/input/Input.h"
 #include "framework/input/InputCenter.h"
 #include "framework/ui/PopupManager.h"
 #include "story/script/FlagStateManager.h"
@@ -113,6 +114,53 @@ TEST_F(PhoneManagerTest, TheReplyIsTypedIntoTheSendBarAndSentAfterTheTyping) {
     EXPECT_FALSE(Row(2)->hasSendContent);
     StepSeconds(1.3);
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"第一句", "第二句", "我的回答", "最后一句"}));
+}
+
+// The reply area around the button takes clicks only while the reply button shows, and passes on a
+// quick tap; a long press, a moving finger and the mouse do nothing there.
+TEST_F(PhoneManagerTest, AQuickTapOnTheReplyAreaPressesTheReplyButton) {
+    struct Case {
+        const char* name;
+        bool touch;
+        double held;
+        bool moving;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"tap", true, 0.05, false, true},
+        {"long press", true, 0.3, false, false},
+        {"moving finger", true, 0.05, true, false},
+        {"mouse", false, 0.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TalkTable();
+        Start(2, "T", 1);
+        OpenConversation(2);
+        UIButtonChoose& area = *View().replybtnBG.Get();
+        EXPECT_FALSE(area.enabled()) << "no reply waits yet";
+        StepSeconds(1.6);
+        ASSERT_TRUE(ReplyShown());
+        EXPECT_TRUE(area.enabled());
+        if (c.touch) {
+            engine::Input::InjectFinger(1, engine::Input::TouchPhase::Began, {500, 100});
+            StepSeconds(c.held);
+            engine::Input::InjectFinger(1,
+                                        c.moving ? engine::Input::TouchPhase::Moved : engine::Input::TouchPhase::Ended,
+                                        {c.moving ? 540.0f : 500.0f, 100});
+            StepFrames(1);
+        }
+        area.PointerClick();
+        EXPECT_EQ(!ReplyShown(), c.sends);
+        EXPECT_EQ(View().sendBar.Get()->activeSelf(), c.sends);
+        EXPECT_EQ(area.enabled(), !c.sends);
+        if (c.moving) {
+            engine::Input::InjectFinger(1, engine::Input::TouchPhase::Ended, {540, 100});
+            StepFrames(2);
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(PhoneManagerTest, AThreeLineReplyTypesIn1point5SecondsAndAClickFinishesIt) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/phone/PhoneManager.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/PlayConditions.h"
 
 namespace game {
@@ -61,6 +62,17 @@ void RegisterPhonePlayConditions() {
     PlayConditions::Register("phone.open", [] {
         if (!PhoneManager::HasInstance()) return PlayValue::Unavailable("no phone");
         return PlayValue::Of(PhoneManager::Instance().OpenConversation());
+    });
+    PlayConditions::Register("phone.bubbles", [] {
+        const UIPhoneMsg* view = PhoneManager::HasInstance() ? PhoneManager::Instance().uiphonemsg.Get() : nullptr;
+        if (!view) return PlayValue::Unavailable("no message view");
+        return PlayValue::Of(view->isactive ? static_cast<int>(view->msgItems.size()) : 0);
+    });
+    PlayConditions::Register("phone.scroll", [] {
+        const UIPhoneMsg* view = PhoneManager::HasInstance() ? PhoneManager::Instance().uiphonemsg.Get() : nullptr;
+        const engine::Scrollbar* bar = view ? view->scrollbarV.Get() : nullptr;
+        if (!bar) return PlayValue::Unavailable("no message view");
+        return PlayValue::Of(static_cast<double>(bar->value()));
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input/Controllers.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/DirectionFilter.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -209,6 +210,11 @@ void UIPhoneMsg::Init() {
     UIBase::Init();
     if (UIButtonChoose* send = sendbtn.Get()) send->action = nullptr;
     if (UIButtonChoose* reply = replybtn.Get()) reply->action = nullptr;
+    // The area takes clicks only while the reply button shows (ShowReply); its action stays the same.
+    if (UIButtonChoose* area = replybtnBG.Get())
+        area->action = [] {
+            if (UIPhoneMsg* view = PhoneManager::Instance().uiphonemsg.Get()) view->TouchForward();
+        };
     if (engine::SceneObject* top = topImage.Get()) top->SetActive(false);
 }
 
@@ -445,6 +451,12 @@ void UIPhoneMsg::SetInputView(const std::string& text) {
 void UIPhoneMsg::ShowReply(bool show) {
     if (UIButtonChoose* reply = replybtn.Get()) reply->owner().SetActive(show);
     if (UIButtonChoose* bg = replybtnBG.Get()) bg->enabled(show);
+}
+
+void UIPhoneMsg::TouchForward() {
+    const engine::Input::Touch* touch = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0) : nullptr;
+    if (!touch || touch->age >= kTouchForwardAge || touch->phase == engine::Input::TouchPhase::Moved) return;
+    if (std::function<void()> reply = replyAction()) reply();
 }
 
 void UIPhoneMsg::SetScrollAreaHeight(float value) {

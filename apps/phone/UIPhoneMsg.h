@@ -75,6 +75,8 @@ private:
 // - A picture bubble's click shows it enlarged to fit 490 × 800; a click on it, or Esc, hides it.
 // - With a pad, up and down scroll (at the top, release and press up again for older records) and
 //   confirm presses the reply button.
+// - While the reply button shows, a quick tap on the reply area around it presses it too: a first touch
+//   younger than 0.2 s and not moving. A mouse click there does nothing.
 class UIPhoneMsg : public UIBase {
 public:
     static constexpr int kPage = 19;
@@ -87,6 +89,7 @@ public:
     static constexpr const char* kMoreHistory = "查看更多历史记录";
     static constexpr const char* kNoHistory = "暂无更多历史记录";
     static constexpr const char* kKillTween = "KillPhoneTween";
+    static constexpr float kTouchForwardAge = 0.2f;
 
     std::shared_ptr<CharacterBase> currentChara;
     std::shared_ptr<DataTable<data::ChatBase>> currentChats;
@@ -130,6 +133,8 @@ public:
     void SetInputView(const std::string& content);
     void SetSendBar(const std::string& content, bool state, UIPhoneBookItem* bookitem);
     void ShowReply(bool show);
+    // The reply area's action: a quick tap runs the reply button's current action.
+    void TouchForward();
     void SetScrollAreaHeight(float value);
     // Shows a bubble's picture enlarged, scaled to fit 490 × 800.
     void ShowPicture(const UIPhoneMsgItem& item);

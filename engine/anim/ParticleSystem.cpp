@@ -65,6 +65,7 @@ void ParticleSystem::Awake() {
 void ParticleSystem::Play() {
     m_paused = false;
     if (m_playing) return;
+    ++m_drawStep;
     m_playing = true;
     m_emitting = true;
     m_time = 0;
@@ -76,6 +77,7 @@ void ParticleSystem::Stop(bool clear) {
     m_emitting = false;
     m_paused = false;
     if (clear) Clear();
+    ++m_drawStep;
 }
 
 void ParticleSystem::Simulate(float seconds, bool restart) {
@@ -89,11 +91,31 @@ void ParticleSystem::Simulate(float seconds, bool restart) {
     m_paused = false;
     Advance(seconds);
     m_paused = paused;
+    ++m_drawStep;
 }
 
 void ParticleSystem::Update() {
+    if (m_paused || isStopped()) return;
     Advance(m_settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-    if (!m_paused && !isStopped()) Application::KeepAwake();
+    FollowOnScreen(Time::unscaledDeltaTime());
+}
+
+// Moves drawStep after a frame the particles changed in: at once, or on drawRate's schedule. The last
+// particle's death always shows.
+void ParticleSystem::FollowOnScreen(float realSeconds) {
+    const float rate = m_settings.drawRate;
+    if (!(rate > 0) || isStopped()) {
+        ++m_drawStep;
+        if (!isStopped()) Application::KeepAwake();
+        return;
+    }
+    const float interval = 1.0f / rate;
+    m_sinceDrawStep += std::max(0.0f, realSeconds);
+    if (m_sinceDrawStep >= interval) {
+        ++m_drawStep;
+        m_sinceDrawStep = std::fmod(m_sinceDrawStep, interval);
+    }
+    Application::WakeWithin(interval - m_sinceDrawStep);
 }
 
 void ParticleSystem::Advance(float dt) {
@@ -286,6 +308,7 @@ void ParticleSystem::ReadFields(const TemplateFields& f) {
     std::stable_sort(s.sizeOverLifetime.begin(), s.sizeOverLifetime.end(),
                      [](const FloatKey& a, const FloatKey& b) { return a.time < b.time; });
     s.material = ReadMaterial(f, "material", s.material);
+    s.drawRate = std::max(0.0f, f.Float("drawRate", s.drawRate));
     randomSeed(static_cast<uint32_t>(f.Int("randomSeed", static_cast<int>(m_seed))));
 }
 

@@ -75,6 +75,10 @@ struct ParticleSettings {
     std::vector<FloatKey> sizeOverLifetime;
     // Drawing.
     std::shared_ptr<Material> material;
+    // Times a second (of real time) the drawn particles catch up with the simulation; 0: every frame.
+    // A slow soft effect (drifting fog) looks the same at a fraction of the frame rate and costs a
+    // redraw of everything under it only that often.
+    float drawRate = 0;
 };
 
 // A small CPU particle system for stage effects.
@@ -93,7 +97,8 @@ struct ParticleSettings {
 //   and its last particle died.
 // - Random numbers come from `randomSeed`, so a run with the same seed and steps is the same.
 // - BuildMesh fills a quad per particle facing −z, in the system's local space; a UIParticles graphic
-//   on the same object draws it on a canvas.
+//   on the same object draws it on a canvas, and redraws when drawStep() moves: every frame the system
+//   lives, or drawRate times a second (then between steps the loop may wait on input until the next).
 class ParticleSystem : public Behaviour {
 public:
     struct Particle {
@@ -115,7 +120,10 @@ public:
     void Play();
     void Stop(bool clear = false);
     void Pause() { m_paused = true; }
-    void Clear() { m_particles.clear(); }
+    void Clear() {
+        m_particles.clear();
+        ++m_drawStep;
+    }
     // Advances by `seconds` (may be called while paused or stopped, as for playing on unscaled time
     // under a paused game). With restart, starts from a clean system first.
     void Simulate(float seconds, bool restart = false);
@@ -130,6 +138,8 @@ public:
 
     // One quad per particle in the system's local space, uv 0..1, coloured.
     void BuildMesh(MeshBuilder& mesh) const;
+    // Moves whenever what BuildMesh gives should reach the screen.
+    uint64_t drawStep() const { return m_drawStep; }
 
     void ReadFields(const TemplateFields& fields) override;
 
@@ -145,6 +155,7 @@ private:
     void EmitBursts(float from, float to);
     void Advance(float dt);
     void StepParticles(float dt);
+    void FollowOnScreen(float realSeconds);
     Color ColorAt(const Particle& p) const;
     float SizeAt(const Particle& p) const;
 
@@ -157,6 +168,8 @@ private:
     bool m_playing = false;
     bool m_emitting = false;
     bool m_paused = false;
+    uint64_t m_drawStep = 0;
+    float m_sinceDrawStep = 0; // real seconds since drawStep last moved
 };
 
 } // namespace engine

@@ -60,6 +60,32 @@ TEST_F(ParticleSystemTest, OneShotStopsAfterLastParticleDies) {
     EXPECT_TRUE(ps.isStopped());
 }
 
+TEST_F(ParticleSystemTest, TheDrawnParticlesFollowAtTheDrawRateAndShowTheLastDeath) {
+    ParticleSystem& ps = Make();
+    ParticleSettings& s = ps.settings();
+    s.looping = false;
+    s.duration = 0.5f;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 4, 1, 0.01f}};
+    s.startLifetime = 1.05f;
+    s.drawRate = 10;
+    StepFrames(1);
+    uint64_t step = ps.drawStep();
+    int moves = 0;
+    for (int frame = 0; frame < 60 && !ps.isStopped(); ++frame) { // one second at 60 frames a second
+        StepFrames(1);
+        if (ps.drawStep() != step) ++moves;
+        step = ps.drawStep();
+    }
+    EXPECT_NEAR(moves, 10, 1) << "ten steps a second, not sixty";
+    StepSeconds(0.1);
+    ASSERT_TRUE(ps.isStopped());
+    EXPECT_NE(ps.drawStep(), step) << "the frame the last particle died in shows it gone";
+    step = ps.drawStep();
+    StepFrames(10);
+    EXPECT_EQ(ps.drawStep(), step) << "a stopped system asks for no redraw";
+}
+
 TEST_F(ParticleSystemTest, SameSeedGivesSameParticles) {
     auto run = [this](uint32_t seed) {
         ParticleSystem& ps = Make(seed);

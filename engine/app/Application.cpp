@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/app/FixedStep.h"
 #include "engine/app/Time.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioEngine.h"
@@ -67,10 +68,12 @@ bool Application::Init(const AppConfig& config) {
     s_height = s_windowHeight = config.height;
     s_renderWidth = s_renderHeight = 0;
     s_keepAwake = s_drewLastFrame = s_hidden = false;
+    s_wakeWithin = kIdleWakeInterval;
     s_exposed = true;
     s_presentedVersion = s_laidOutVersion = 0;
     s_framesPresented = 0;
     Time::Reset();
+    FixedStep::Reset();
     if (config.headless) SetHeadlessHints();
     RegisterEngineComponents(); // templates can name every engine widget from the start
     if (!StartSdl(config.video)) return false;
@@ -255,7 +258,7 @@ double Application::PaceFrame() {
         }
     } else {
         // Wake when the first timed wait ends, and often enough that no step is ever clamped.
-        const double wake = s_frameStart + std::min(Routines::SecondsToNextWake(), kIdleWakeInterval);
+        const double wake = s_frameStart + std::min(Routines::SecondsToNextWake(), s_wakeWithin);
         if (wake > now) {
             if (s_clock.waitForInput)
                 s_clock.waitForInput(wake - now);
@@ -264,6 +267,7 @@ double Application::PaceFrame() {
         }
     }
     s_keepAwake = false;
+    s_wakeWithin = kIdleWakeInterval;
     const double start = Now();
     const double step = start - s_frameStart;
     s_frameStart = start;
@@ -306,6 +310,7 @@ void Application::RunFrame() {
     if (s_initialized) PumpEvents();
     EventSystem::ProcessFrame();
     BehaviourRunner::RunStarts();
+    FixedStep::Advance(Time::deltaTime());
     BehaviourRunner::RunUpdates();
     Routines::Tick();
     Tweens::Tick();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -37,7 +38,8 @@ struct FrameClock {
 // - Pacing: the frame limiter sleeps to each frame's deadline (targetFrameRate, 60 by default). While
 //   nothing needs a frame (the last frame drew nothing, no tween plays, no routine waits for frames or a
 //   condition, no key or button is held, no scene loads, nobody called KeepAwake), the loop waits on
-//   input instead, until the next routine's timed wait ends and at most kIdleWakeInterval.
+//   input instead, until the next routine's timed wait ends or a WakeWithin falls due, and at most
+//   kIdleWakeInterval.
 // - Unchanged frames: a frame draws and swaps only when Redraw's version moved since the last presented
 //   frame, or the window was exposed or resized. A minimised or hidden window draws nothing; its clock,
 //   sound and logic go on.
@@ -72,6 +74,9 @@ public:
     static constexpr double kIdleWakeInterval = 0.25;
     // The next frame runs without waiting on input (a behaviour animating in Update calls it each frame).
     static void KeepAwake() { s_keepAwake = true; }
+    // A frame is wanted again within `seconds` of this one's start, though the next may wait on input
+    // until then (an effect that changes a few times a second).
+    static void WakeWithin(double seconds) { s_wakeWithin = std::min(s_wakeWithin, std::max(0.0, seconds)); }
     // Frames drawn and presented since Init (unchanged frames are not).
     static int64_t framesPresented() { return s_framesPresented; }
     // Whether the display may dim or sleep while the game runs (off unless allowed).
@@ -112,6 +117,7 @@ private:
     static inline FrameClock s_clock;
     static inline double s_frameStart = 0;
     static inline bool s_keepAwake = false;
+    static inline double s_wakeWithin = kIdleWakeInterval;
     static inline bool s_drewLastFrame = false;
     static inline bool s_exposed = true; // the first frame always draws
     static inline bool s_hidden = false;

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/UIParticles.h"
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/render/Renderer.h"
@@ -155,6 +157,38 @@ TEST_F(PacingTest, WithNothingToDoTheLoopWaitsOnInputUntilTheNextTimedWait) {
     EXPECT_TRUE(m_sleeps.empty()) << "no frame ran on the limiter's schedule";
     for (double wait : m_idleWaits)
         EXPECT_LE(wait, Application::kIdleWakeInterval + 1e-9);
+}
+
+TEST_F(PacingTest, AParticleEffectWithADrawRateDrawsThatOftenAndWaitsOnInputBetween) {
+    struct Case {
+        float drawRate;
+        int drawnInASecond;
+        bool waitsOnInput;
+    };
+    for (const Case c : {Case{0, 60, false}, Case{12, 12, true}, Case{5, 5, true}}) {
+        SCOPED_TRACE(c.drawRate);
+        SceneObject& canvas = SceneObject::CreateUI("Canvas", nullptr);
+        canvas.AddComponent<Canvas>();
+        SceneObject& fx = SceneObject::CreateUI("Fog", &canvas);
+        ParticleSystem& ps = fx.AddComponent<ParticleSystem>();
+        ps.settings().startLifetime = 100;
+        ps.settings().startSize = 40;
+        ps.settings().rateOverTime = 20;
+        ps.settings().drawRate = c.drawRate;
+        fx.AddComponent<UIParticles>();
+        Drawn(3);
+        m_idleWaits.clear();
+        const double start = m_now;
+        int64_t drawn = 0;
+        while (m_now - start < 1.0 - 1e-9)
+            drawn += Drawn(1);
+        EXPECT_NEAR(static_cast<double>(drawn), c.drawnInASecond, 1.0);
+        EXPECT_EQ(!m_idleWaits.empty(), c.waitsOnInput);
+        for (double wait : m_idleWaits)
+            EXPECT_LE(wait, 1.0 / c.drawRate + 1e-6) << "woke for the next step";
+        canvas.Destroy();
+        Drawn(2);
+    }
 }
 
 // A behaviour whose Update takes `cost` seconds of the injected clock: a slow machine or a stall.

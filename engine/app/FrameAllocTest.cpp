@@ -76,5 +76,41 @@ TEST_F(FrameDrawAllocTest, SteadyDrawnFramesAllocateNothing) {
     EXPECT_EQ(testing::AllocationCount() - before, 0u);
 }
 
+// A long line typing in, one character every frame, grows the draw buffers now and then, not on every
+// character.
+TEST_F(FrameDrawAllocTest, ALineTypingInAllocatesOnlyAsItsBuffersGrow) {
+    if (!Fonts::Primary()) GTEST_SKIP() << "no font";
+    // Headless, a frame draws only for a listener.
+    const auto draw = Application::onFrameDrawn.Subscribe([] {});
+    SceneObject& root = SceneObject::CreateUI("Screen", nullptr);
+    root.AddComponent<Canvas>();
+    const std::string sentence = "雾里传来脚步声，一个人举着手电走近。";
+    SceneObject& warm = SceneObject::CreateUI("Warm", &root);
+    warm.rectTransform()->sizeDelta({1200, 100});
+    warm.AddComponent<Text>().text(sentence);
+    StepFrames(2); // its glyphs reach the atlas
+    warm.SetActive(false);
+    SceneObject& line = SceneObject::CreateUI("Line", &root);
+    line.rectTransform()->sizeDelta({1200, 600});
+    Text& text = line.AddComponent<Text>();
+    std::string words;
+    for (int i = 0; i < 12; ++i)
+        words += sentence;
+    text.text(words);
+    text.visibleCharacters(0);
+    StepFrames(2);
+    const int characters = text.characterCount();
+    const size_t before = testing::AllocationCount();
+    for (int n = 1; n <= characters; ++n) {
+        text.visibleCharacters(n);
+        StepFrames(1);
+    }
+    // The text's quads and vertices and the batch's vertices each double as they grow: a few dozen
+    // allocations over the whole line, far from one a character.
+    EXPECT_LT(testing::AllocationCount() - before, static_cast<size_t>(characters / 4))
+        << "for " << characters << " characters";
+    Application::onFrameDrawn.Unsubscribe(draw);
+}
+
 } // namespace
 } // namespace engine

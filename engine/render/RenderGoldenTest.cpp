@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -93,6 +94,74 @@ TEST_F(RenderGoldenTest, NestedCanvasesSortingAndGroups) {
     EXPECT_EQ(PixelAt(frame, 240 + 100 / 4, 135 + 100 / 4), Rgba(26, 204, 51)) << "override canvas is on top";
     EXPECT_EQ(PixelAt(frame, 240 + 550 / 4, 135 + 300 / 4), Rgba(26, 31, 51)) << "disabled image draws nothing";
     EXPECT_TRUE(testing::MatchesGolden("nested_canvases", frame, kWidth, kHeight));
+}
+
+// A wipe left open draws as a plain picture (through the default shader, unblended where it is opaque),
+// and only then: a material colour below full alpha still blends, another blend mode stays, a wipe part
+// way still cuts.
+TEST_F(RenderGoldenTest, AnOpenWipeDrawsAsAPlainPictureAndOnlyThen) {
+    struct Case {
+        const char* name;
+        float fill;
+        float alpha;
+        BlendMode blend;
+        uint32_t left, right; // at a quarter and three quarters of the width
+    };
+    const uint32_t red = Rgba(230, 26, 26), picture = Rgba(200, 100, 50);
+    const Case cases[] = {
+        {"open", 1.0f, 1.0f, BlendMode::Alpha, picture, picture},
+        {"open, half transparent", 1.0f, 0.5f, BlendMode::Alpha, Rgba(215, 63, 38), Rgba(215, 63, 38)},
+        {"open, additive", 1.0f, 1.0f, BlendMode::Additive, Rgba(255, 126, 76), Rgba(255, 126, 76)},
+        {"half wiped", 0.5f, 1.0f, BlendMode::Alpha, picture, red},
+    };
+    std::vector<uint8_t> px(4 * 4 * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 200;
+        px[i + 1] = 100;
+        px[i + 2] = 50;
+        px[i + 3] = 255;
+    }
+    const std::shared_ptr<Sprite> solid = Sprite::Create(Texture::FromPixels(4, 4, px.data()));
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 2)
+                return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas& canvas = MakeCanvas("Canvas", 0);
+        MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.9f, 0.1f, 0.1f});
+        Image& image = MakeImage("Picture", canvas.owner(), {0, 0}, {1920, 1080}, Color::White());
+        image.sprite(solid);
+        std::shared_ptr<Material> wipe = Material::Create("UI/Wipe");
+        wipe->SetFloat("_Fill", c.fill);
+        wipe->color({1, 1, 1, c.alpha});
+        wipe->blendMode(c.blend);
+        image.material(wipe);
+        const std::vector<uint8_t> frame = DrawAndRead();
+        EXPECT_PRED2(near, PixelAt(frame, kWidth / 4, kHeight / 2), c.left);
+        EXPECT_PRED2(near, PixelAt(frame, kWidth * 3 / 4, kHeight / 2), c.right);
+        canvas.owner().DestroyImmediate();
+    }
+}
+
+TEST_F(RenderGoldenTest, AFullyTransparentImageIsNotDrawnButAFullyTransparentMaskStillClips) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.15f});
+    Image& cover = MakeImage("Cover", canvas.owner(), {0, 0}, {1920, 1080}, {0, 0, 0, 0});
+    // A mask drawn at alpha 0 still writes its shape to the stencil.
+    Image& maskShape = MakeImage("Mask", canvas.owner(), {-600, 150}, {400, 400}, {1, 1, 1, 0});
+    maskShape.owner().AddComponent<Mask>();
+    MakeImage("Masked", maskShape.owner(), {0, 0}, {800, 800}, {0.9f, 0.6f, 0.1f});
+    std::vector<uint8_t> frame = DrawAndRead();
+    const int vertices = Renderer::lastFrameStats().vertices;
+    EXPECT_EQ(PixelAt(frame, 240 - 600 / 4, 135 - 150 / 4), Rgba(230, 153, 26)) << "inside the mask";
+    EXPECT_EQ(PixelAt(frame, 240 - 350 / 4, 135 - 150 / 4), Rgba(38, 38, 38)) << "outside the mask";
+    cover.color({0, 0, 0, 0.5f});
+    frame = DrawAndRead();
+    EXPECT_EQ(Renderer::lastFrameStats().vertices, vertices + 4) << "the cover is drawn once it shows";
+    EXPECT_EQ(PixelAt(frame, 240 - 350 / 4, 135 - 150 / 4), Rgba(19, 19, 19));
 }
 
 TEST_F(RenderGoldenTest, MasksAndFilledImages) {

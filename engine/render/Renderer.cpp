@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteBatcher.h"
@@ -40,6 +41,14 @@ State g;
 // layers are lifted and pushed along z.
 Mat4 OverlayProjection(float w, float h) {
     return Mat4::Ortho(0, w, 0, h, -100000.0f, 100000.0f);
+}
+
+// The developer lines, over everything the frame draws (nothing when none are queued).
+void DrawDebugLines(Vec2 screen) {
+    if (DebugLines::count() == 0) return;
+    g.batcher->Begin(OverlayProjection(screen.x, screen.y));
+    DebugLines::AddTo(*g.batcher);
+    g.batcher->End();
 }
 
 void BindTarget(const RenderTexture* target) {
@@ -143,6 +152,7 @@ ScreenRect FindDamage(Vec2 screen) {
     }
     g.batcher->Track(&g.damage, Rect{0, 0, screen.x, screen.y});
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
+    DrawDebugLines(screen);
     g.batcher->Track(nullptr, {});
     // A draw that reads what is behind it changes with anything under it: the frame draws whole.
     const bool sampled = g.batcher->TakeSampledBehind();
@@ -250,6 +260,7 @@ bool Renderer::DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
     g.batcher->Clip(g.clip, Rect{0, 0, screen.x, screen.y});
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
+    DrawDebugLines(screen);
     g.batcher->Clip({});
     g.clip = {};
     if (g.partial && settled) g.damage.Commit();

@@ -158,6 +158,68 @@ TEST_F(ScreenFilterGoldenTest, FiltersReadTheFrameBehindThemInPlace) {
     EXPECT_EQ(PixelAt(frame, 40, 90), 0x0000ffu);
 }
 
+// The result overlay's three shaders by read-back: the backdrop's blur dims what is behind as it grows
+// and shows nothing at alpha 0; the text dissolve is whole at 0 and gone at 0.6; the stamp's reveal runs
+// from nothing at 0 out from the middle to the whole picture at 1.5.
+TEST_F(ScreenFilterGoldenTest, TheResultOverlayShadersRunTheirWay) {
+    Image& red = Add<Image>("Red", {-480, 0}, {960, 1080});
+    red.color({1, 0, 0});
+    struct Backdrop {
+        float size, alpha;
+        int red; // the red half's red channel behind the backdrop, ±8
+    };
+    for (const Backdrop& row : {Backdrop{6.25f, 1, 128}, Backdrop{0, 1, 255}, Backdrop{6.25f, 0, 255}}) {
+        SCOPED_TRACE(std::to_string(row.size) + " at alpha " + std::to_string(row.alpha));
+        Image& backdrop = Add<Image>("Backdrop", {0, 0}, {1920, 1080});
+        backdrop.color({0, 0, 0, row.alpha});
+        backdrop.material(Material::Create("UI/BlurBehind"));
+        ASSERT_TRUE(backdrop.material()->shader());
+        backdrop.material()->SetFloat("_blurSizeXY", row.size);
+        const uint32_t pixel = PixelAt(DrawAndRead(), 40, 90);
+        EXPECT_NEAR(static_cast<int>(pixel & 0xff), row.red, 8);
+        EXPECT_LT((pixel >> 8) & 0xff, 8u);
+        backdrop.owner().Destroy();
+        StepFrames(1);
+    }
+    red.owner().SetActive(false);
+
+    // A white square of 61 × 61 pixels in the middle of the screen.
+    auto whitePixels = [](const std::vector<uint8_t>& frame, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += PixelAt(frame, x, y) == 0xffffffu ? 1 : 0;
+        return n;
+    };
+    struct Reveal {
+        const char* shader;
+        const char* parameter;
+        float value;
+        int whole;  // -1 none of the square, 0 some but not all, 1 all of it
+        int middle; // the same for the square's inner 21 × 21 (2: not looked at)
+    };
+    const Reveal rows[] = {
+        {"UI/TextDissolve", "_DissolveAmount", 0, 1, 1},      {"UI/TextDissolve", "_DissolveAmount", 0.3f, 0, 2},
+        {"UI/TextDissolve", "_DissolveAmount", 0.6f, -1, -1}, {"UI/StampReveal", "showTween", 0, -1, -1},
+        {"UI/StampReveal", "showTween", 1.0f, 0, 1},          {"UI/StampReveal", "showTween", 1.5f, 1, 1},
+    };
+    auto kind = [](int count, int all) { return count == 0 ? -1 : count == all ? 1 : 0; };
+    for (const Reveal& row : rows) {
+        SCOPED_TRACE(std::string(row.shader) + " " + std::to_string(row.value));
+        Image& square = Add<Image>("Square", {0, 0}, {366, 366});
+        square.material(Material::Create(row.shader));
+        ASSERT_TRUE(square.material()->shader());
+        square.material()->SetFloat(row.parameter, row.value);
+        const std::vector<uint8_t> frame = DrawAndRead();
+        EXPECT_EQ(kind(whitePixels(frame, 132, 62, 186, 116), 55 * 55), row.whole);
+        if (row.middle != 2) {
+            EXPECT_EQ(kind(whitePixels(frame, 150, 80, 170, 100), 21 * 21), row.middle);
+        }
+        square.owner().Destroy();
+        StepFrames(1);
+    }
+}
+
 // With partial redraw on, an unchanged frame draws nothing, unless a graphic reads what is behind it.
 TEST_F(ScreenFilterGoldenTest, ASamplingDrawMakesTheFrameWhole) {
     Renderer::SetPartialRedraw(true);

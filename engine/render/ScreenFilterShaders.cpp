@@ -42,6 +42,27 @@ void main() {
 }
 )";
 
+// A backdrop of the scene behind, blurred as UI/Blur blurs it (_blurSizeXY on the scale of its _Size)
+// and dimmed by up to half as the blur reaches 6.25, so what is drawn over it reads. Its colour's alpha
+// fades it in; at _blurSizeXY 0 it shows the scene as it is.
+const char* kBlurBehind = FILTER_HEAD R"(
+uniform float _blurSizeXY;
+void main() {
+    vec2 uv = behindUV();
+    float size = max(_blurSizeXY, 0.0);
+    float radius = size * 1.5 * (_GrabRect.w / 1080.0) * 0.5;
+    float lod = log2(max(radius, 1.0));
+    vec2 d = radius / (_GrabRect.zw * 0.5) * 0.5;
+    vec3 sum = textureLod(_GrabTex, uv, lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv + vec2(d.x, d.y), 0.0, 1.0), lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv + vec2(-d.x, d.y), 0.0, 1.0), lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv + vec2(d.x, -d.y), 0.0, 1.0), lod).rgb * 0.2;
+    sum += textureLod(_GrabTex, clamp(uv - d, 0.0, 1.0), lod).rgb * 0.2;
+    float dim = 1.0 - 0.5 * clamp(size / 6.25, 0.0, 1.0);
+    fragColor = vec4(sum * dim, tint());
+}
+)";
+
 const char* kRGBOffset = FILTER_HEAD R"(
 uniform float _Offset;
 void main() {
@@ -197,6 +218,34 @@ void main() {
 }
 )";
 
+const char* kBlackHole = FILTER_HEAD R"(
+uniform float _Ref;
+uniform float _FlashAmount;
+uniform float _Radius;
+void main() {
+    vec2 p = v_uv - 0.5;
+    p.x *= 16.0 / 9.0;
+    float r = length(p);
+    // At _Radius 1 the hole reaches past the corners of the screen.
+    float reach = max(_Radius, 0.0) * 1.2;
+    if (reach <= 0.0 || r >= reach) discard;
+    float f = r / reach;
+    float pull = pow(1.0 - f, 2.0);
+    float twist = clamp(_Ref, 0.0, 1.0) * 7.0 * pull;
+    vec2 q = p * (1.0 + pull * 2.0 * _Ref);
+    q = vec2(q.x * cos(twist) - q.y * sin(twist), q.x * sin(twist) + q.y * cos(twist));
+    vec3 c = behind(behindUV() + (q - p) * vec2(9.0 / 16.0, 1.0));
+    float core = reach * 0.9 * clamp(_Ref, 0.0, 1.0);
+    float dark = 1.0 - smoothstep(core * 0.55, core, r);
+    c *= 1.0 - 0.45 * pull * _Ref;
+    c = mix(c, vec3(0.0), dark);
+    // The flash lights the rim of the core, violet to white.
+    float rim = exp(-pow((r - core) / max(reach * 0.12, 1e-3), 2.0));
+    c += vec3(0.55, 0.45, 1.0) * rim * clamp(_FlashAmount, 0.0, 1.5) * 0.9;
+    fragColor = vec4(c, tint() * (1.0 - smoothstep(0.9, 1.0, f)));
+}
+)";
+
 #undef FILTER_HEAD
 
 void Add(std::map<std::string, std::shared_ptr<Shader>>& registry, const char* name, const char* fragment,
@@ -211,6 +260,7 @@ void Add(std::map<std::string, std::shared_ptr<Shader>>& registry, const char* n
 void AddScreenFilterShaders(std::map<std::string, std::shared_ptr<Shader>>& registry) {
     using B = Shader::Behind;
     Add(registry, "UI/Blur", kBlur, B::Chain, {{"_Size", {}}});
+    Add(registry, "UI/BlurBehind", kBlurBehind, B::Chain, {{"_blurSizeXY", {}}});
     Add(registry, "UI/ScreenRGBOffset", kRGBOffset, B::Sharp, {{"_Offset", {}}});
     Add(registry, "UI/Hole", kHole, B::Sharp, {{"_Amount", {}}});
     Add(registry, "UI/Duang", kDuang, B::Sharp, {{"_Amount", {}}});
@@ -221,6 +271,7 @@ void AddScreenFilterShaders(std::map<std::string, std::shared_ptr<Shader>>& regi
     Add(registry, "UI/Tint", kTint, B::Sharp, {{"_TintColor", {0.75f, 0.08f, 0.06f, 0.85f}}});
     Add(registry, "UI/Memory", kMemory, B::Chain);
     Add(registry, "UI/Shield", kShield, B::Sharp, {{"_InSide", {}}, {"_OutSideAlpha", {}}});
+    Add(registry, "UI/BlackHole", kBlackHole, B::Sharp, {{"_Ref", {}}, {"_FlashAmount", {}}, {"_Radius", {}}});
 }
 
 } // namespace engine

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenFilterShaders.h"
 
@@ -87,6 +89,59 @@ void main() {
 }
 )";
 
+// A text (or any graphic) eaten by screen-space noise, so the glyphs of an atlas dissolve as one
+// picture: whole at _DissolveAmount 0, gone at 0.6, with a rim of _EdgeColor at the edge.
+const char* kTextDissolveFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _DissolveAmount;
+uniform vec4 _EdgeColor;
+out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+void main() {
+    vec2 p = gl_FragCoord.xy;
+    float n = 0.5 * noise(p / 23.0) + 0.3 * noise(p / 9.0) + 0.2 * noise(p / 4.0);
+    float cut = _DissolveAmount / 0.6 * 1.02;
+    if (n < cut) discard;
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
+    float rim = _DissolveAmount > 0.0 ? 1.0 - smoothstep(cut, cut + 0.06, n) : 0.0;
+    fragColor = vec4(mix(c.rgb, _EdgeColor.rgb, rim * _EdgeColor.a), c.a);
+}
+)";
+
+// A stamp pressed in from its middle: nothing at showTween 0, a ragged ink edge running out from the
+// centre as it grows, the whole picture from 1.5 on.
+const char* kStampRevealFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float showTween;
+out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+void main() {
+    float reach = length(v_uv - 0.5) * 1.5 + 0.3 * noise(v_uv * 14.0);
+    if (reach >= showTween) discard;
+    vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
+    float edge = 1.0 - smoothstep(0.0, 0.08, showTween - reach);
+    fragColor = vec4(c.rgb * (1.0 - 0.35 * edge), c.a);
+}
+)";
+
 // Soft round particles: each quad fades out from its centre, tinted by _TintColor (which a fade tweens).
 const char* kParticlesFragment = R"(#version 300 es
 precision mediump float;
@@ -159,14 +214,20 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
         registry["UI/Default"] = Shader::Create("UI/Default", kVertex, kDefaultFragment);
         registry["UI/Wipe"] =
             Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
+        registry["UI/Wipe"]->drawsAsDefault({"_Fill", 1.0f, std::numeric_limits<float>::infinity()});
         registry["UI/Dissolve"] =
             Shader::Create("UI/Dissolve", kVertex, kDissolveFragment,
                            {{"_Dissloveamount", {1, 0, 0, 0}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
+        registry["UI/TextDissolve"] = Shader::Create("UI/TextDissolve", kVertex, kTextDissolveFragment,
+                                                     {{"_DissolveAmount", {}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}});
+        registry["UI/StampReveal"] =
+            Shader::Create("UI/StampReveal", kVertex, kStampRevealFragment, {{"showTween", {1.5f, 0, 0, 0}}});
         registry["UI/Particles"] =
             Shader::Create("UI/Particles", kVertex, kParticlesFragment, {{"_TintColor", {1, 1, 1, 1}}});
         registry["UI/OutlineBlur"] =
             Shader::Create("UI/OutlineBlur", kVertex, kOutlineBlurFragment, {{"_Addition", {}}, {"_width", {}}});
         registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});
+        registry["UI/RGBOffset"]->drawsAsDefault({"_Offset", 0.0f, 0.0f});
         AddScreenFilterShaders(registry);
     }
     return registry;
@@ -199,6 +260,12 @@ std::shared_ptr<Shader> Shader::Create(std::string name, std::string vertexSourc
                                        std::vector<Default> defaults) {
     return std::make_shared<Shader>(Key{}, std::move(name), std::move(vertexSource), std::move(fragmentSource),
                                     std::move(defaults));
+}
+
+bool Shader::DrawsAsDefault(const Material& material) const {
+    if (m_asDefault.parameter.empty()) return false;
+    const float value = material.GetFloat(m_asDefault.parameter);
+    return value >= m_asDefault.from && value <= m_asDefault.to;
 }
 
 Shader::Shader(Key, std::string name, std::string vs, std::string fs, std::vector<Default> defaults)

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Material;
+
 // A GLSL ES 3.00 program. Every shader takes the vertex layout of UIVertex (location 0 position, 1 uv,
 // 2 colour) and the uniforms u_mvp (model-view-projection) and _MainTex (the drawn texture, unit 0).
 // Any other uniform is a material parameter of the same name ("_Fill", "_Amount", ...).
@@ -20,6 +22,10 @@ namespace engine {
 //   0 wipes from the left edge towards the right).
 // - "UI/Dissolve": UI/Default eaten by noise as _Dissloveamount goes from 1 (whole, the default) to 0
 //   (gone), with a glowing rim of _EdgeColor.
+// - "UI/TextDissolve": like UI/Dissolve with screen-space noise (so a text's glyphs dissolve as one) and
+//   the other direction: _DissolveAmount 0 whole (the default), 0.6 gone.
+// - "UI/StampReveal": UI/Default revealed from the quad's middle out with a ragged edge as showTween
+//   grows from 0 (nothing) to 1.5 (whole, the default).
 // - "UI/RGBOffset": UI/Default split into its colours: red and blue shifted sideways by _Offset
 //   hundredths of the quad's width, in opposite directions (0 draws as UI/Default).
 // Screen filters (ScreenFilterShaders.cpp) read what is drawn behind them; see Behind.
@@ -62,6 +68,18 @@ public:
     // Parameter values a new material of this shader starts with.
     const std::vector<Default>& defaults() const { return m_defaults; }
 
+    // The values of one parameter at which this shader's output is UI/Default's, pixel for pixel (UI/Wipe
+    // with _Fill at 1 or more, UI/RGBOffset at no offset). The batcher draws a material at such a value
+    // through UI/Default, without blending where the picture is opaque: a wipe left open costs what a
+    // plain picture does.
+    struct AsDefault {
+        std::string parameter; // empty: never
+        float from = 0;
+        float to = 0;
+    };
+    void drawsAsDefault(AsDefault when) { m_asDefault = std::move(when); }
+    bool DrawsAsDefault(const Material& material) const;
+
     // Binds the program, compiling it first if needed. False when it cannot be compiled.
     bool Use();
     // An active uniform of the linked program: its location and GL type (GL_FLOAT, GL_FLOAT_VEC4, ...).
@@ -80,6 +98,7 @@ private:
     std::string m_fragmentSource;
     std::vector<Default> m_defaults;
     Behind m_behind = Behind::None;
+    AsDefault m_asDefault;
     uint32_t m_program = 0;
     uint64_t m_generation = 0;
     bool m_failed = false;

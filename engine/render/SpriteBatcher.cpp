@@ -23,6 +23,13 @@ uint32_t ScaleAlpha(uint32_t rgba, float alpha) {
     return (rgba & 0x00ffffffu) | (a << 24);
 }
 
+// Whether a draw through this material comes out as UI/Default's would (its tint and blend mode aside).
+bool ShadesAsDefault(const Material* material) {
+    if (!material) return true;
+    const Shader* shader = material->shader().get();
+    return !shader || shader == Material::DefaultUI()->shader().get() || shader->DrawsAsDefault(*material);
+}
+
 void ApplyBlend(BlendMode mode) {
     if (mode == BlendMode::Opaque) {
         glDisable(GL_BLEND);
@@ -187,9 +194,16 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
             return;
         }
     const uint32_t base = static_cast<uint32_t>(m_vertices.size());
-    m_vertices.reserve(m_vertices.size() + count);
+    // Grown by doubling: an exact reserve would reallocate on every frame whose total grows by a few
+    // vertices, as a line typing in does.
+    if (m_vertices.capacity() < m_vertices.size() + count)
+        m_vertices.reserve(std::max<size_t>(m_vertices.size() + count, m_vertices.capacity() * 2));
     for (const UIVertex& v : mesh.vertices)
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
+    if (LeavesPixelsAlone(state, base)) {
+        m_vertices.resize(base);
+        return;
+    }
     if (!m_clip.empty() && !m_damage) {
         // Outside the clip the mesh draws nothing: dropping it spares the draw call and its state change.
         const ScreenRect b = BoundsFrom(base, m_clipViewport);
@@ -208,6 +222,14 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
         m_sampledBehind = m_sampledBehind || batch.samplesBehind;
         Record(state, base, id, tag);
     }
+}
+
+bool SpriteBatcher::LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const {
+    if (state.stencil != StencilMode::Off || !ShadesAsDefault(state.material)) return false;
+    if (state.material && state.material->blendMode() != BlendMode::Alpha) return false;
+    for (size_t i = firstVertex; i < m_vertices.size(); ++i)
+        if ((m_vertices[i].color >> 24) != 0) return false;
+    return true;
 }
 
 void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag) {
@@ -283,11 +305,13 @@ void SpriteBatcher::EnsureBuffers() {
 
 void SpriteBatcher::ApplyState(const DrawState& state, bool opaqueVertices) {
     Material* material = state.material ? state.material : Material::DefaultUI().get();
-    Shader* shader = material->shader() ? material->shader().get() : Material::DefaultUI()->shader().get();
+    const bool asDefault = ShadesAsDefault(state.material);
+    Shader* shader = asDefault ? Material::DefaultUI()->shader().get() : material->shader().get();
     if (!shader || !shader->Use()) return;
-    // An opaque picture at full alpha through the default material blends to itself: drawing it without
+    // An opaque picture at full alpha through the default shader blends to itself: drawing it without
     // blending gives the same pixels and spares reading the target (much of a software rasterizer's cost).
-    const bool opaque = !state.material && opaqueVertices && (!state.texture || state.texture->opaque());
+    const bool plain = asDefault && material->blendMode() == BlendMode::Alpha && material->color().a >= 1.0f;
+    const bool opaque = plain && opaqueVertices && (!state.texture || state.texture->opaque());
     ApplyBlend(opaque ? BlendMode::Opaque : material->blendMode());
     ApplyStencil(state);
     const GLboolean write = state.colorWrite ? GL_TRUE : GL_FALSE;

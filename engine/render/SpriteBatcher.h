@@ -36,6 +36,8 @@ struct DrawState {
 // - Vertices are transformed to world space on the CPU, so consecutive draws with an equal DrawState share
 //   one draw call whatever their transforms.
 // - Draws keep their order; a state change starts a new batch.
+// - A mesh whose every vertex is fully transparent, drawn through the default shader with straight alpha
+//   and no stencil, changes no pixel and is dropped (a full-screen image at alpha 0, kept for its clicks).
 // - End() submits to GL when a context is ready (and only builds the batches otherwise), then clears.
 // - A draw whose shader reads what is behind it (Shader::Behind) is a batch of its own; before it draws,
 //   the pass's viewport of the bound target is copied into a texture of the batcher's (at the size the
@@ -101,6 +103,7 @@ private:
     void Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag);
     // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
     ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
+    bool LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const;
     void Submit();
     void ApplyState(const DrawState& state, bool opaqueVertices);
     void EnsureBuffers();

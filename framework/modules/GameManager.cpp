@@ -92,6 +92,10 @@ void GameManager::Init() {
 void GameManager::GameStart() {
     isGameOver = false;
     UIGameSettingPopup::items.clear();
+    // A lock set by the scene before (an ending's screen keeps the buttons locked until it is left) ends
+    // with that scene; the new one starts with its buttons free and shown.
+    UIGameSettingPopup::settingLock = false;
+    UIGameSettingPopup::state = true;
     ButtonsManager::Close();
     MonoCenter* hub = MonoCenter::Instance.Get();
     if (!hub) {

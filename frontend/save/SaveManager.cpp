@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "apps/bookshelf/BookShelfManager.h"
+#include "apps/forum/BBSManager.h"
 #include "apps/phone/PhoneManager.h"
 #include "apps/phone/PhoneSaveRecord.h"
 #include "apps/tv/TVManager.h"
@@ -267,7 +268,14 @@ std::shared_ptr<save::GameSaveData> SaveManager::Collect(const std::string& name
     }
     if (GameSettingManager::HasInstance()) r.set_issecondparton(GameSettingManager::Instance().secoundContent());
 
-    // 1. The forum. FIXME: the forum keeps no history yet; its part stays empty.
+    // 1. The forum: its history, the thread on show and the list it replaces next.
+    if (BBSManager::HasInstance()) {
+        const BBSManager& forum = BBSManager::Instance();
+        saveparts::Encode(forum.bbshistoryDic, *r.mutable_bbshistorydic());
+        r.set_isshowingdetial(forum.isShowingDetial());
+        r.set_showitemid(forum.currentDetialID);
+        r.set_bbslistname(forum.listName());
+    }
     // 2. Guidance.
     if (GuidanceManager::HasInstance())
         for (const auto& [type, state] : GuidanceManager::Instance().guidanceState) {
@@ -465,7 +473,10 @@ void SaveManager::Restore(const save::GameSaveData& r) {
         modules.Erase(ModuleType::SecoundPart);
         GameManager::Instance().RefeshModule(modules);
     }
-    // 9. The forum (FIXME: no history kept yet); 10. guidance.
+    // 9. The forum's history (a save from before the list name was kept restores no name); 10. guidance.
+    if (BBSManager::HasInstance())
+        BBSManager::Instance().LoadHistory(saveparts::Decode(r.bbshistorydic()),
+                                           SafeFromRecord(r.bbslistname(), "forum list") ? r.bbslistname() : "");
     if (GuidanceManager::HasInstance()) {
         GuidanceManager& guidance = GuidanceManager::Instance();
         guidance.guidanceState.Clear();
@@ -533,7 +544,8 @@ void SaveManager::Restore(const save::GameSaveData& r) {
     // 18. The notebook.
     if (NoteBookManager::HasInstance())
         NoteBookManager::Instance().LoadNoteBook(saveparts::Decode(r.notebooksavedata()));
-    // 19. The forum's thread (FIXME: not kept yet). 20. The phone.
+    // 19. The forum's thread, from the list the calendar's floor has built by now. 20. The phone.
+    if (r.isshowingdetial() && BBSManager::HasInstance()) BBSManager::Instance().ShowDetial(r.showitemid());
     if (PhoneManager::HasInstance()) PhoneManager::Instance().LoadData(DecodePhone(r.phonesavedata()));
     // 21. Character levels.
     if (r.has_characterlevelsdata() && CharacterManager::HasInstance())

@@ -392,6 +392,29 @@ TEST(SavePartsTest, EachPartComesBackAsItWasSavedAndSharedViewersStayShared) {
     EXPECT_EQ(notebookBack.unlockedQuestionList[0]->solved, -1);
     EXPECT_EQ(notebookBack.chance, 1);
 
+    // The forum's history, threads in their order; an entry without its record drops out.
+    BBSHistoryTable forum;
+    for (int id : {3, 1}) {
+        auto thread = std::make_shared<BBSHistory>();
+        thread->id = id;
+        thread->choises = {1, 0};
+        thread->lastChatCount = 9;
+        thread->showedCounts = 3;
+        thread->isReaded = id == 1;
+        forum.SetValue(id, thread);
+    }
+    saveparts::Encode(forum, *record.mutable_bbshistorydic());
+    record.add_bbshistorydic()->set_key(7);
+    const BBSHistoryTable forumBack = saveparts::Decode(record.bbshistorydic());
+    ASSERT_EQ(forumBack.size(), 2u);
+    EXPECT_EQ(forumBack.At(0).first, 3);
+    EXPECT_EQ(forumBack.At(0).second->choises, (std::vector<int>{1, 0}));
+    EXPECT_EQ(forumBack.At(0).second->lastChatCount, 9);
+    EXPECT_EQ(forumBack.At(0).second->showedCounts, 3);
+    EXPECT_FALSE(forumBack.At(0).second->isReaded);
+    EXPECT_TRUE(forumBack.At(1).second->isReaded);
+    EXPECT_TRUE(log.Has("forum thread 7"));
+
     // The whole record through its bytes.
     save::GameSaveData reread;
     ASSERT_TRUE(reread.ParseFromString(record.SerializeAsString()));

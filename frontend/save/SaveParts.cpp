@@ -258,6 +258,41 @@ NoteBookSaveData Decode(const save::NoteBookSaveRecord& in) {
     return notebook;
 }
 
+void Encode(const BBSHistoryTable& history, google::protobuf::RepeatedPtrField<save::BBSHistoryEntry>& out) {
+    out.Clear();
+    for (const auto& [id, thread] : history) {
+        if (!thread) continue;
+        save::BBSHistoryEntry& e = *out.Add();
+        e.set_key(id);
+        save::BBSHistoryRecord& r = *e.mutable_data();
+        r.set_id(thread->id);
+        for (int choice : thread->choises)
+            r.add_choises(choice);
+        r.set_lastchatcount(thread->lastChatCount);
+        r.set_showedcounts(thread->showedCounts);
+        r.set_isreaded(thread->isReaded);
+    }
+}
+
+BBSHistoryTable Decode(const google::protobuf::RepeatedPtrField<save::BBSHistoryEntry>& in) {
+    BBSHistoryTable history;
+    for (const save::BBSHistoryEntry& e : in) {
+        if (!e.has_data()) {
+            engine::Log::Warning("SaveManager: saved forum thread " + std::to_string(e.key()) +
+                                 " has no history; it reads as never opened");
+            continue;
+        }
+        auto thread = std::make_shared<BBSHistory>();
+        thread->id = e.key(); // the key is what every lookup uses
+        thread->choises.assign(e.data().choises().begin(), e.data().choises().end());
+        thread->lastChatCount = e.data().lastchatcount();
+        thread->showedCounts = e.data().showedcounts();
+        thread->isReaded = e.data().isreaded();
+        history.SetValue(e.key(), thread);
+    }
+    return history;
+}
+
 void Encode(const std::vector<SoundSaveData>& sounds, google::protobuf::RepeatedPtrField<save::SoundSaveRecord>& out) {
     out.Clear();
     for (const SoundSaveData& sound : sounds) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/forum/BBSHistory.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/modules/ModuleTypes.h"
 #include "framework/sound/SoundManager.h"
@@ -47,6 +48,11 @@ RelationshipManager::UnlockTable Decode(const google::protobuf::RepeatedPtrField
 
 void Encode(const NoteBookSaveData& notebook, save::NoteBookSaveRecord& out);
 NoteBookSaveData Decode(const save::NoteBookSaveRecord& in);
+
+// The forum's reading history, threads in their table order. Entries are keyed by thread id; an
+// entry without a history record reads as a thread never opened and drops out.
+void Encode(const BBSHistoryTable& history, google::protobuf::RepeatedPtrField<save::BBSHistoryEntry>& out);
+BBSHistoryTable Decode(const google::protobuf::RepeatedPtrField<save::BBSHistoryEntry>& in);
 
 void Encode(const std::vector<SoundSaveData>& sounds, google::protobuf::RepeatedPtrField<save::SoundSaveRecord>& out);
 std::vector<SoundSaveData> Decode(const google::protobuf::RepeatedPtrField<save::SoundSaveRecord>& in);

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/input/ControllerButtons.h"
+#include "framework/modules/GameManager.h"
 #include "framework/ui/ForgedLayer.h"
 #include "framework/ui/UIButtonChoose.h"
 #include "investigation/notebook/NoteBookManager.h"
@@ -191,6 +192,8 @@ bool ButtonsManagerNoteBook::MayAct() {
     if (ButtonsManager* holder = lastButtonMgr.Get(); holder && holder != this && !holder->owner().activeInHierarchy())
         lastButtonMgr = engine::Ref<ButtonsManager>(this);
     if (!HasFocus() || !owner().activeInHierarchy()) return false;
+    // While the game takes no input (an automatic answer plays), the pad is not read either.
+    if (!GameManager::Instance().isGameEngineStart) return false;
     if (NoteBookManager::Instance().moduleState() != ModuleState::Start) return false;
     return !ChatManager::HasInstance() || ChatManager::Instance().moduleState() != ModuleState::Start;
 }

@@ -7,6 +7,7 @@
 #include "engine/input/VirtualPad.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/modules/GameManager.h"
 #include "investigation/notebook/ButtonsManagerNoteBook.h"
 #include "investigation/notebook/NoteBookTestSupport.h"
 
@@ -17,6 +18,10 @@ using engine::VirtualPad;
 
 class ButtonsManagerNoteBookTest : public NoteBookFixture {
 protected:
+    void SetUp() override {
+        NoteBookFixture::SetUp();
+        GameManager::Instance().isGameEngineStart = true; // the game scene runs and takes input
+    }
     void TearDown() override {
         m_pad.reset();
         ButtonsManager::Close();
@@ -88,6 +93,23 @@ TEST_F(ButtonsManagerNoteBookTest, HoldingConfirmPostsAfterOneAndAHalfSeconds) {
     EXPECT_EQ(m_posts, 1) << "one post per hold of 1.5 s";
     m_pad->Button(SDL_CONTROLLER_BUTTON_A, false);
     StepFrames(1);
+}
+
+// An automatic answer switches all input off: the pad neither posts, nor returns a clue, nor slides.
+TEST_F(ButtonsManagerNoteBookTest, NothingOfThePadActsWhileTheGameTakesNoInput) {
+    AttachPad();
+    PostingWithPad({101, 102, 103});
+    GameManager::Instance().isGameEngineStart = false;
+    Hold(SDL_CONTROLLER_BUTTON_A, 1.6);
+    Tap(SDL_CONTROLLER_BUTTON_B);
+    Tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    StepSeconds(0.5);
+    EXPECT_EQ(m_posts, 0);
+    EXPECT_EQ(Page().currentQuestion->questionData->currentClues.size(), 3u);
+    EXPECT_EQ(Notebook().viewPage, 1) << "still the posting view";
+    GameManager::Instance().isGameEngineStart = true;
+    Tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(Page().currentQuestion->questionData->currentClues.size(), 2u) << "input is back";
 }
 
 TEST_F(ButtonsManagerNoteBookTest, ConfirmOnAFreeTokenWithFullBoxesSoundsOnlyOnAPlayStationPad) {

@@ -258,7 +258,8 @@ void BM_NoteBookSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_NoteBookSteadyFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The result overlay of a right answer over the open notebook, from the press to the end of its
-// timeline (8 s): the busiest frame and the median, update and drawing submission together.
+// timeline (8 s): the busiest frame and the median, update and drawing submission together; then the
+// allocations of 120 frames of the finished overlay waiting for its dismissal (the watch at rest).
 void BM_NoteBookResultOverlay(benchmark::State& state) {
     NoteBookBench bench(10, 4);
     if (!bench.ok()) {
@@ -272,6 +273,7 @@ void BM_NoteBookResultOverlay(benchmark::State& state) {
         engine::Application::RunFrame();
     std::vector<double> frames;
     frames.reserve(480);
+    size_t allocations = 0;
     for (auto _ : state) {
         frames.clear();
         notebook.ShowResult(1, true, "灯为什么又亮了？", "第1章的线索1");
@@ -280,12 +282,17 @@ void BM_NoteBookResultOverlay(benchmark::State& state) {
             engine::Application::RunFrame();
             frames.push_back(ThreadCpuMs() - start);
         }
+        const size_t before = engine::testing::AllocationCount();
+        for (int i = 0; i < 120; ++i)
+            engine::Application::RunFrame();
+        allocations = engine::testing::AllocationCount() - before;
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     state.counters["median_ms"] = sorted[sorted.size() / 2];
     state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
     state.counters["max_ms"] = sorted.back();
+    state.counters["rest_allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_NoteBookResultOverlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 

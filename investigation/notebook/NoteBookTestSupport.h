@@ -20,7 +20,8 @@ namespace game::testing {
 
 // The notebook module on the shipped notebook templates, over clue and question tables of the test's own:
 // chapter 1 holds clues 101 … 108 and questions 1, 2, 3; chapter 2 clues 201, 202 and question 21;
-// chapter 3 questions 31 and 35; chapter 5 questions 51 (answered by itself) and 54 (its paging exception).
+// chapter 3 questions 31 and 35; chapter 5 questions 51 (answered by itself) and 54 (its paging exception)
+// and the clues of question 54's automatic sets (504, 508, 512, 515, 516, 518, 520).
 class NoteBookFixture : public ScriptFixture {
 protected:
     void SetUp() override {
@@ -29,7 +30,7 @@ protected:
         engine::Resources::ClearCache();
         RegisterGameComponents();
         std::vector<std::string> clues;
-        for (int id : {101, 102, 103, 104, 105, 106, 107, 108, 201, 202})
+        for (int id : {101, 102, 103, 104, 105, 106, 107, 108, 201, 202, 504, 508, 512, 515, 516, 518, 520})
             clues.push_back(Clue(id, id / 100).SerializeAsString());
         m_data.WriteData("NoteClue", ListBytes(clues));
         std::vector<std::string> questions;

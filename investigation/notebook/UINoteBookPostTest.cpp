@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "framework/input/InputCenter.h"
 #include "framework/modules/GameManager.h"
 #include "investigation/notebook/NoteBookTestSupport.h"
@@ -79,6 +84,43 @@ TEST_F(UINoteBookPostTest, ARightAnswerWaitsNineSecondsForTheClickThenGoesOnAtTh
     EXPECT_EQ(Filed(1, 1)->questionData->currentClues, (std::vector<int>{103, 101, 102}));
     EXPECT_TRUE(ChatStartedAt(kSuccess));
     EXPECT_EQ(Page().postQueID, 0);
+}
+
+// The overlay's materials and clips as the template gives them: the backdrop blurs, the stamp is pressed
+// in, the question dissolves into the reward clue, and the closing clip fades the watch out.
+TEST_F(UINoteBookPostTest, TheRightResultBlursPressesTheStampAndDissolvesTheQuestionIntoTheClue) {
+    UINotebookShowResult& overlay = *Notebook().notebookShowResult.Get();
+    auto value = [](engine::Graphic* graphic, const char* parameter) {
+        return graphic && graphic->material() ? graphic->material()->GetFloat(parameter) : -1.0f;
+    };
+    engine::Graphic* backdrop = overlay.topmask.Get();
+    engine::Graphic* stamp = overlay.resultImage.Get();
+    engine::Graphic* question = overlay.showContents[0].Get();
+    engine::Graphic* clue = overlay.showContents[1].Get();
+    Box({103, 101, 102});
+    Post();
+    StepSeconds(2.2);
+    EXPECT_FLOAT_EQ(value(backdrop, "_blurSizeXY"), 6.25f);
+    StepSeconds(2.6); // 4.8 s: the stamp is being pressed in
+    const float pressing = value(stamp, "showTween");
+    EXPECT_GT(pressing, 0.0f);
+    EXPECT_LT(pressing, 1.5f);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(value(stamp, "showTween"), 1.5f);
+    StepSeconds(1.6); // 6.9 s: the panel is up, the question whole and the clue dissolved
+    EXPECT_FLOAT_EQ(value(question, "_DissolveAmount"), 0.0f);
+    EXPECT_FLOAT_EQ(value(clue, "_DissolveAmount"), 0.63f);
+    StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(value(question, "_DissolveAmount"), 0.6f);
+    EXPECT_FLOAT_EQ(value(clue, "_DissolveAmount"), 0.0f);
+    StepSeconds(1.0);
+    ASSERT_TRUE(InputCenter::Instance().clickLeftActions.Contains("SuccessJump"));
+    InputCenter::Instance().clickLeftActions.GetValue("SuccessJump")();
+    StepSeconds(0.6);
+    const engine::CanvasGroup* watch = overlay.watchRoot.Get()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_FLOAT_EQ(watch->alpha(), 0.0f) << "the closing clip has faded the watch";
+    EXPECT_TRUE(overlay.owner().activeInHierarchy()) << "the check closes the overlay only after the blackout";
 }
 
 TEST_F(UINoteBookPostTest, ThreeWrongPostsSpendTheChancesThenEmptyTheBoxesAndFail) {
@@ -179,6 +221,55 @@ TEST_F(UINoteBookAutoAnswerTest, Question54PicksItsSetByTheChancesBeforeTurningI
     Page().ShowPost(54, 70, 60, {61, 62, 63, 80}, 105);
     EXPECT_TRUE(GameManager::Instance().isGameEngineStart);
     EXPECT_FALSE(Shown(*Page().inputMask.Get()));
+}
+
+// Question 54 over its three attempts, each posting line run again as the chat's list start would: the
+// sets by chances, the boxes emptied (one sound 1008 per box) before the 2- and 1-chance sets, input off
+// until the third check takes the last chance.
+TEST_F(UINoteBookAutoAnswerTest, Question54PlaysItsThreeSetsWithInputOffUntilItsLastChance) {
+    Unlock({504, 508, 512, 515, 516, 518, 520}, {54}, 5);
+    GameManager::Instance().isGameEngineStart = true;
+    const std::vector<int> errorJumps{61, 62, 63, 80};
+    struct Attempt {
+        const char* boxes;
+        int emptyingSounds;
+        int chancesAfter;
+    };
+    const Attempt attempts[] = {{"504,515,516", 0, 2}, {"508,512,518", 3, 1}, {"516,518,520", 3, 0}};
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.boxes);
+        const int before = Sounds(1008);
+        Page().ShowPost(54, 70, 60, errorJumps, 0);
+        EXPECT_EQ(Sounds(1008) - before, a.emptyingSounds);
+        EXPECT_FALSE(GameManager::Instance().isGameEngineStart);
+        StepSeconds(7.2);
+        EXPECT_EQ(Boxes(), a.boxes);
+        StepSeconds(2.4); // 9.6 s: checked
+        EXPECT_EQ(Page().resultViewer.Get()->chance, a.chancesAfter);
+        EXPECT_EQ(GameManager::Instance().isGameEngineStart, a.chancesAfter == 0) << "input back with the last";
+        StepSeconds(a.chancesAfter > 0 ? 2.6 : 6.2);
+    }
+    EXPECT_EQ(Filed(5, 54)->solved(), -1);
+    EXPECT_FALSE(Shown(*Page().inputMask.Get()));
+}
+
+// The small watch turns its hour hand to one hour per chance lost; the big watch lights the chances lost.
+TEST_F(UINoteBookPostTest, TheWatchesShowTheChancesLost) {
+    UINotebookShowResult& overlay = *Notebook().notebookShowResult.Get();
+    for (int lost : {1, 2}) {
+        overlay.ShowFailed(lost);
+        StepSeconds(0.6);
+        EXPECT_NEAR(overlay.watchH2.Get()->localEulerAngles().z, 30.0f * static_cast<float>(lost), 0.5f);
+        StepSeconds(2.0);
+    }
+    Lights().ResetLights(2);
+    Box({101, 102, 103});
+    Post();
+    StepSeconds(0.2);
+    ASSERT_EQ(overlay.lights.size(), 3u);
+    EXPECT_EQ(overlay.lights[0].Get()->sprite(), overlay.lightSps[1]) << "one chance lost";
+    EXPECT_EQ(overlay.lights[1].Get()->sprite(), overlay.lightSps[0]);
+    EXPECT_EQ(overlay.lights[2].Get()->sprite(), overlay.lightSps[0]);
 }
 
 TEST(UINotebookShowResultTimeline, TheOutcomesAndTheSmallWatchTakeTheirSeconds) {

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateFields.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -47,6 +48,25 @@ ModuleState NotebookState() {
 
 void SetNotebookState(ModuleState state) {
     if (NoteBookManager::HasInstance()) NoteBookManager::Instance().SetModuleState(state);
+}
+
+// The overlay's material parameters: the backdrop's blur, the stamp's reveal, the texts' dissolves.
+constexpr const char* kBlurSize = "_blurSizeXY";
+constexpr const char* kStampShow = "showTween";
+constexpr const char* kDissolve = "_DissolveAmount";
+
+template <typename T> void SetMaterialFloat(const engine::Ref<T>& graphic, const char* parameter, float value) {
+    if (T* g = graphic.Get(); g && g->material()) g->material()->SetFloat(parameter, value);
+}
+
+template <typename T>
+void TweenMaterialFloatLinear(const engine::Ref<T>& graphic, const char* parameter, float end, float seconds) {
+    if (T* g = graphic.Get(); g && g->material())
+        engine::Tweens::MaterialFloat(*g, parameter, end, seconds).SetEase(engine::Ease::Linear);
+}
+
+engine::Ref<engine::Text> TextAt(const std::vector<engine::Ref<engine::Text>>& texts, size_t index) {
+    return index < texts.size() ? texts[index] : engine::Ref<engine::Text>();
 }
 
 engine::SceneObject* Host(engine::SceneObject& fallback) {
@@ -174,12 +194,13 @@ void UINotebookShowResult::BeginResult() {
         SetSprite(lights[i], lightSps, static_cast<int>(i) < m_lightsCount ? 1 : 0);
     SetShown(resultImage, false);
     SetShown(clueQuestionRoot, false);
-    // FIXME: the blur of the scene behind ("_blurSizeXY" to 6.25) waits for the blur material; the
-    // darkening layer carries the fade alone.
+    SetMaterialFloat(topmask, kBlurSize, 0.0f);
     if (engine::Image* mask = topmask.Get()) {
         mask->color({0, 0, 0, 0});
         engine::Tweens::Fade(*mask, 1.0f, 2.0f);
     }
+    if (engine::Image* mask = topmask.Get(); mask && mask->material())
+        engine::Tweens::MaterialFloat(*mask, kBlurSize, 6.25f, 2.0f);
 }
 
 void UINotebookShowResult::TurnWatch() {
@@ -204,12 +225,14 @@ void UINotebookShowResult::ShowRightStamp() {
     SetSprite(resultImage, resultSps, 0);
     stamp->owner().SetActive(true);
     stamp->color({1, 1, 1, 1});
+    SetMaterialFloat(resultImage, kStampShow, 0.0f);
     stamp->owner().transform().localScale({0, 0, 0});
     engine::Tweens::Scale(stamp->owner().transform(), 0.8f, 0.5f);
 }
 
 void UINotebookShowResult::RevealStamp() {
-    // FIXME: the stamp's reveal ("showTween" to 1.5) waits for its material; the stamp shows whole.
+    if (engine::Image* stamp = resultImage.Get(); stamp && stamp->material())
+        engine::Tweens::MaterialFloat(*stamp, kStampShow, 1.5f, 0.5f);
 }
 
 void UINotebookShowResult::LiftStamp() {
@@ -225,6 +248,8 @@ void UINotebookShowResult::ShowClueQuestion() {
     panel->SetActive(true);
     panel->transform().localScale({0, 0, 0});
     engine::Tweens::Scale(panel->transform(), 0.9f, 0.5f);
+    SetMaterialFloat(TextAt(showContents, 1), kDissolve, 0.63f);
+    SetMaterialFloat(TextAt(showContents, 0), kDissolve, 0.0f);
     if (engine::RectTransform* box = questionContent.Get()) {
         box->anchoredPosition({-167, -25});
         box->sizeDelta({512, 100});
@@ -232,8 +257,9 @@ void UINotebookShowResult::ShowClueQuestion() {
 }
 
 void UINotebookShowResult::TurnQuestionIntoClue() {
-    // FIXME: the two texts' dissolves ("_DissolveAmount") wait for their material; the question's box
-    // closes over the reward clue instead.
+    // The question dissolves away as its box closes; the reward clue comes through beneath it.
+    TweenMaterialFloatLinear(TextAt(showContents, 1), kDissolve, 0.0f, 1.0f);
+    TweenMaterialFloatLinear(TextAt(showContents, 0), kDissolve, 0.6f, 1.0f);
     engine::RectTransform* box = questionContent.Get();
     if (!box) return;
     engine::Tweens::AnchorPos(*box, {243, -25}, 1.0f).SetEase(engine::Ease::Linear);
@@ -255,6 +281,8 @@ void UINotebookShowResult::ShowWrongStamp() {
     SetSprite(resultImage, resultSps, 1);
     stamp->owner().SetActive(true);
     stamp->color({1, 1, 1, 1});
+    SetMaterialFloat(resultImage, kStampShow, 0.0f);
+    if (stamp->material()) engine::Tweens::MaterialFloat(*stamp, kStampShow, 1.5f, 0.5f);
     stamp->owner().transform().localScale({0, 0, 0});
     engine::Tweens::Scale(stamp->owner().transform(), 0.8f, 0.5f);
 }

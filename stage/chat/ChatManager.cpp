@@ -451,7 +451,12 @@ int ChatManager::NextEventSlot(const std::vector<int>& slots, int currentEventId
 }
 
 bool ChatManager::AdvanceStage() {
-    // A trigger event keeps the player in the hub: its conversations start from the hub's cards.
+    // A trigger event keeps the player in the hub: its conversations start from the hub's cards, and
+    // while the cards show no chat's end moves the day on.
+    if (BackGroundManager::HasInstance())
+        if (const UIBackGround* hub = BackGroundManager::Instance().uiBackGround.Get())
+            if (const UIChatPopup* cards = hub->floor1chatPopup.Get(); cards && cards->owner().activeSelf())
+                return false;
     CalendarManager& calendar = CalendarManager::Instance();
     if (!calendar.currentCalendar || !calendar.currentEvent || !calendar.calendarData) return false;
     const auto& ids = calendar.currentCalendar->calendareventids();

@@ -69,6 +69,7 @@ void UIChat::ReadFields(const engine::TemplateFields& f) {
     f.Bind("back", back);
     f.Bind("chatRoot", chatRoot);
     f.Bind("btnhover", btnhover);
+    f.Bind("smokeExpression", smokeExpression);
     f.Bind("uichatObservePopup", uichatObservePopup);
     f.Bind("uinotebookPopup", uinotebookPopup);
     f.Bind("overMask", overMask);

@@ -13,6 +13,7 @@
 #include "framework/ui/UIViewer.h"
 #include "proto/DataRecords.pb.h"
 #include "stage/chat/ChatBtnHoverShow.h"
+#include "stage/chat/ChatSmokeExpresion.h"
 
 namespace engine {
 class Image;
@@ -39,11 +40,12 @@ public:
     engine::Ref<engine::SceneObject> back;           // back button of relationship chats
     engine::Ref<engine::Canvas> chatRoot;            // the chat box; disabled for lines without text
     engine::Ref<ChatBtnHoverShow> btnhover;
-    engine::Ref<UIItem> uichatObservePopup; // the observation badge
-    engine::Ref<UIItem> uinotebookPopup;    // the notebook badge
-    engine::Ref<engine::Image> overMask;    // darkens the scene behind a notebook post's result
-    bool isFinishedCurrentChat = false;     // the current line has finished typing or had no text
-    bool isNullContent = true;              // the current line had no text
+    engine::Ref<UIItem> uichatObservePopup;          // the observation badge
+    engine::Ref<UIItem> uinotebookPopup;             // the notebook badge
+    engine::Ref<engine::Image> overMask;             // darkens the scene behind a notebook post's result
+    engine::Ref<ChatSmokeExpresion> smokeExpression; // the thinking chat's overlay
+    bool isFinishedCurrentChat = false;              // the current line has finished typing or had no text
+    bool isNullContent = true;                       // the current line had no text
     engine::Ref<engine::Image> cornerImage;
     std::array<std::shared_ptr<engine::Sprite>, 3> cornerSprits; // normal, auto, skip
     engine::Ref<engine::Image> title;                            // name plate bottom

@@ -7,6 +7,7 @@
 #include "framework/input/InputCenter.h"
 #include "framework/modules/EngineManager.h"
 #include "framework/modules/GameManager.h"
+#include "frontend/endings/UIGameOver1.h"
 #include "frontend/settings/GameSettingManager.h"
 
 namespace game {
@@ -121,7 +122,7 @@ void UIHoverMask::GameOver(int result) {
         return;
     }
     if (result == 1 || result == 2) {
-        // FIXME: no ending screen shows (the first ending screen's Over(result)).
+        if (UIGameOver1* lose = gameoverLose1.Get()) lose->Over(result);
         return;
     }
 }

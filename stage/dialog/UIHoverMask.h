@@ -11,6 +11,8 @@ class SceneObject;
 
 namespace game {
 
+class UIGameOver1;
+
 // The full-screen black over-mask used for every fade to and from black, and the ending covers.
 // The screen stays open; only the mask image is shown and hidden. While shown it takes every click.
 // - SetOverMask(alpha, duation): alpha 0 or 1. duation ≤ 0 sets the alpha at once, and the mask stays
@@ -20,6 +22,8 @@ namespace game {
 //   over time, then the mask hides and normal input comes back on.
 // - SetOverMask(state): the 0.3 s fade of the mask screen's buttons. Normal input is off while it plays
 //   and on when it ends, in both directions.
+// - GameOver(result): the ending screens' exit choice. 0 shows the loading cover and goes to the title;
+//   1 and 2 leave the bad ending through its Over (1 the title, 2 the chapter's start); others nothing.
 // Every new fade kills the one before it.
 class UIHoverMask : public UIBase {
 public:
@@ -29,7 +33,7 @@ public:
     engine::Ref<engine::Image> overMask;
     engine::Ref<engine::SceneObject> gameOverWin;
     engine::Ref<engine::SceneObject> gameOverLose;
-    engine::Ref<engine::SceneObject> gameoverLose1;
+    engine::Ref<UIGameOver1> gameoverLose1;
 
     void SetOverMask(float alpha, float duation);
     void SetOverMaskLoop(std::function<void()> act, float time);

@@ -221,6 +221,74 @@ void BM_StageFilterFrame(benchmark::State& state) {
 // Argument 1 with the blur, 0 without it (the same frame, for what the blur adds).
 BENCHMARK(BM_StageFilterFrame)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A wormhole frame at 1920×1080: the swirl of the stage behind the hole, its particles, the endless punch
+// shake and a line typing, from 1 s to 2.4 s into the transition (the hole growing). median_ms is the main
+// thread's CPU per frame (frame building and draw submission).
+void BM_StageWormholeFrame(benchmark::State& state) {
+    engine::testing::TempFolder writable;
+    if (!BootStage(writable, 1920, 1080)) {
+        state.SkipWithError("no video or no stage");
+        return;
+    }
+    game::DialogManager::Instance().Init(game::ModuleType::Dialog);
+    game::UIChatExpression& stage = *game::ChatManager::Instance().uichatExpression.Get();
+    const auto drawing = engine::Application::onFrameDrawn.Subscribe([] {});
+    stage.ChatBGChange(16);
+    for (int i = 0; i < 60; ++i)
+        engine::Application::RunFrame();
+    game::ChatManager::Instance().StartChat(game::ChatType::Conversation, "Bench", 1);
+    stage.ChatBGChangeHole(17, -1);
+    for (int i = 0; i < 60; ++i)
+        engine::Application::RunFrame();
+    std::vector<double> cpu;
+    cpu.reserve(84);
+    for (auto _ : state) {
+        for (int i = 0; i < 84; ++i) {
+            const double start = ThreadCpuMs();
+            engine::Application::RunFrame();
+            cpu.push_back(ThreadCpuMs() - start);
+        }
+    }
+    if (stage.currentBackground() != 16) state.SkipWithError("the swap came before the measurement ended");
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["median_ms"] = cpu[cpu.size() / 2];
+    state.counters["p99_ms"] = cpu[cpu.size() * 99 / 100];
+    engine::Application::onFrameDrawn.Unsubscribe(drawing);
+    ShutDownStage();
+}
+BENCHMARK(BM_StageWormholeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The forum feed with its 16 rows while a post grows open: the allocations of a frame once the rows exist
+// (the frame that starts a post makes its tweens; the frames of its growth make nothing).
+void BM_StageForumFeedFrame(benchmark::State& state) {
+    engine::testing::TempFolder writable;
+    if (!BootStage(writable, 1920, 1080)) {
+        state.SkipWithError("no video or no stage");
+        return;
+    }
+    game::DialogManager::Instance().Init(game::ModuleType::Dialog);
+    game::UIChatExpression& stage = *game::ChatManager::Instance().uichatExpression.Get();
+    const auto drawing = engine::Application::onFrameDrawn.Subscribe([] {});
+    stage.ChatBGChange(520);
+    for (int i = 0; i < 30; ++i)
+        engine::Application::RunFrame();
+    stage.ChatBGEventListener(1);
+    for (int i = 0; i < 3; ++i)
+        engine::Application::RunFrame(); // the first post starts growing
+    size_t allocations = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const size_t before = engine::testing::AllocationCount();
+        engine::Application::RunFrame();
+        allocations += engine::testing::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    engine::Application::onFrameDrawn.Unsubscribe(drawing);
+    ShutDownStage();
+}
+BENCHMARK(BM_StageForumFeedFrame)->Iterations(10)->Unit(benchmark::kMicrosecond);
+
 // A mask shown and reset again, over and over: the allocations beyond the two tweens each pair starts.
 void BM_StageFilterChangeAndReset(benchmark::State& state) {
     engine::testing::TempFolder writable;

@@ -2,12 +2,8 @@
 // cover, a cross-fade and three characters in perspective before a layered background. With
 // MISTLIGHT_UPDATE_GOLDENS=1 the pictures are written instead; a mismatch writes <name>.actual.png
 // beside the test binary.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/GoldenCompare.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/tween/Tweens.h"
 #include "framework/data/CustomDataManager.h"
@@ -44,49 +41,9 @@ std::string GoldenPath(const std::string& name) {
     return std::string(MISTLIGHT_CONTENT_DIR) + "/../stage/presenter/golden/" + name + ".png";
 }
 
-bool LoadRGBA(const std::string& path, std::vector<uint8_t>& out, int& w, int& h) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    w = rgba->w;
-    h = rgba->h;
-    out.resize(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.data() + static_cast<size_t>(y) * w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(w) * 4);
-    SDL_FreeSurface(rgba);
-    return true;
-}
-
-// Each channel may differ by `tolerance`; up to `maxBad` pixels may differ by more (rasteriser edges).
-::testing::AssertionResult MatchesStageGolden(const std::string& name, const std::vector<uint8_t>& frame,
-                                              int tolerance = 10, int maxBad = 60) {
-    const char* update = std::getenv("MISTLIGHT_UPDATE_GOLDENS");
-    if (update && std::string(update) == "1") {
-        if (!engine::Renderer::SavePNG(GoldenPath(name), frame, kWidth, kHeight))
-            return ::testing::AssertionFailure() << "cannot write " << GoldenPath(name);
-        return ::testing::AssertionSuccess();
-    }
-    std::vector<uint8_t> golden;
-    int w = 0, h = 0;
-    if (!LoadRGBA(GoldenPath(name), golden, w, h))
-        return ::testing::AssertionFailure() << "no golden " << GoldenPath(name);
-    if (w != kWidth || h != kHeight || golden.size() != frame.size())
-        return ::testing::AssertionFailure() << "the golden is " << w << "x" << h;
-    int bad = 0;
-    for (size_t i = 0; i < golden.size(); i += 4) {
-        int diff = 0;
-        for (size_t c = 0; c < 3; ++c)
-            diff = std::max(diff, std::abs(int(frame[i + c]) - int(golden[i + c])));
-        if (diff > tolerance) ++bad;
-    }
-    if (bad <= maxBad) return ::testing::AssertionSuccess();
-    (void)engine::Renderer::SavePNG(name + ".actual.png", frame, kWidth, kHeight);
-    return ::testing::AssertionFailure() << bad << " pixels differ from " << name << "; written " << name
-                                         << ".actual.png";
+// Colour only: each channel may differ by 10, up to 60 pixels by more (rasteriser edges).
+::testing::AssertionResult MatchesStageGolden(const std::string& name, const std::vector<uint8_t>& frame) {
+    return engine::testing::MatchesGoldenFile(GoldenPath(name), frame, kWidth, kHeight, {10, 60, false});
 }
 
 // The game scene's rig and stage on the built install folder, drawn to a 320×180 offscreen screen.
@@ -208,6 +165,22 @@ TEST_F(StageGoldenTest, ACloseUpHalfDissolved) {
     StepSeconds(1.5);
     ASSERT_EQ(stage->CloseUpCount(), 1);
     EXPECT_TRUE(MatchesStageGolden("stage_closeup_half_dissolved", DrawAndRead()));
+}
+
+TEST_F(StageGoldenTest, TheWormholeOpeningAndClosing) {
+    stage->ChatBGChange(16);
+    StepFrames(1);
+    stage->ChatBGChangeHole(17, -1);
+    StepSeconds(1.5); // the hole half grown over the lighthouse
+    EXPECT_TRUE(MatchesStageGolden("stage_wormhole_1_5s", DrawAndRead()));
+    StepSeconds(2.5); // past the swap: the hole closing over the bay, its core shrinking
+    EXPECT_TRUE(MatchesStageGolden("stage_wormhole_4s", DrawAndRead()));
+}
+
+TEST_F(StageGoldenTest, TheForumFeedWithItsFirstSixteenPosts) {
+    stage->ChatBGChange(520);
+    StepFrames(2);
+    EXPECT_TRUE(MatchesStageGolden("stage_forum_feed", DrawAndRead()));
 }
 
 } // namespace

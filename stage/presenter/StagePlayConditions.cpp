@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "game/PlayConditions.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
@@ -65,6 +66,21 @@ void RegisterStagePlayConditions() {
             why = "a filter is named layer|name, not '" + std::string(key) + "'";
             return false;
         });
+    PlayConditions::Register("stage.eventid", [] {
+        const UIChatExpression* stage = Stage();
+        if (!stage) return PlayValue::Unavailable("no stage");
+        return PlayValue::Of(stage->eventid);
+    });
+    PlayConditions::Register("stage.eventid2", [] {
+        const UIChatExpression* stage = Stage();
+        if (!stage) return PlayValue::Unavailable("no stage");
+        return PlayValue::Of(stage->eventid2);
+    });
+    PlayConditions::Register("camera.fov", [] {
+        const engine::Camera* bg = CameraManager::HasInstance() ? CameraManager::Instance().bgcam.Get() : nullptr;
+        if (!bg) return PlayValue::Unavailable("no background camera");
+        return PlayValue::Of(bg->fieldOfView());
+    });
     PlayConditions::Register("camera.move", [] {
         if (!CameraManager::HasInstance()) return PlayValue::Unavailable("no camera rig");
         return PlayValue::Of(CameraManager::Instance().RememberedMove());

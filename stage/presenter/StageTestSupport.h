@@ -32,7 +32,8 @@ protected:
         for (const fs::directory_entry& entry :
              fs::directory_iterator(std::string(MISTLIGHT_INSTALL_DATA_DIR) + "/Data")) {
             const std::string name = entry.path().filename().string();
-            if (name == "Characters.dat" || name == "TEXBackGround.dat" || name.starts_with("CharExp_"))
+            if (name == "Characters.dat" || name == "TEXBackGround.dat" || name == "CH5BBSItemsList.dat" ||
+                name.starts_with("CharExp_"))
                 fs::copy_file(entry.path(), m_data.folder() / ("Data/" + name), fs::copy_options::overwrite_existing);
         }
         ReleaseTables();

@@ -16,6 +16,7 @@
 #include "framework/util/Extensions.h"
 #include "proto/DataRecords.pb.h"
 #include "stage/presenter/UIChatExpressionEffectsFollow.h"
+#include "stage/scenes/BlackHoleFilter.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,7 @@ void UIChatExpression::ReadFields(const engine::TemplateFields& f) {
     f.Bind("filter2Canvas", filter2Canvas);
     f.Bind("filter3Canvas", filter3Canvas);
     f.Bind("blurEffect", blurEffect);
+    f.Bind("holeChangeBG", holeChangeBG);
 }
 
 void UIChatExpression::Init() {

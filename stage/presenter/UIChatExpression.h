@@ -23,6 +23,7 @@ class Transform;
 
 namespace game {
 
+class BlackHoleFilter;
 class ChatBackGroundModule;
 class UIChatExpressionEffectsFollow;
 struct FilterArgs;
@@ -81,6 +82,8 @@ public:
     engine::Ref<engine::Image> cgImage;
     engine::Ref<UIChatExpressionEffectsFollow> followConfig;
     engine::Ref<engine::Image> overMask;
+    // The wormhole transition between two backgrounds (ChatBGChangeHole).
+    engine::Ref<BlackHoleFilter> holeChangeBG;
     bool BGState = false;
     int eventid = -1;
     int eventid2 = -1;

@@ -17,6 +17,7 @@
 #include "stage/chat/ChatManager.h"
 #include "stage/presenter/ChatBackGroundModule.h"
 #include "stage/presenter/UIChatExpression.h"
+#include "stage/scenes/BlackHoleFilter.h"
 
 namespace game {
 namespace {
@@ -281,7 +282,12 @@ void UIChatExpression::ChatBGChangeCrossScroll(float value, float angle, int cha
 }
 
 void UIChatExpression::ChatBGChangeHole(int changid, int eventID) {
-    // FIXME: the black-hole filter is not drawn yet; the background changes at once.
+    if (BlackHoleFilter* hole = holeChangeBG.Get()) {
+        hole->ShowChange(changid, eventID);
+        return;
+    }
+    engine::Log::Warning("UIChatExpression: the stage has no wormhole; background " + std::to_string(changid) +
+                         " shows at once");
     ChatBGChange(changid);
     if (eventID != -1) ChatBGEventListener(eventID);
 }

@@ -4,8 +4,13 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "framework/modules/MonoCenter.h"
+#include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/presenter/UIChatExpression.h"
+#include "story/script/CallManager.h"
 
 namespace game {
 
@@ -15,11 +20,65 @@ UIChatExpression* Stage() {
     return ChatManager::HasInstance() ? ChatManager::Instance().uichatExpression.Get() : nullptr;
 }
 
-void Mask(const char* colour, int ms) {
-    if (UIChatExpression* stage = Stage()) stage->SetFilter(1, "Mask", std::string(colour) + "-" + std::to_string(ms));
+} // namespace
+
+engine::RoutineHandle BackGroundEvent::StartOnHub(engine::Routine routine) {
+    MonoCenter* hub = MonoCenter::Instance.Get();
+    return engine::Routines::Start(hub ? hub->owner() : owner(), std::move(routine));
 }
 
-} // namespace
+void BackGroundEvent::L(int t, std::function<void()> action) {
+    StartOnHub(FadeLoop(std::move(action), t));
+}
+
+void BackGroundEvent::LightsOff(const std::vector<engine::Ref<engine::SceneObject>>& lights) {
+    for (const engine::Ref<engine::SceneObject>& light : lights)
+        if (engine::SceneObject* object = light.Get(); object && object->activeSelf()) object->SetActive(false);
+}
+
+void BackGroundEvent::Lights(const std::vector<engine::Ref<engine::SceneObject>>& lights, int k) {
+    LightsOff(lights);
+    if (k < 0 || static_cast<size_t>(k) >= lights.size()) {
+        engine::Log::Warning("BackGroundEvent: no light " + std::to_string(k) + " of " + std::to_string(lights.size()) +
+                             "; the scene stays dark");
+        return;
+    }
+    SetActive(lights[static_cast<size_t>(k)], true);
+}
+
+engine::Tween* BackGroundEvent::Jump(float p, int n, float d, engine::Vec3 to) {
+    engine::Transform* root = CameraManager::HasInstance() ? CameraManager::Instance().cameraRoot() : nullptr;
+    if (!root) return nullptr;
+    return &engine::Tweens::LocalJump(*root, to, p, n, d).SetEase(engine::Ease::Linear);
+}
+
+engine::Routine BackGroundEvent::Shots(int id, int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+        co_await engine::WaitSeconds(dt);
+        PlaySFX(id);
+    }
+}
+
+void BackGroundEvent::PlaySFX(int id) {
+    CallManager::Instance().PlaySFX(id, false);
+}
+
+void BackGroundEvent::Mask(int layer, const char* colour, int ms) {
+    if (UIChatExpression* stage = Stage())
+        stage->SetFilter(layer, "Mask", std::string(colour) + "-" + std::to_string(ms));
+}
+
+void BackGroundEvent::ParallaxLevel(float level) {
+    if (CameraManager::HasInstance()) CameraManager::Instance().SetParallaxLevel(level);
+}
+
+void BackGroundEvent::SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+void BackGroundEvent::RegisterState(std::string name, std::string state) {
+    RegisterMethod(std::move(name), [this, state = std::move(state)] { PlayAnima(state); });
+}
 
 void BackGroundEvent::ReadFields(const engine::TemplateFields& f) {
     engine::Behaviour::ReadFields(f);
@@ -57,24 +116,24 @@ void BackGroundEvent::PlayAnima(const std::string& animaName) {
 }
 
 engine::Routine BackGroundEvent::FadeLoop(std::function<void()> action, int time) {
-    Mask("000000FF", time / 2);
+    Mask(1, "000000FF", time / 2);
     co_await engine::WaitSeconds(time / 2000.0);
     if (action) action();
-    Mask("00000000", time / 2);
+    Mask(1, "00000000", time / 2);
 }
 
 engine::Routine BackGroundEvent::FadeIn(std::function<void()> action1, std::function<void()> action2, int actionTime,
                                         int time) {
     if (action1) action1();
     co_await engine::WaitSeconds(actionTime / 1000.0);
-    Mask("000000FF", time);
+    Mask(1, "000000FF", time);
     co_await engine::WaitSeconds(time / 1000.0);
     if (action2) action2();
-    Mask("000000FF", 10);
+    Mask(1, "000000FF", 10);
 }
 
 engine::Routine BackGroundEvent::FadeOut(std::function<void()> action, int time) {
-    Mask("000000FF", time);
+    Mask(1, "000000FF", time);
     co_await engine::WaitSeconds(time / 1000.0);
     if (action) action();
 }

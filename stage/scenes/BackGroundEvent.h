@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 class Animator;
+class SceneObject;
 class TemplateFields;
+class Tween;
 } // namespace engine
 
 namespace game {
@@ -49,6 +52,31 @@ public:
     engine::Routine IE_DoEvent(int id);
 
     void ReadFields(const engine::TemplateFields& fields) override;
+
+    // Starts a routine on the per-frame hub (on this script's object when there is none), so that it
+    // runs to its end whatever happens to the background.
+    engine::RoutineHandle StartOnHub(engine::Routine routine);
+
+protected:
+    // The steps the scene scripts share.
+    // A location change under a fade: black over t/2 ms, `action`, clear at once.
+    void L(int t, std::function<void()> action);
+    // Light k alone: every active light off, then light k on (an index outside the list lights none).
+    static void Lights(const std::vector<engine::Ref<engine::SceneObject>>& lights, int k);
+    // Every active light off.
+    static void LightsOff(const std::vector<engine::Ref<engine::SceneObject>>& lights);
+    // The camera rig's root jumps to `to` (local) with power p, n jumps over d seconds, linear; nullptr
+    // without a rig.
+    static engine::Tween* Jump(float p, int n, float d, engine::Vec3 to = {});
+    // Waits dt seconds and plays sound effect `id`, n times.
+    static engine::Routine Shots(int id, int n, float dt);
+    static void PlaySFX(int id);
+    // A "Mask" filter of the stage: eight hex digits RRGGBBAA and a time in ms.
+    static void Mask(int layer, const char* colour, int ms);
+    static void ParallaxLevel(float level);
+    static void SetActive(const engine::Ref<engine::SceneObject>& object, bool active);
+    // Registers the hook `name` as playing the state `state`.
+    void RegisterState(std::string name, std::string state);
 
 private:
     const BGEvent* Entry(int id) const;

@@ -1,6 +1,7 @@
 #include "story/calendar/CalendarManager.h"
 
 #include "apps/hub/BackGroundManager.h"
+#include "apps/hub/UISmokePopup.h"
 #include "apps/phone/PhoneManager.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/PoolManager.h"
@@ -270,7 +271,13 @@ void CalendarManager::ShowStageDate(int stage) {
 
 void CalendarManager::StartStageChat(bool autoLoad) {
     const data::CalendarsEvents& event = *currentEvent;
-    // FIXME: the thinking popup is not there yet; ThinkSelfChat does not start it.
+    // The thinking badge shows only while the stage has a thinking chat.
+    if (event.thinkselfchat().empty())
+        UISmokePopup::InitSmokeChat("", 0);
+    else if (event.thinkselfnum_size() == 0)
+        Warn("event " + std::to_string(event.id()) + " names a thinking chat without a line; no thinking badge");
+    else
+        UISmokePopup::InitSmokeChat(event.thinkselfchat(), event.thinkselfnum(0));
     ChatManager& chat = ChatManager::Instance();
     if (!autoLoad) {
         chat.CallPopup(currentEvent);
@@ -355,7 +362,11 @@ void CalendarManager::LoadCalendarData(std::shared_ptr<CalendarSaveData> saveDat
     }
     calendarData = std::move(saveData);
     LoadDay(calendarData->currentDay, false, false, -1);
-    LoadDayStage(calendarData->currentStageNum, false);
+    // Past the night (its chat over, the day not yet ended) the hub stays upstairs, as it did then.
+    if (calendarData->currentStageNum > kNight)
+        CallManager::Instance().CallLoadFloorPopup(FloorOf(kNight));
+    else
+        LoadDayStage(calendarData->currentStageNum, false);
     if (BackGroundManager::HasInstance() && BackGroundManager::Instance().moduleState() == ModuleState::Start &&
         calendarData->currentStageNum == kNight)
         CallManager::Instance().PlayBGM(2);

@@ -237,6 +237,14 @@ TEST_F(CalendarTest, ALoadAdoptsTheSavedStateAndStartsNoChat) {
     EXPECT_EQ(Count("CallChat(2,T,1,false)"), 0);
     EXPECT_FALSE(Dialogs().TimeScreenPlaying());
     EXPECT_EQ(Card(3, 2)->Content(), "约见");
+
+    // Saved after the night's chat: upstairs again, the day still past its night.
+    auto late = std::make_shared<CalendarSaveData>(*saved);
+    late->currentStageNum = 5;
+    const int upstairs = Count("CallLoadFloorPopup(3)");
+    Calendar().LoadCalendarData(late);
+    EXPECT_EQ(State().currentStageNum, 5);
+    EXPECT_EQ(Count("CallLoadFloorPopup(3)"), upstairs + 1);
 }
 
 TEST_F(CalendarTest, ACrushingLoadPlaysItsScreenThenStageZero) {

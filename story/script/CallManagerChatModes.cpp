@@ -1,6 +1,7 @@
 // The chat modes of the façade: skip and auto, the backlog, hiding the interface, advancing by itself,
 // and game over.
 #include "apps/hub/BackGroundManager.h"
+#include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -8,6 +9,7 @@
 #include "framework/input/InputCenter.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIViewer.h"
+#include "frontend/endings/UIGameOver1.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/settings/GameSettingManager.h"
 #include "frontend/settings/UIGameSettingPopup.h"
@@ -19,6 +21,7 @@
 #include "story/choice/ChoiseManager.h"
 #include "story/script/CallManager.h"
 #include "story/script/CallManagerRecord.h"
+#include "story/script/ScriptCommands.h"
 
 namespace game {
 
@@ -135,29 +138,41 @@ void CallManager::Next() {
 
 void CallManager::GameOver(const std::string& overtype) {
     Record("GameOver", overtype);
+    UIGameSettingPopup::SetActive(false);
+    UIGameSettingPopup::settingLock = true;
     ChatManager& chat = ChatManager::Instance();
     chat.PauseChat(true, true);
     chat.lockChat = true;
     StopBGM();
+    // The all-clear save was made on this very line: replaying it goes on into the night after.
     if (SaveManager::Instance().currentDataName == "98") {
         chat.CloseModule();
+        UIGameSettingPopup::settingLock = false;
+        UIGameSettingPopup::SetActive(true);
         CalendarManager::Instance().LoadNextState();
         return;
     }
+    const bool good = overtype == "Good1";
+    int ending = -1;
+    if (!good && !ScriptCommands::ParseInt(overtype, ending)) {
+        engine::Log::Error("CallManager.GameOver: ending '" + overtype +
+                           "' is neither Good1 nor a number; the first bad ending is shown");
+        ending = -1;
+    }
     CallOverMaskLoop(
-        [overtype] {
-            if (overtype == "Good1") SaveManager::Instance().Save("98", true);
+        [good, ending] {
+            if (good) SaveManager::Instance().Save("98", true);
             ChatManager::Instance().CloseModule();
             BackGroundManager::Instance().CloseModule();
+            UIGameSettingPopup::SetActive(false);
             UIHoverMask* mask = DialogManager::Instance().uimask.Get();
-            if (overtype == "Good1") {
-                if (mask)
-                    if (engine::SceneObject* win = mask->gameOverWin.Get()) win->SetActive(true);
+            if (!mask) return;
+            if (good) {
+                if (engine::SceneObject* win = mask->gameOverWin.Get()) win->SetActive(true);
                 return;
             }
-            if (mask)
-                if (engine::SceneObject* lose = mask->gameOverLose.Get()) lose->SetActive(true);
-            // FIXME: shows no bad-ending screen (UIGameOver1.Show(overtype)) yet.
+            if (engine::SceneObject* lose = mask->gameOverLose.Get()) lose->SetActive(true);
+            if (UIGameOver1* screen = mask->gameoverLose1.Get()) screen->Show(ending);
         },
         0.1f);
 }

@@ -437,7 +437,9 @@ engine::Routine TextInstruction::IE_ZeroChannelActions(std::vector<Instruction> 
         }
 
         if (!keepScale) engine::Tweens::globalTimeScale(ChatManager::Instance().skipState ? savedScale : 1.0f);
-        if (Contains(oricontent, "CheckFlag") || IsDayLoad(oricontent)) co_return;
+        // A day load and a game over take the chat on themselves: resuming the line would end the chat
+        // under them (and with it the game over's fade).
+        if (Contains(oricontent, "CheckFlag") || IsDayLoad(oricontent) || Contains(oricontent, ",GameOver,")) co_return;
         EndOfLine(allcontent, oricontent);
     }
 

@@ -5,14 +5,18 @@
 
 #include "engine/testing/LogCapture.h"
 #include "framework/modules/GameManager.h"
+#include "stage/chat/ChatTestSupport.h"
 #include "story/script/ScriptTestSupport.h"
 
 namespace game {
 namespace {
 
+using testing::ChatFixture;
 using testing::ScriptFixture;
 
 class TextInstructionTest : public ScriptFixture {};
+// The same parse on the shipped chat screen, fed by a chat table.
+class ChatChannelsTest : public ChatFixture {};
 
 struct LineCase {
     const char* name;
@@ -116,24 +120,27 @@ TEST_F(TextInstructionTest, AnUnusableTypingSpeedReadsAsOneAndOffsetsStayInRange
     EXPECT_EQ(TextInstruction::ChannelOffset(std::numeric_limits<float>::infinity(), 20, 10, channel), 0);
 }
 
-TEST_F(TextInstructionTest, TimedParseRunsChannelsOnTheirClocks) {
-    ChatManager::Instance().moduleState(ModuleState::Start);
-    float time = 0;
-    TextInstruction::SequenceMap sequences;
-    const data::ChatBase line = Line("0123456789%-1,S,PlayBGM,1%%-2,S,PlayBGM,2%%1,S,PlayBGM,3%0123456789");
-    const std::string text = TextInstruction::ContentAnalysis(line, ModuleType::Chat, time, sequences);
-    EXPECT_EQ(text, "01234567890123456789");
-    EXPECT_FLOAT_EQ(time, 1.0f);
-    EXPECT_TRUE(Called("PlayBGM(1)")) << "channel -1 runs during the parse";
+// On the chat screen, a line whose zero channel holds the chat paused for a second: channel -1 runs
+// during the parse, channel -2 on its own clock through the pause, channel 1 only once the zero channel
+// has ended, and then after its interval.
+TEST_F(ChatChannelsTest, TimedParseRunsChannelsOnTheirClocks) {
+    WriteTable("T", {{1, "周砚", 2,
+                      "0123456789%-1,S,PlayBGM,1%%-2,S,PlayBGM,2%%0,Z,Wait,1000%%1,S,PlayBGM,3%0123456789", -1}});
+    Chat().StartChat(ChatType::Conversation, "T", 1);
+    StepFrames(1);
+    EXPECT_TRUE(Called("PlayBGM(1)"));
     EXPECT_FALSE(Called("PlayBGM(2)"));
-    ASSERT_EQ(sequences.size(), 1u);
-    EXPECT_TRUE(sequences.Contains(1));
-    // Channel -2 plays while the chat is paused; channel 1 waits for the routine's end (one frame here,
-    // text only) and then its 500/3000 s interval.
-    ChatManager::Instance().PauseChat(true, false);
+    StepSeconds(0.3); // past channel -2's 500/3000 s
+    EXPECT_EQ(Chat().moduleState(), ModuleState::Pause);
+    EXPECT_TRUE(Called("PlayBGM(2)")) << "channel -2 runs while the chat is paused";
+    const int typed = Screen().typedCharacters();
+    StepSeconds(0.5);
+    EXPECT_EQ(Screen().typedCharacters(), typed) << "the pause is real: typing stands still";
+    EXPECT_FALSE(Called("PlayBGM(3)")) << "channel 1 waits for the zero channel";
+    StepSeconds(0.3); // the zero channel's second is over at 1.0 s; channel 1's interval runs from there
+    EXPECT_EQ(Chat().moduleState(), ModuleState::Start);
+    EXPECT_FALSE(Called("PlayBGM(3)"));
     StepSeconds(0.2);
-    EXPECT_TRUE(Called("PlayBGM(2)"));
-    StepSeconds(0.3);
     EXPECT_TRUE(Called("PlayBGM(3)"));
 }
 
@@ -150,13 +157,17 @@ TEST_F(TextInstructionTest, ChannelAboveZeroWaitsForTheZeroChannel) {
     EXPECT_TRUE(Called("Next()"));
 }
 
-TEST_F(TextInstructionTest, NegativeWaitTakesTheBackgroundEventsDuration) {
+// A negative wait asks the stage for its background event's duration (measured on a stage in
+// BackGroundEventTest.TheScriptWaitsOnTheEventsTime); with no stage the answer is 0 and the line goes on
+// after a frame instead of waiting for ever.
+TEST_F(TextInstructionTest, ANegativeWaitWithoutAStageGoesOnAfterAFrame) {
     float time = 0;
     TextInstruction::SequenceMap sequences;
     (void)TextInstruction::ContentAnalysis(Line("%0,A,BGEventListener,7%%0,S,StopBGM%"), ModuleType::Chat, time,
                                            sequences);
     EXPECT_TRUE(Called("BGChangeEventListener(7)"));
     EXPECT_TRUE(Called("BGChangeEventTime(7)"));
+    EXPECT_FALSE(Called("StopBGM()"));
     StepFrames(3);
     EXPECT_TRUE(Called("StopBGM()"));
 }
