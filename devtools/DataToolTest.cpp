@@ -267,6 +267,23 @@ TEST(DataTool, CheckReportsPhoneStartsOverTwoTablesOrOnMissingLines) {
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
+TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
+    const std::string harbour = Placeholders::MakeWav({"Sound/BGM/A.wav", "BGM_Harbor", true});
+    const std::string night = Placeholders::MakeWav({"Sound/BGM/B.wav", "BGM_Night", true});
+    const std::string click = Placeholders::MakeWav({"Sound/SFX/C.wav", "SFX_Click", false});
+    ASSERT_GT(harbour.size(), 44u);
+    EXPECT_EQ(harbour.substr(0, 4), "RIFF");
+    EXPECT_NE(harbour, night);
+    EXPECT_LT(click.size(), harbour.size() / 4);
+    auto sample = [&](size_t i) {
+        return static_cast<int16_t>(static_cast<uint8_t>(harbour[44 + 2 * i]) |
+                                    (static_cast<uint8_t>(harbour[45 + 2 * i]) << 8));
+    };
+    const size_t count = (harbour.size() - 44) / 2;
+    // The last sample leads into the first as smoothly as any two neighbours do.
+    EXPECT_LT(std::abs(sample(count - 1) - sample(0)), 1500);
+}
+
 // Observations name an existing table holding their lines and a character (or 0, a place); the script's
 // observation commands name an existing observation.
 TEST(DataTool, CheckReportsBrokenObservations) {
@@ -306,23 +323,5 @@ TEST(DataTool, CheckReportsBrokenObservations) {
     }
     EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
-
-TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
-    const std::string harbour = Placeholders::MakeWav({"Sound/BGM/A.wav", "BGM_Harbor", true});
-    const std::string night = Placeholders::MakeWav({"Sound/BGM/B.wav", "BGM_Night", true});
-    const std::string click = Placeholders::MakeWav({"Sound/SFX/C.wav", "SFX_Click", false});
-    ASSERT_GT(harbour.size(), 44u);
-    EXPECT_EQ(harbour.substr(0, 4), "RIFF");
-    EXPECT_NE(harbour, night);
-    EXPECT_LT(click.size(), harbour.size() / 4);
-    auto sample = [&](size_t i) {
-        return static_cast<int16_t>(static_cast<uint8_t>(harbour[44 + 2 * i]) |
-                                    (static_cast<uint8_t>(harbour[45 + 2 * i]) << 8));
-    };
-    const size_t count = (harbour.size() - 44) / 2;
-    // The last sample leads into the first as smoothly as any two neighbours do.
-    EXPECT_LT(std::abs(sample(count - 1) - sample(0)), 1500);
-}
-
 } // namespace
 } // namespace game

@@ -3,8 +3,11 @@
 #include "apps/phone/PhoneSaveRecord.h"
 #include "apps/phone/PhoneTestSupport.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Scrollbar.h"
 #include "framework/input/InputCenter.h"
 #include "framework/ui/PopupManager.h"
+#include "story/calendar/CalendarManager.h"
 #include "story/script/FlagStateManager.h"
 
 namespace game::testing {
@@ -160,6 +163,57 @@ TEST_F(PhoneManagerTest, AQuickTapOnTheReplyAreaPressesTheReplyButton) {
         }
         TearDown();
         SetUp();
+    }
+}
+
+TEST_F(PhoneManagerTest, WhileAReplyTypesTheBubblesStayAtTheBottomAboveTheSendBar) {
+    std::vector<data::ChatBase> lines;
+    for (int id = 1; id <= 12; ++id)
+        lines.push_back(Line(id, 2, "雾里有灯", id + 1));
+    lines.push_back(Line(13, 0, "我看见了", 14));
+    lines.push_back(Line(14, 2, "好", -1));
+    Table("T", lines);
+    Start(2, "T", 1);
+    StepSeconds(15.0);
+    OpenConversation(2);
+    StepSeconds(0.3);
+    ASSERT_TRUE(ReplyShown());
+    PressReply();
+    StepFrames(1);
+    engine::Scrollbar& bar = *View().scrollbarV.Get();
+    const float sendBar = View().trans_sendbg.Get()->sizeDelta().y;
+    EXPECT_EQ(View().trans_scrollrect.Get()->sizeDelta().y, UIPhoneMsg::kScrollFull - sendBar);
+    bar.value(1.0f);
+    StepFrames(1);
+    EXPECT_EQ(bar.value(), 0.0f) << "held at the bottom while the reply types";
+}
+
+// The frame follows the time of day; after the night's chat (stage 5) the hub is still at night.
+TEST_F(PhoneManagerTest, TheFrameShowsTheRoomAndFigureOfTheTimeOfDay) {
+    struct Case {
+        int stage;
+        size_t room;
+        bool night;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {{0, 0, false, {-470, -53}},
+                          {2, 0, false, {-470, -53}},
+                          {3, 1, false, {-572, -167}},
+                          {4, 2, true, {-572, -167}},
+                          {5, 2, true, {-572, -167}}};
+    CalendarManager& calendar = CalendarManager::Instance();
+    calendar.calendarData = std::make_shared<CalendarSaveData>();
+    UIPhoneBG& frame = *Phone().uiphoneBG.Get();
+    frame.charaSprite1 = engine::Sprite::Create(engine::Texture::FromPixels(40, 80, nullptr));
+    frame.charaSprite2 = engine::Sprite::Create(engine::Texture::FromPixels(60, 90, nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        calendar.calendarData->currentStageNum = c.stage;
+        frame.OpenUIBase();
+        for (size_t i = 0; i < frame.bgs.size(); ++i)
+            EXPECT_EQ(frame.bgs[i].Get()->activeSelf(), i == c.room) << "room " << i;
+        EXPECT_EQ(frame.charaImage.Get()->sprite(), c.night ? frame.charaSprite2 : frame.charaSprite1);
+        EXPECT_EQ(frame.chara.Get()->anchoredPosition(), c.at);
     }
 }
 

@@ -54,7 +54,8 @@ void UIPhoneBG::OpenUIBase() {
     for (size_t i = 0; i < bgs.size(); ++i)
         SetActive(bgs[i], i == shown);
     if (engine::Image* figure = charaImage.Get()) {
-        figure->sprite(stage == 4 ? charaSprite2 : charaSprite1);
+        // Past the night (5) it is still night until the next day loads.
+        figure->sprite(stage >= 4 ? charaSprite2 : charaSprite1);
         figure->SetNativeSize();
     }
     if (engine::RectTransform* place = chara.Get())

@@ -25,7 +25,8 @@ class UIButtonChoose;
 // The phone's frame: the room picture of the time of day, the character beside the phone, the close
 // button, the virtual cursor and the pad hints.
 // - Stages 0–2 show the first room picture and the day figure at (−470, −53); stage 3 the second
-//   picture, stage 4 the third and the night figure, both at (−572, −167).
+//   picture, stage 4 (and 5, the night played through) the third and the night figure, both at
+//   (−572, −167).
 class UIPhoneBG : public UIBase {
 public:
     engine::Ref<engine::RectTransform> chara;

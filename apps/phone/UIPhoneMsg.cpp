@@ -497,6 +497,8 @@ void UIPhoneMsg::SetSendBar(const std::string& text, bool state, UIPhoneBookItem
     if (bookitem) bookitem->hasSendContent = true;
     SetScrollAreaHeight(kScrollFull - bgHeight);
     if (engine::Scrollbar* scroll = scrollbarV.Get()) scroll->value(0.0f);
+    engine::Routines::Stop(m_heightFollow);
+    if (owner().activeInHierarchy()) m_heightFollow = engine::Routines::Start(owner(), IE_SetScrollViewHeight(), true);
     label->visibleCharacters(0);
     engine::Tween& typing =
         engine::Tweens::VisibleCharacters(*label, label->characterCount(), static_cast<float>(lines) * kTypePerLine);
@@ -511,6 +513,16 @@ void UIPhoneMsg::SetSendBar(const std::string& text, bool state, UIPhoneBookItem
             UIPhoneMsg* view = self.Get();
             if (engine::Tween* running = view ? view->m_typing.Get() : nullptr) running->Complete();
         });
+}
+
+engine::Routine UIPhoneMsg::IE_SetScrollViewHeight() {
+    for (;;) {
+        const UIPhoneBookItem* row = currentBookitem.Get();
+        if (!row || !row->hasSendContent) co_return;
+        if (const engine::RectTransform* bg = trans_sendbg.Get()) SetScrollAreaHeight(kScrollFull - bg->sizeDelta().y);
+        if (engine::Scrollbar* bar = scrollbarV.Get()) bar->value(0.0f);
+        co_await engine::WaitFrames(1);
+    }
 }
 
 void UIPhoneMsg::TypingEnded() {

@@ -71,7 +71,8 @@ private:
 //   without text count towards a page and make no bubble. A bubble that ends a conversation carries a
 //   divider, hidden under the newest bubble.
 // - SetSendBar types the player's line into the send bar (lines × 0.5 s; a click finishes it) and sends
-//   it by itself 0.5 s after the typing ends, while the view is open.
+//   it by itself 0.5 s after the typing ends, while the view is open. Until the reply is gone the
+//   bubbles stay scrolled to the bottom, above the send bar.
 // - A picture bubble's click shows it enlarged to fit 490 × 800; a click on it, or Esc, hides it.
 // - With a pad, up and down scroll (at the top, release and press up again for older records) and
 //   confirm presses the reply button.
@@ -158,12 +159,14 @@ private:
     void TypingEnded();
     engine::Routine IE_AutoSend();
     engine::Routine IE_SetScrollbarValue();
+    engine::Routine IE_SetScrollViewHeight();
 
     engine::Ref<UIButtonChoose> m_viewOldButton;
     std::unique_ptr<engine::DirectionFilter> m_direction;
     engine::Ref<engine::Tween> m_typing;
     engine::RoutineHandle m_autoSend;
     engine::RoutineHandle m_scroll;
+    engine::RoutineHandle m_heightFollow;
 };
 
 } // namespace game

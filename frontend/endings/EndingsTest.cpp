@@ -156,8 +156,11 @@ TEST_F(EndingsTest, RunningDialsShowOnlyRealDatesAndTurnTheSecondHalfThreeTimesA
     std::set<const engine::Sprite*> weekdays;
     for (const auto& sprite : screen.weeks)
         weekdays.insert(sprite.get());
+    int restingTurned = 0;                      // frames in a row with the card left turned over
     for (int frame = 0; frame < 300; ++frame) { // 5 s, before part 1 gives way
         StepFrames(1);
+        restingTurned = Turn(*screen.dayCenter.Get()) > 179.0f ? restingTurned + 1 : 0;
+        ASSERT_LT(restingTurned, 2) << "each flip starts from the card's front";
         const int day = std::stoi(screen.days[2].Get()->text());
         const int month = std::stoi(screen.months[2].Get()->text());
         ASSERT_TRUE(day >= 1 && day <= 31) << day;

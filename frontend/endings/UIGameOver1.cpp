@@ -209,7 +209,9 @@ void UIGameOver1::Flip(Dial dial, int value) {
     });
     turn.Append(engine::Tweens::To(*card, TurnOf, SetTurn, 180.0f, rule.halfTime / kSecondHalfSpeed)
                     .SetEase(engine::Ease::Linear));
-    turn.AppendCallback([this, dial, value] { EndFlip(dial, value); });
+    // The next flip starts once this sequence has completed: from its own last callback, the sequence would
+    // still set the card to its end angle after the next flip had reset it.
+    turn.OnComplete([this, dial, value] { EndFlip(dial, value); });
     turn.SetTarget(*card);
 }
 

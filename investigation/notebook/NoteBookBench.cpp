@@ -296,4 +296,36 @@ void BM_NoteBookResultOverlay(benchmark::State& state) {
 }
 BENCHMARK(BM_NoteBookResultOverlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Chapter 5's automatic answer on the posting view: the frames from the first clue's flight to the third
+// one's landing (1.0 s to 7.1 s after the posting line), update and drawing submission together.
+void BM_NoteBookAutoAnswerFlight(benchmark::State& state) {
+    NoteBookBench bench(10, 4);
+    if (!bench.ok()) {
+        state.SkipWithError("no video");
+        return;
+    }
+    bench.UnlockAll();
+    game::NoteBookManager& notebook = game::NoteBookManager::Instance();
+    notebook.UnlockChapterNoteBook(5);
+    std::vector<double> frames;
+    frames.reserve(370);
+    for (auto _ : state) {
+        frames.clear();
+        notebook.notebookQuestion.Get()->ShowPost(51, 70, 60, {61, 62, 63, 80}, 504);
+        for (int i = 0; i < 60; ++i)
+            engine::Application::RunFrame();
+        for (int i = 0; i < 366; ++i) {
+            const double start = ThreadCpuMs();
+            engine::Application::RunFrame();
+            frames.push_back(ThreadCpuMs() - start);
+        }
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
+    state.counters["max_ms"] = sorted.back();
+}
+BENCHMARK(BM_NoteBookAutoAnswerFlight)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "stage/chat/UIChatLogView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/Time.h"
 #include "engine/assets/TemplateFields.h"
@@ -201,10 +202,16 @@ engine::Routine UIChatLogView::SetScrollbarValue(engine::Ref<UIChatLogView> self
     engine::Scrollbar* bar = view ? view->scrollbarV.Get() : nullptr;
     if (!bar) co_return;
     const float step = bar->value() * kGlideShare;
-    if (step <= 0) co_return;
-    while ((view = self.Get()) && (bar = view->scrollbarV.Get()) && bar->value() > 0) {
-        bar->value(std::max(0.0f, bar->value() - step));
+    float shown = bar->value();
+    // Ends at the bottom, or as soon as the player scrolls (the bar no longer reads what it was set to).
+    while (shown > 0) {
+        shown = std::max(0.0f, shown - step);
+        bar->value(shown);
+        if (shown <= 0) co_return;
         co_await engine::WaitFrames(1);
+        view = self.Get();
+        bar = view ? view->scrollbarV.Get() : nullptr;
+        if (!bar || std::abs(bar->value() - shown) > kGlideSlack) co_return;
     }
 }
 

@@ -64,7 +64,8 @@ public:
 //   Every entry stays in logChats (a save keeps its last 100); at most 100 entry objects exist, the
 //   oldest shown one is reused for the newest, which alone shows the current pictures.
 // - Opening lifts the chat viewer to order 200, pauses every SFX and loops music cue 999 on its own
-//   channel, lays the entries out and glides to the bottom in about 8 frames. Closing gives the viewer
+//   channel, lays the entries out and glides to the bottom in about 8 frames (a scroll by the player
+//   ends the glide). Closing gives the viewer
 //   back its own order, resumes the SFX and loops cue 1000. The close button switches the log mode off.
 // - While open, a pad's up and down scroll it (1.8 scrollbar lengths a second at full tilt).
 class UIChatLogView : public UIBase {
@@ -78,6 +79,7 @@ public:
     static constexpr float kStartHeight = 20;
     static constexpr float kLayoutTop = 108;
     static constexpr float kGlideShare = 0.125f;
+    static constexpr float kGlideSlack = 1e-3f; // a bar moved further than this was moved by the player
     static constexpr float kStickScroll = 1.8f;
     static constexpr int kLogLayer = 200;
     static constexpr const char* kItemTemplate = "ChatLogItem";

@@ -124,6 +124,14 @@ TEST_F(UIChatLogViewTest, OpeningGlidesToTheBottomAndClosingGivesBackTheOrder) {
     StepFrames(6);
     EXPECT_FLOAT_EQ(bar->value(), 0.0f) << "at the bottom in about 8 frames";
 
+    // A scroll by the player during the glide ends it where the player put it.
+    log.CloseUIBase();
+    log.OpenUIBase();
+    StepFrames(4);
+    bar->value(0.9f);
+    StepFrames(12);
+    EXPECT_FLOAT_EQ(bar->value(), 0.9f);
+
     log.CloseUIBase();
     EXPECT_EQ(viewer->canvas()->sortingOrder(), own);
 }

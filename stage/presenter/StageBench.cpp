@@ -258,8 +258,8 @@ void BM_StageWormholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StageWormholeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The forum feed with its 16 rows while a post grows open: the allocations of a frame once the rows exist
-// (the frame that starts a post makes its tweens; the frames of its growth make nothing).
+// The forum feed with its 16 rows while a post grows open (argument 1), and the same frame with no post
+// coming (0): the allocations of a frame once the rows exist. What the growth adds is the difference.
 void BM_StageForumFeedFrame(benchmark::State& state) {
     engine::testing::TempFolder writable;
     if (!BootStage(writable, 1920, 1080)) {
@@ -272,7 +272,7 @@ void BM_StageForumFeedFrame(benchmark::State& state) {
     stage.ChatBGChange(520);
     for (int i = 0; i < 30; ++i)
         engine::Application::RunFrame();
-    stage.ChatBGEventListener(1);
+    if (state.range(0)) stage.ChatBGEventListener(1);
     for (int i = 0; i < 3; ++i)
         engine::Application::RunFrame(); // the first post starts growing
     size_t allocations = 0;
@@ -287,7 +287,7 @@ void BM_StageForumFeedFrame(benchmark::State& state) {
     engine::Application::onFrameDrawn.Unsubscribe(drawing);
     ShutDownStage();
 }
-BENCHMARK(BM_StageForumFeedFrame)->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageForumFeedFrame)->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 // A mask shown and reset again, over and over: the allocations beyond the two tweens each pair starts.
 void BM_StageFilterChangeAndReset(benchmark::State& state) {

@@ -15,7 +15,9 @@
 #include "stage/camera/CameraManager.h"
 #include "stage/camera/MouseMove.h"
 #include "stage/dialog/DialogManager.h"
+#include "stage/presenter/ChatBackGroundModule.h"
 #include "stage/presenter/StageTestSupport.h"
+#include "stage/scenes/BackGroundEvent.h"
 
 namespace game {
 namespace {
@@ -85,6 +87,24 @@ TEST_F(BlackHoleFilterTest, ASecondWormholeTakesOverAndTheFirstCloseNeverEndsIt)
     EXPECT_FALSE(Hole()->Running());
     EXPECT_FLOAT_EQ(Fov()->fieldOfView(), 60.0f);
     EXPECT_EQ(Stage().currentBackground(), 17);
+}
+
+// The way back from the void: the wormhole swaps to the drowned (210) and runs its event 0 ("Back"), whose
+// routine puts out the lights, plays the way back and ends on the third location.
+TEST_F(BlackHoleFilterTest, TheWayBackRunsTheNewBackgroundsEventZeroRightAfterTheSwap) {
+    Stage().ChatBGChange(215);
+    StepFrames(1);
+    ChatBackGroundModule* module = Stage().bg1Module.Get();
+    ASSERT_TRUE(module && module->backGroundEvent.Get());
+    Stage().ChatBGEventListener(1); // ChangeBack
+    StepSeconds(2.6);
+    ASSERT_EQ(Stage().currentBackground(), 210);
+    engine::SceneObject* lights = Stage().bg1Module.Get()->owner().Find("Far/View/Picture/Lights");
+    ASSERT_TRUE(lights);
+    StepSeconds(4.2); // the routine's 2 s, 1.5 s and the location's half fade
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(lights->GetChild(i)->activeSelf(), i == 2) << i;
+    EXPECT_FLOAT_EQ(Fov()->fieldOfView(), 60.0f);
 }
 
 } // namespace
