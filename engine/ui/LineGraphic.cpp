@@ -38,6 +38,10 @@ void LineGraphic::OnPopulateMesh(MeshBuilder& mesh) {
     const uint32_t rgba = color().ToRGBA32();
     const float half = m_width * 0.5f;
     const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    // Room for every segment at once: a collapsed line that grows keeps its buffers.
+    const size_t segments = m_points.empty() ? 0 : m_points.size() - 1;
+    mesh.vertices.reserve(4 * segments);
+    mesh.indices.reserve(6 * segments);
     for (size_t i = 0; i + 1 < m_points.size(); ++i) {
         const Vec3 a = m_points[i];
         const Vec3 b = m_points[i + 1];

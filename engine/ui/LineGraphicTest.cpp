@@ -52,11 +52,11 @@ TEST_F(LineGraphicTest, EachSegmentIsAStripOfItsWidthAndEmptySegmentsDrawNothing
     EXPECT_EQ(line.GetMesh().vertexCount(), 8u);
 }
 
+// A line that starts collapsed and grows, as a pointer line does, keeps the buffers of its first mesh.
 TEST_F(LineGraphicTest, PointsMovedEveryFrameReuseTheMeshBuffers) {
     LineGraphic& line = MakeLine(3);
-    line.SetPosition(1, {10, 10, 0});
-    line.SetPosition(2, {20, 0, 0});
     const MeshBuilder& mesh = line.GetMesh();
+    EXPECT_EQ(mesh.vertexCount(), 0u);
     const UIVertex* vertices = mesh.vertices.data();
     for (int frame = 1; frame <= 30; ++frame) {
         line.SetPosition(2, {20.0f + frame, static_cast<float>(frame), 0});

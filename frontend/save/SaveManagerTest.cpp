@@ -421,5 +421,30 @@ TEST(SavePartsTest, EachPartComesBackAsItWasSavedAndSharedViewersStayShared) {
     EXPECT_EQ(reread.SerializeAsString(), record.SerializeAsString());
 }
 
+// The observation part keeps its recorded options and the kind of chat a sub-chat returns to; a save
+// without that kind, or with one the game does not know, returns as a conversation.
+TEST(SavePartsTest, TheObservationPartKeepsItsOptionsAndTheChatKindToReturnTo) {
+    ObserveData observe;
+    observe.id = 2;
+    observe.oriChatName = "Day2Stage5";
+    observe.oriChatNum = 15;
+    observe.observeChoises.SetValue(1, 1);
+    observe.observeChoises.SetValue(2, 3);
+    observe.oriChatType = ChatType::TV;
+    save::ObserveRecord record;
+    saveparts::Encode(observe, record);
+    const std::shared_ptr<ObserveData> back = saveparts::Decode(record);
+    EXPECT_EQ(back->oriChatName, "Day2Stage5");
+    EXPECT_EQ(back->oriChatNum, 15);
+    EXPECT_EQ(back->observeChoises.GetValue(2), 3);
+    EXPECT_EQ(back->oriChatType, ChatType::TV);
+
+    record.clear_hasorichattype();
+    EXPECT_EQ(saveparts::Decode(record)->oriChatType, ChatType::Conversation) << "an older save";
+    record.set_hasorichattype(true);
+    record.set_orichattype(42);
+    EXPECT_EQ(saveparts::Decode(record)->oriChatType, ChatType::Conversation) << "an unknown kind";
+}
+
 } // namespace
 } // namespace game

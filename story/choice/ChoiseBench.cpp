@@ -119,6 +119,7 @@ void BM_ChoiseScreens(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         engine::Application::RunFrame();
     std::vector<double> drawnIdle;
+    drawnIdle.reserve(100); // the figures' own storage is not the game's
     before = engine::testing::AllocationCount();
     for (int i = 0; i < 100; ++i) {
         const double start = ThreadCpuMs();
@@ -157,11 +158,13 @@ void BM_ChoiseScreens(benchmark::State& state) {
     }
 
     // The observation choice of 程栩, drawn: the camera moving, then four lines growing and the targets
-    // popping in; the allocations of the frames in which the lines grow.
+    // popping in; the allocations of the frames after the screen opened (lines growing, targets popping,
+    // then still), in the second and third rounds and, apart, in the first.
     game::ObserveManager& observe = game::ObserveManager::Instance();
     observe.Init(game::ModuleType::NULL_);
     std::vector<double> observing;
-    size_t growingAllocations = 0;
+    observing.reserve(3 * 90);
+    size_t growingAllocations = 0, firstRoundAllocations = 0;
     int growingFrames = 0;
     if (const game::data::ChatObserveID* record = observe.Record(2)) {
         observe.ObserveOpen(2);
@@ -179,9 +182,12 @@ void BM_ChoiseScreens(benchmark::State& state) {
                 engine::Application::RunFrame();
                 observing.push_back(ThreadCpuMs() - start);
                 // The frame that opens the screen fills it; the growth runs in the frames after it.
-                if (open) {
+                // The first round also sizes what is made once (the pad's filter, the batcher's lists).
+                if (open && round > 0) {
                     growingAllocations += engine::testing::AllocationCount() - allocations;
                     ++growingFrames;
+                } else if (open) {
+                    firstRoundAllocations += engine::testing::AllocationCount() - allocations;
                 }
             }
             choices.QutiteObserve();
@@ -195,6 +201,7 @@ void BM_ChoiseScreens(benchmark::State& state) {
     state.counters["observe_p99_ms"] = P99(observing);
     state.counters["observe_open_frames"] = growingFrames;
     state.counters["observe_open_allocations"] = static_cast<double>(growingAllocations);
+    state.counters["observe_first_open_allocations"] = static_cast<double>(firstRoundAllocations);
     state.counters["plain_open_median_ms"] = Median(opens);
     state.counters["plain_open_p99_ms"] = P99(opens);
     state.counters["plain_first_frame_median_ms"] = Median(firstFrames);

@@ -155,6 +155,13 @@ void ObserveManager::SelectChoise(int selectid) {
     // The option looked at last counts.
     observeData->observeChoises.SetValue(currentobserveID, selectid);
     ObserveClose();
+    // The chat ended while the camera came back: the option stays recorded, no sub-chat waits for a
+    // chat that is over.
+    if (!ChatManager::HasInstance() || ChatManager::Instance().moduleState() == ModuleState::Shutdown) {
+        observeData->selectedID = -1;
+        observeData->choiseState = false;
+        return;
+    }
     RunSubChat(observeData->observeDataName, first);
 }
 

@@ -153,6 +153,21 @@ TEST_F(ObserveManagerTest, ObserveOverContinuesAtTheTakenOptionsLineOnce) {
     EXPECT_EQ(LineId(), 3);
 }
 
+// A television chat that thinks over an observation: the continuation runs as a conversation, and the
+// chat it returns to is a television chat again, so it ends as one.
+TEST_F(ObserveManagerTest, TheReturnRestoresTheKindOfChatItCameFrom) {
+    State().observeChoises.SetValue(3, 1);
+    Chat().StartChat(ChatType::TV, "Scene", 2);
+    FinishTyping();
+    Advance();
+    ASSERT_EQ(Chat().chatSaveData->currentChatdataName, "Look");
+    EXPECT_EQ(Chat().chatSaveData->chatType, ChatType::Conversation);
+    Advance();
+    EXPECT_EQ(Chat().chatSaveData->currentChatdataName, "Scene");
+    EXPECT_EQ(LineId(), 2);
+    EXPECT_EQ(Chat().chatSaveData->chatType, ChatType::TV);
+}
+
 TEST_F(ObserveManagerTest, CancelKeepsTheBadgeAndTheChoiceCanBeOfferedAgain) {
     StartScene();
     OpenChoice();
