@@ -174,8 +174,6 @@ void SpriteBatcher::Begin(const Mat4& viewProjection) {
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
-    m_targetViewport[2] = m_targetViewport[3] = 0;
-    if (Renderer::ready()) glGetIntegerv(GL_VIEWPORT, m_targetViewport);
 }
 
 SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state) {
@@ -202,7 +200,7 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
         m_vertices.reserve(std::max<size_t>(m_vertices.size() + count, m_vertices.capacity() * 2));
     for (const UIVertex& v : mesh.vertices)
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
-    if (LeavesPixelsAlone(state, base) || OutsideTarget(state, base)) {
+    if (LeavesPixelsAlone(state, base) || OutsideTarget(base)) {
         m_vertices.resize(base);
         return;
     }
@@ -226,7 +224,7 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     }
 }
 
-bool SpriteBatcher::OutsideTarget(const DrawState& state, uint32_t firstVertex) const {
+bool SpriteBatcher::OutsideTarget(uint32_t firstVertex) const {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     const Mat4& m = m_viewProjection;
     for (size_t i = firstVertex; i < m_vertices.size(); ++i) {
@@ -238,18 +236,9 @@ bool SpriteBatcher::OutsideTarget(const DrawState& state, uint32_t firstVertex) 
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     }
     if (!(x0 <= x1) || !(y0 <= y1)) return false;
-    if (x1 < -1.0f || x0 > 1.0f || y1 < -1.0f || y0 > 1.0f) return true;
-    // A tracked pass only records (its viewport need not be bound): recording a draw the submitted pass
-    // then drops costs nothing but a larger rect.
-    const int width = m_targetViewport[2], height = m_targetViewport[3];
-    if (m_damage || !state.scissor || width <= 0 || height <= 0) return false;
-    // In target pixels, with a pixel of margin for rounding.
-    const float px0 = m_targetViewport[0] + (x0 + 1.0f) * 0.5f * width - 1.0f;
-    const float px1 = m_targetViewport[0] + (x1 + 1.0f) * 0.5f * width + 1.0f;
-    const float py0 = m_targetViewport[1] + (y0 + 1.0f) * 0.5f * height - 1.0f;
-    const float py1 = m_targetViewport[1] + (y1 + 1.0f) * 0.5f * height + 1.0f;
-    return px1 <= state.scissorX || px0 >= state.scissorX + state.scissorW || py1 <= state.scissorY ||
-           py0 >= state.scissorY + state.scissorH;
+    // A clip rect's hidden graphics are dropped before they get here (CanvasRenderer), so only the
+    // pass's own viewport is checked.
+    return x1 < -1.0f || x0 > 1.0f || y1 < -1.0f || y0 > 1.0f;
 }
 
 bool SpriteBatcher::LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const {

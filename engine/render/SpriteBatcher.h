@@ -38,8 +38,7 @@ struct DrawState {
 // - Draws keep their order; a state change starts a new batch.
 // - A mesh whose every vertex is fully transparent, drawn through the default shader with straight alpha
 //   and no stencil, changes no pixel and is dropped (a full-screen image at alpha 0, kept for its clicks);
-//   so is a mesh wholly outside the pass's viewport or its draw's scissor (a list item scrolled out of
-//   its rect mask).
+//   so is a mesh wholly outside the pass's viewport (an image moved off the screen).
 // - End() submits to GL when a context is ready (and only builds the batches otherwise), then clears.
 // - A draw whose shader reads what is behind it (Shader::Behind) is a batch of its own; before it draws,
 //   the pass's viewport of the bound target is copied into a texture of the batcher's (at the size the
@@ -106,7 +105,7 @@ private:
     // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
     ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
     bool LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const;
-    bool OutsideTarget(const DrawState& state, uint32_t firstVertex) const;
+    bool OutsideTarget(uint32_t firstVertex) const;
     void Submit();
     void ApplyState(const DrawState& state, bool opaqueVertices);
     void EnsureBuffers();
@@ -129,7 +128,6 @@ private:
     uint64_t m_passHash = 0;
     ScreenRect m_clip;
     Rect m_clipViewport;
-    int m_targetViewport[4] = {0, 0, 0, 0}; // the GL viewport at Begin (x, y, width, height)
     bool m_sampledBehind = false;
     // The copies of what is behind (sharp, chain) and the viewport they were taken of.
     std::shared_ptr<RenderTexture> m_grab[2];

@@ -26,7 +26,7 @@ protected:
 };
 
 // A graphic that its clip rect leaves wholly outside is not submitted; one the rect still shows is,
-// and so is a graphic no rect clips, wherever it is.
+// and so is a graphic on the screen that no rect clips.
 TEST_F(CanvasCullTest, AGraphicItsClipRectHidesIsNotSubmitted) {
     SceneObject& root = SceneObject::CreateUI("Canvas", nullptr);
     root.AddComponent<Canvas>();
@@ -35,8 +35,8 @@ TEST_F(CanvasCullTest, AGraphicItsClipRectHidesIsNotSubmitted) {
     view.AddComponent<RectMask2D>();
     MakeImage("Inside", view, {0, 0});
     Image& below = MakeImage("Below", view, {0, -200});
-    MakeImage("Edge", view, {0, 65}); // 45 … 85 above the centre: 5 px still inside
-    MakeImage("Unclipped", root, {0, -200});
+    MakeImage("Edge", view, {0, 65});       // 45 … 85 above the centre: 5 px still inside
+    MakeImage("Unclipped", root, {150, 0}); // beside the view, outside its rect
     EXPECT_EQ(DrawnVertices(), 12);
     below.rectTransform()->anchoredPosition({0, -40}); // scrolled into view
     EXPECT_EQ(DrawnVertices(), 16);
