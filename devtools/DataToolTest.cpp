@@ -18,6 +18,33 @@ const google::protobuf::Descriptor* Type(const char* name) {
     return type;
 }
 
+// Every expected line appears among the errors (as a part of one), and nothing else was reported.
+void ExpectErrors(const std::vector<std::string>& errors, const std::vector<std::string>& expected) {
+    for (const std::string& e : expected) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
+        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
+    }
+    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+}
+
+// A content folder of the test's own files, loaded and checked.
+class ContentCheckTest : public ::testing::Test {
+protected:
+    void Write(const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
+        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
+    }
+    // Loads the folder into `content` (which must load) and returns what the check reports (it must fail).
+    std::vector<std::string> CheckErrors(DataTool::Content& content) {
+        std::vector<std::string> errors;
+        EXPECT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
+        EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+        return errors;
+    }
+    engine::testing::TempFolder folder;
+};
+
 TEST(DataTool, ShippedContentBuildsChecksAndRoundTripsThroughDump) {
     DataTool::Content content;
     std::vector<std::string> errors;
@@ -71,37 +98,30 @@ TEST(DataTool, BuildErrorsNameTheFileTheRecordAndTheField) {
 }
 
 // A small content folder whose references are broken in every way the checker knows.
-TEST(DataTool, CheckReportsEachBrokenReference) {
-    engine::testing::TempFolder folder;
-    auto write = [&](const std::string& rel, const std::string& text) {
-        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
-        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
-    };
-    write(
+TEST_F(ContentCheckTest, CheckReportsEachBrokenReference) {
+    Write(
         "data/ChatBase/Talk.json",
         R"([{"ID":1,"Talker":9,"NextID":2},{"ID":2,"NextID":-1,"SelectIDs":[1,7]},{"ID":3,"NextID":0,"Content":"%0,A,BGChange"},)"
         R"({"ID":4,"NextID":-1,"Content":"%0,R,SaveAuto2,93%%0,R,SaveAuto2,7%)"
         R"(%0,O,LoadDay,-1%%0,O,LoadDay,97%%0,O,LoadDay,4%%0,O,LoadDay,120%)"
         R"(%-1,J,CalendarEventRegister,1,5%%-1,J,CalendarEventCancel,9,1%%-1,Z,PlayTimeZoom,0,2%"}])");
-    write("data/Calendars/Calendars.json",
+    Write("data/Calendars/Calendars.json",
           R"([{"ID":4,"CalendarEventIDs":[1,3,0,0,0]},{"ID":5,"CalendarEventIDs":[1,0]},)"
           R"({"ID":6,"CalendarEventIDs":[0],"TVDialogName":"Talk","TVDialogNum":1}])");
-    write("data/CalendarsEvents/CalendarsEvents.json",
+    Write("data/CalendarsEvents/CalendarsEvents.json",
           R"([{"ID":1,"ChatName":"Talk","ChatStartNum":[1,5]},{"ID":2,"ChatName":"Nowhere","ChatStartNum":[1]}])");
-    write("data/Characters/Characters.json",
+    Write("data/Characters/Characters.json",
           R"([{"ID":1,"ExpressionDataName":"CharExp_None"},{"ID":2,"ExpressionDataName":"CharExp_Two"}])");
-    write("data/CharactersExpression/CharExp_Two.json",
+    Write("data/CharactersExpression/CharExp_Two.json",
           R"([{"ID":1,"SpriteName":"2-1"},{"ID":2,"SpriteName":"Two_Angry"},{"ID":3,"SpriteName":"1-3"},)"
           R"({"ID":4,"SpriteName":"../../up"}])");
-    write("data/TEXBackGround/TEXBackGround.json", R"([{"ID":1,"TEXName":"Nowhere"},{"ID":2,"TEXName":"../up"}])");
-    write("data/SoundBGM/SoundBGM.json", R"([{"ID":1,"SoundName":"Missing"}])");
-    write("Sound/BGM.json", R"({"Here":{"file":"Sound/BGM/Here.wav","loop":true}})");
-    write("Sound/SFX.json", R"({"Bad":{"file":"../up.wav"}})");
+    Write("data/TEXBackGround/TEXBackGround.json", R"([{"ID":1,"TEXName":"Nowhere"},{"ID":2,"TEXName":"../up"}])");
+    Write("data/SoundBGM/SoundBGM.json", R"([{"ID":1,"SoundName":"Missing"}])");
+    Write("Sound/BGM.json", R"({"Here":{"file":"Sound/BGM/Here.wav","loop":true}})");
+    Write("Sound/SFX.json", R"({"Bad":{"file":"../up.wav"}})");
 
     DataTool::Content content;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
-    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> errors = CheckErrors(content);
     const std::vector<std::string> expected = {
         "Talk.json: record 0 (ID 1): field Talker: no character 9",
         "Talk.json: record 1 (ID 2): field SelectIDs: no line 7",
@@ -131,15 +151,10 @@ TEST(DataTool, CheckReportsEachBrokenReference) {
         "SoundBGM.json: record 0 (ID 1): field SoundName: no cue 'Missing'",
         "SFX.json: cue Bad: field file: '../up.wav' is not a safe relative path",
     };
-    for (const std::string& e : expected) {
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
-        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
-    }
+    ExpectErrors(errors, expected);
     // The placeholder maker writes pictures under the content folder only: a name that climbs out is dropped.
     for (const Placeholders::Picture& picture : Placeholders::CollectPictures(folder.path(), content))
         EXPECT_EQ(picture.path.find(".."), std::string::npos) << picture.path;
-    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
 }
 
 // Each built chapter save is read back: it decodes, stands on a day of its chapter and resumes a line
@@ -180,25 +195,15 @@ TEST(DataTool, ChapterSavesAreReadBackAgainstTheContent) {
         "ChapterSaveData/95: chat table 'Talk' has no line 7",
         "ChapterSaveData/96: missing",
     };
-    for (const std::string& e : expected) {
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
-        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
-    }
-    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+    ExpectErrors(errors, expected);
 }
 
 // Checks name a character, a whole-number attribute and lines of their table; arrow choices have four
 // options and "$" key options three fields.
-TEST(DataTool, CheckReportsBrokenChecksAndChoices) {
-    engine::testing::TempFolder folder;
-    auto write = [&](const std::string& rel, const std::string& text) {
-        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
-        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
-    };
-    write("data/Characters/Characters.json", R"([{"ID":0,"AttriDataName":"A"}])");
-    write("data/CharacterAttribute/CharacterAttri_A.json", R"([{"ID":44,"OriValue":"60"},{"ID":5,"OriValue":"高"}])");
-    write("data/ChatBase/C.json",
+TEST_F(ContentCheckTest, CheckReportsBrokenChecksAndChoices) {
+    Write("data/Characters/Characters.json", R"([{"ID":0,"AttriDataName":"A"}])");
+    Write("data/CharacterAttribute/CharacterAttri_A.json", R"([{"ID":44,"OriValue":"60"},{"ID":5,"OriValue":"高"}])");
+    Write("data/ChatBase/C.json",
           R"([{"ID":1,"NextID":-1,"Content":"%0,N,SkillJudgeRandom,0,44,2,3,19%"},)"
           R"({"ID":2,"NextID":-1,"Content":"%0,N,SkillJudgeFailed,7,44,3%"},)"
           R"({"ID":3,"NextID":-1,"Content":"%0,N,SkillJudgeSuccess,0,5,1,2%"},)"
@@ -209,13 +214,11 @@ TEST(DataTool, CheckReportsBrokenChecksAndChoices) {
           R"({"ID":10,"NextID":-1,"ChatType":"KeySelect","SelectIDs":[11,12,13]},)"
           R"({"ID":11,"NextID":-1,"Content":"a$b"},{"ID":12,"NextID":-1,"Content":"a$b$"},)"
           R"({"ID":13,"NextID":-1,"Content":"↑ 答"}])");
-    write("Sound/BGM.json", "{}");
-    write("Sound/SFX.json", "{}");
+    Write("Sound/BGM.json", "{}");
+    Write("Sound/SFX.json", "{}");
 
     DataTool::Content content;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
-    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> errors = CheckErrors(content);
     const std::vector<std::string> expected = {
         "(ID 1): field Content: SkillJudgeRandom: no line 19 in this table to jump to",
         "(ID 2): field Content: SkillJudgeFailed: no character 7",
@@ -225,46 +228,29 @@ TEST(DataTool, CheckReportsBrokenChecksAndChoices) {
         "(ID 6): field SelectIDs: an arrow choice has four options (up, right, down, left), not 3",
         "(ID 10): field SelectIDs: key option 11 needs three '$'-separated fields",
     };
-    for (const std::string& e : expected) {
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
-        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
-    }
-    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+    ExpectErrors(errors, expected);
 }
 
 // A contact's phone starts all name one table, and the line they start on.
-TEST(DataTool, CheckReportsPhoneStartsOverTwoTablesOrOnMissingLines) {
-    engine::testing::TempFolder folder;
-    auto write = [&](const std::string& rel, const std::string& text) {
-        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
-        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
-    };
-    write("data/ChatBase/Day.json",
+TEST_F(ContentCheckTest, CheckReportsPhoneStartsOverTwoTablesOrOnMissingLines) {
+    Write("data/ChatBase/Day.json",
           R"([{"ID":1,"NextID":2,"Content":"%-1,G,PhoneIn,8,PhoneA,1%%-1,G,PhoneIn,3,PhoneB,1%"},)"
           R"({"ID":2,"NextID":-1,"Content":"%-1,G,PhoneIn,8,PhoneA,2%%-1,G,PhonePopupIn,8,PhoneB,1%"},)"
           R"({"ID":3,"NextID":-1,"Content":"%-1,G,PhoneIn,3,PhoneB,9%%-1,G,PhoneIn,3,PhoneB%"}])");
-    write("data/ChatBase/PhoneA.json", R"([{"ID":1,"NextID":2},{"ID":2,"NextID":-1}])");
-    write("data/ChatBase/PhoneB.json", R"([{"ID":1,"NextID":-1}])");
-    write("Sound/BGM.json", "{}");
-    write("Sound/SFX.json", "{}");
+    Write("data/ChatBase/PhoneA.json", R"([{"ID":1,"NextID":2},{"ID":2,"NextID":-1}])");
+    Write("data/ChatBase/PhoneB.json", R"([{"ID":1,"NextID":-1}])");
+    Write("Sound/BGM.json", "{}");
+    Write("Sound/SFX.json", "{}");
 
     DataTool::Content content;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
-    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> errors = CheckErrors(content);
     const std::vector<std::string> expected = {
         "Day.json: record 1 (ID 2): field Content: PhonePopupIn: character 8's phone starts name table 'PhoneB' "
         "here and 'PhoneA' at data/ChatBase/Day.json: record 0 (ID 1)",
         "Day.json: record 2 (ID 3): field Content: PhoneIn: table 'PhoneB' has no line 9",
         "Day.json: record 2 (ID 3): field Content: PhoneIn: takes a character, a table and a line",
     };
-    for (const std::string& e : expected) {
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
-        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
-    }
-    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+    ExpectErrors(errors, expected);
 }
 
 TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
@@ -286,28 +272,21 @@ TEST(Placeholders, MusicLoopsWithoutAJumpAndCuesSoundDifferent) {
 
 // Observations name an existing table holding their lines and a character (or 0, a place); the script's
 // observation commands name an existing observation.
-TEST(DataTool, CheckReportsBrokenObservations) {
-    engine::testing::TempFolder folder;
-    auto write = [&](const std::string& rel, const std::string& text) {
-        ASSERT_TRUE(engine::FileLayer::Posix().MakeDirectory(std::filesystem::path(folder / rel).parent_path()));
-        ASSERT_TRUE(engine::FileLayer::Posix().Write(folder / rel, text));
-    };
-    write("data/Characters/Characters.json", R"([{"ID":4}])");
-    write("data/ChatBase/Look.json", R"([{"ID":1,"NextID":-1},{"ID":2,"NextID":-1}])");
-    write("data/ChatBase/Scene.json",
+TEST_F(ContentCheckTest, CheckReportsBrokenObservations) {
+    Write("data/Characters/Characters.json", R"([{"ID":4}])");
+    Write("data/ChatBase/Look.json", R"([{"ID":1,"NextID":-1},{"ID":2,"NextID":-1}])");
+    Write("data/ChatBase/Scene.json",
           R"([{"ID":1,"NextID":-1,"Content":"%-1,L,ObserveOpen,1%%-1,L,ObserveOver,9%%-1,L,ObserveClose%"},)"
           R"({"ID":2,"NextID":-1,"Content":"%-1,L,ObserveOpen,x%"}])");
-    write("data/ChatObserveID/ChatObserveID.json",
+    Write("data/ChatObserveID/ChatObserveID.json",
           R"([{"ID":1,"Title":"Look","CharacterID":0,"ObserveChoiseIDs":[1,2],"ObserveOverIDs":[2,3]},)"
           R"({"ID":2,"Title":"Look","CharacterID":7,"ObserveChoiseIDs":[1,1,1,1,1]},)"
           R"({"ID":3,"Title":"Gone","CharacterID":4,"ObserveChoiseIDs":[1]}])");
-    write("Sound/BGM.json", "{}");
-    write("Sound/SFX.json", "{}");
+    Write("Sound/BGM.json", "{}");
+    Write("Sound/SFX.json", "{}");
 
     DataTool::Content content;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(DataTool::LoadContent(folder.path(), content, errors)) << ::testing::PrintToString(errors);
-    EXPECT_FALSE(DataTool::CheckContent(folder.path(), content, errors));
+    const std::vector<std::string> errors = CheckErrors(content);
     const std::vector<std::string> expected = {
         "ChatObserveID.json: record 0 (ID 1): field ObserveOverIDs: table 'Look' has no line 3",
         "ChatObserveID.json: record 1 (ID 2): field CharacterID: no character 7",
@@ -316,12 +295,7 @@ TEST(DataTool, CheckReportsBrokenObservations) {
         "Scene.json: record 0 (ID 1): field Content: ObserveOver names no ChatObserveID record ('9')",
         "Scene.json: record 1 (ID 2): field Content: ObserveOpen names no ChatObserveID record ('x')",
     };
-    for (const std::string& e : expected) {
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& got) { return got.find(e) != std::string::npos; });
-        EXPECT_TRUE(found) << e << "\nin " << ::testing::PrintToString(errors);
-    }
-    EXPECT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);
+    ExpectErrors(errors, expected);
 }
 } // namespace
 } // namespace game
