@@ -63,6 +63,17 @@ void main() {
 }
 )";
 
+// Smooth value noise for the dissolving shaders: hash(p) in [0, 1) per lattice point, noise(p)
+// interpolated between them.
+#define VALUE_NOISE                                                                                                    \
+    "float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }\n"                             \
+    "float noise(vec2 p) {\n"                                                                                          \
+    "    vec2 i = floor(p), f = fract(p);\n"                                                                           \
+    "    vec2 u = f * f * (3.0 - 2.0 * f);\n"                                                                          \
+    "    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), "   \
+    "u.y);\n"                                                                                                          \
+    "}\n"
+
 const char* kDissolveFragment = R"(#version 300 es
 precision highp float; // the noise hash needs the full float range
 in vec2 v_uv;
@@ -72,13 +83,7 @@ uniform vec4 _Color;
 uniform float _Dissloveamount;
 uniform vec4 _EdgeColor;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
-void main() {
+)" VALUE_NOISE R"(void main() {
     float n = 0.5 * noise(v_uv * 8.0) + 0.3 * noise(v_uv * 19.0) + 0.2 * noise(v_uv * 41.0);
     float cut = (1.0 - _Dissloveamount) * 1.02;
     if (n < cut) discard;
@@ -100,13 +105,7 @@ uniform vec4 _Color;
 uniform float _DissolveAmount;
 uniform vec4 _EdgeColor;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
-void main() {
+)" VALUE_NOISE R"(void main() {
     vec2 p = gl_FragCoord.xy;
     float n = 0.5 * noise(p / 23.0) + 0.3 * noise(p / 9.0) + 0.2 * noise(p / 4.0);
     float cut = _DissolveAmount / 0.6 * 1.02;
@@ -127,13 +126,7 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float showTween;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
-void main() {
+)" VALUE_NOISE R"(void main() {
     float reach = length(v_uv - 0.5) * 1.5 + 0.3 * noise(v_uv * 14.0);
     if (reach >= showTween) discard;
     vec4 c = texture(_MainTex, v_uv) * v_color * _Color;
@@ -141,6 +134,7 @@ void main() {
     fragColor = vec4(c.rgb * (1.0 - 0.35 * edge), c.a);
 }
 )";
+#undef VALUE_NOISE
 
 // Soft round particles: each quad fades out from its centre, tinted by _TintColor (which a fade tweens).
 const char* kParticlesFragment = R"(#version 300 es

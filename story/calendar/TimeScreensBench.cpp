@@ -4,20 +4,18 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
-#include "engine/testing/TempFolder.h"
 #include "framework/data/CustomDataManager.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/ResourceManager.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
 #include "framework/ui/UIManager.h"
+#include "game/BenchData.h"
 #include "game/GameComponents.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/dialog/DialogManager.h"
@@ -36,19 +34,7 @@ double ThreadCpuMs() {
 class Scene {
 public:
     bool Start() {
-        engine::AppConfig config;
-        config.headless = true;
-        config.audio = false;
-        config.width = 1280;
-        config.height = 720;
-        if (!engine::Application::Init(config)) return false;
-        engine::Log::SetEcho(false);
-        char* base = SDL_GetBasePath();
-        const std::string install = std::string(base ? base : "./") + "data";
-        SDL_free(base);
-        engine::Paths::SetInstallDir(install);
-        engine::Paths::SetWritableDir(m_writable.path());
-        std::filesystem::copy(install + "/Data", m_writable / "Data", std::filesystem::copy_options::recursive);
+        if (!m_data.Open()) return false;
         game::RegisterGameComponents();
         game::GameManager::Clear();
         game::UIManager::Renew();
@@ -75,7 +61,7 @@ public:
     }
 
 private:
-    engine::testing::TempFolder m_writable;
+    game::bench::OffscreenData m_data;
 };
 
 // Runs frames while `playing` holds (at most 20 s), the CPU time of each frame in milliseconds.
