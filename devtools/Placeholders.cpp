@@ -107,6 +107,16 @@ void DrawLabel(SDL_Surface& s, TTF_Font* font, const std::string& label, float y
     SDL_BlitSurface(text.get(), nullptr, &s, &at);
 }
 
+// Blending the label in rounds the backdrop's alpha down to 254 at its glyphs' edges. Every placeholder
+// stands for a picture without transparency, and an opaque picture is drawn without blending.
+void MakeOpaque(SDL_Surface& s) {
+    auto* pixels = static_cast<uint32_t*>(s.pixels);
+    const int stride = s.pitch / 4;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x)
+            pixels[y * stride + x] |= s.format->Amask;
+}
+
 std::string FindCjkFont(int& faceIndex) {
     faceIndex = 0;
     if (!FcInit()) return {};
@@ -132,6 +142,7 @@ bool WritePng(const Placeholders::Picture& picture, const std::string& path, TTF
     if (!surface) return false;
     Paint(*surface, picture);
     DrawLabel(*surface, font, picture.label, picture.kind == Placeholders::Picture::Kind::Character ? 0.85f : 0.5f);
+    MakeOpaque(*surface);
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     return IMG_SavePNG(surface.get(), path.c_str()) == 0;

@@ -37,6 +37,7 @@ void FrameDamage::Begin(int width, int height) {
     m_width = width;
     m_height = height;
     m_current.clear();
+    m_currentPieces.clear();
 }
 
 void FrameDamage::Add(const Record& record) {
@@ -70,6 +71,13 @@ ScreenRect FrameDamage::Compare() {
             anyMatched = true;
             continue;
         }
+        // The same draw in its place with the same state: what differs is where its changed triangles lie.
+        const bool piecewise = inOrder && before.stateHash == now.stateHash && before.pieceCount > 0 &&
+                               now.pieceCount > 0;
+        if (piecewise) {
+            UniteChangedPieces(damage, before, now);
+            continue;
+        }
         Unite(damage, now.bounds);
         Unite(damage, before.bounds);
     }
@@ -80,9 +88,32 @@ ScreenRect FrameDamage::Compare() {
     return damage.empty() ? ScreenRect{} : damage;
 }
 
+void FrameDamage::UniteChangedPieces(ScreenRect& damage, const Record& before, const Record& now) const {
+    const auto piece = [](const std::vector<Piece>& pieces, uint32_t first, uint32_t i) -> const Piece* {
+        const size_t at = static_cast<size_t>(first) + i;
+        return at < pieces.size() ? &pieces[at] : nullptr;
+    };
+    const uint32_t count = std::max(before.pieceCount, now.pieceCount);
+    for (uint32_t i = 0; i < count; ++i) {
+        const Piece* old = i < before.pieceCount ? piece(m_previousPieces, before.firstPiece, i) : nullptr;
+        const Piece* fresh = i < now.pieceCount ? piece(m_currentPieces, now.firstPiece, i) : nullptr;
+        if (old && fresh && old->hash == fresh->hash && old->bounds == fresh->bounds) continue;
+        if (old) Unite(damage, old->bounds);
+        if (fresh) Unite(damage, fresh->bounds);
+        // A piece named but not recorded: the whole draw, old and new.
+        if ((i < before.pieceCount && !old) || (i < now.pieceCount && !fresh)) {
+            Unite(damage, before.bounds);
+            Unite(damage, now.bounds);
+            return;
+        }
+    }
+}
+
 void FrameDamage::Commit() {
     std::swap(m_previous, m_current);
+    std::swap(m_previousPieces, m_currentPieces);
     m_current.clear();
+    m_currentPieces.clear();
     m_previousKeys.clear();
     for (uint32_t i = 0; i < m_previous.size(); ++i)
         m_previousKeys.push_back({m_previous[i].id, m_previous[i].tag, i});

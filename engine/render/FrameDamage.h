@@ -18,19 +18,34 @@ struct ScreenRect {
 // colours, texture, material, clip, stencil) and its screen bounds.
 // A pixel outside every changed, added, removed or reordered draw's old and new bounds is covered by
 // the same draws in the same order as before, so it keeps its colour: only the union of those bounds
-// needs drawing. The comparison allocates nothing once the record lists have grown to the frame's size.
+// needs drawing. A draw of many triangles can also record each triangle (its hash and bounds): when such
+// a draw changes but its state does not, only its triangles that differ, appear or go away need drawing,
+// so a line that types one more glyph redraws that glyph. The comparison allocates nothing once the
+// record lists have grown to the frame's size.
 class FrameDamage {
 public:
+    // One triangle of a draw.
+    struct Piece {
+        uint64_t hash = 0;
+        ScreenRect bounds;
+    };
     struct Record {
         const void* id = nullptr;
         uint32_t tag = 0;
         uint64_t hash = 0;
         ScreenRect bounds;
+        // What reaches the pixels besides the vertices (texture, material, clip, the pass's projection).
+        uint64_t stateHash = 0;
+        // The draw's triangles among the frame's pieces; none: only the whole draw is compared.
+        uint32_t firstPiece = 0, pieceCount = 0;
     };
 
     // Starts recording a frame on a screen of `width` × `height` pixels.
     void Begin(int width, int height);
     void Add(const Record& record);
+    // Adds a triangle for the next Add; `pieceCount()` before the first is that record's `firstPiece`.
+    void AddPiece(const Piece& piece) { m_currentPieces.push_back(piece); }
+    uint32_t pieceCount() const { return static_cast<uint32_t>(m_currentPieces.size()); }
     // Compares the recorded frame with the last committed one: the rect to redraw (empty when nothing
     // changed), the whole screen after Invalidate or a change of size.
     ScreenRect Compare();
@@ -45,7 +60,11 @@ private:
         uint32_t tag;
         uint32_t index;
     };
+    // The old and new bounds of the triangles that differ between two records of one draw.
+    void UniteChangedPieces(ScreenRect& damage, const Record& before, const Record& now) const;
+
     std::vector<Record> m_previous, m_current;
+    std::vector<Piece> m_previousPieces, m_currentPieces;
     std::vector<Key> m_previousKeys;
     std::vector<uint8_t> m_matched;
     int m_width = 0, m_height = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,59 @@ TEST(FrameDamageTest, RedrawsTheOldAndNewBoundsOfWhatChangedAndNothingElse) {
         damage.Begin(100, 100);
         for (const Record& r : test.next)
             damage.Add(r);
+        EXPECT_EQ(damage.Compare(), test.expected) << test.what;
+    }
+}
+
+// A draw of three triangles (a line of text, say) next to a one-quad draw; each case gives the second
+// frame's triangles of the line and names the rect it must redraw.
+TEST(FrameDamageTest, ADrawWithTrianglesRedrawsOnlyTheTrianglesThatChanged) {
+    using Piece = FrameDamage::Piece;
+    const int line = 0, box = 0;
+    const Piece g1{11, {0, 0, 10, 10}}, g2{12, {10, 0, 20, 10}}, g3{13, {20, 0, 30, 10}};
+    const Record boxDraw{&box, 0, 5, {0, 40, 30, 60}};
+    struct Case {
+        const char* what;
+        std::vector<Piece> next;
+        uint64_t stateHash;
+        bool boxFirst;
+        ScreenRect expected;
+    };
+    const Case cases[] = {
+        {"one more glyph", {g1, g2, g3, {14, {30, 0, 40, 10}}}, 1, false, {30, 0, 40, 10}},
+        {"the middle glyph changed colour", {g1, {99, g2.bounds}, g3}, 1, false, g2.bounds},
+        {"the middle glyph moved", {g1, {12, {10, 5, 20, 15}}, g3}, 1, false, {10, 0, 20, 15}},
+        {"the last glyph went away", {g1, g2}, 1, false, g3.bounds},
+        {"a new texture or material: the whole line", {g1, g2, g3, {14, {30, 0, 40, 10}}}, 2, false,
+         {0, 0, 40, 10}},
+        {"drawn after the box now: the whole line", {g1, g2, g3, {14, {30, 0, 40, 10}}}, 1, true,
+         {0, 0, 40, 10}},
+    };
+    const auto addLine = [&line](FrameDamage& damage, const std::vector<Piece>& pieces, uint64_t stateHash) {
+        Record record{&line, 0, stateHash * 1000 + pieces.size(), {}, stateHash, damage.pieceCount(),
+                      static_cast<uint32_t>(pieces.size())};
+        for (const Piece& p : pieces) {
+            damage.AddPiece(p);
+            record.hash = record.hash * 31 + p.hash;
+            record.bounds = record.bounds.empty() ? p.bounds
+                                                  : ScreenRect{std::min(record.bounds.x0, p.bounds.x0),
+                                                               std::min(record.bounds.y0, p.bounds.y0),
+                                                               std::max(record.bounds.x1, p.bounds.x1),
+                                                               std::max(record.bounds.y1, p.bounds.y1)};
+        }
+        damage.Add(record);
+    };
+    for (const Case& test : cases) {
+        FrameDamage damage;
+        damage.Begin(100, 100);
+        addLine(damage, {g1, g2, g3}, 1);
+        damage.Add(boxDraw);
+        damage.Compare();
+        damage.Commit();
+        damage.Begin(100, 100);
+        if (test.boxFirst) damage.Add(boxDraw);
+        addLine(damage, test.next, test.stateHash);
+        if (!test.boxFirst) damage.Add(boxDraw);
         EXPECT_EQ(damage.Compare(), test.expected) << test.what;
     }
 }

@@ -355,6 +355,33 @@ TEST_F(RenderGoldenTest, APartialRedrawLeavesTheScreenAsAWholeRedrawWould) {
     Renderer::SetPartialRedraw(false);
 }
 
+// A line typing in one glyph more redraws that glyph, not the line, and leaves the screen as a whole
+// redraw would.
+TEST_F(RenderGoldenTest, ALineTypingOneMoreGlyphRedrawsOnlyThatGlyph) {
+    if (!Fonts::Primary()) GTEST_SKIP() << "fontconfig finds no Chinese font";
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.2f});
+    SceneObject& labelObject = SceneObject::CreateUI("Label", &canvas.owner());
+    labelObject.rectTransform()->sizeDelta({1600, 200});
+    Text& label = labelObject.AddComponent<Text>();
+    label.fontSize(100);
+    label.text("雾又从海上");
+
+    Renderer::SetPartialRedraw(true);
+    ASSERT_TRUE(Renderer::DrawFrame());
+    label.text("雾又从海上漫");
+    ASSERT_TRUE(Renderer::DrawFrame());
+    const ScreenRect redrawn = Renderer::lastFrameStats().redrawn;
+    int w = 0, h = 0;
+    const std::vector<uint8_t> partial = Renderer::ReadScreen(w, h);
+    Renderer::InvalidateScreen();
+    ASSERT_TRUE(Renderer::DrawFrame());
+    EXPECT_TRUE(partial == Renderer::ReadScreen(w, h)) << "the partial frame differs";
+    EXPECT_LE(redrawn.x1 - redrawn.x0, 120) << "more than the new glyph was redrawn";
+    EXPECT_LE(redrawn.y1 - redrawn.y0, 160);
+    Renderer::SetPartialRedraw(false);
+}
+
 // Something drawn after a text that moves the atlas's glyphs while the frame is built (as a text laying
 // out new glyphs does when the atlas grows or starts over): it starts the atlas over once, and puts a
 // glyph first so that the earlier text's glyphs come back elsewhere.

@@ -220,7 +220,7 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
     if (m_damage) {
         m_sampledBehind = m_sampledBehind || batch.samplesBehind;
-        Record(state, base, id, tag);
+        Record(state, base, static_cast<uint32_t>(m_indices.size() - mesh.indices.size()), id, tag);
     }
 }
 
@@ -249,40 +249,75 @@ bool SpriteBatcher::LeavesPixelsAlone(const DrawState& state, uint32_t firstVert
     return true;
 }
 
-void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag) {
-    FrameDamage::Record record;
-    record.id = id;
-    record.tag = tag;
-    const size_t count = m_vertices.size() - firstVertex;
-    record.hash = HashState(HashBytes(m_passHash, m_vertices.data() + firstVertex, count * sizeof(UIVertex)), state);
-    record.bounds = BoundsFrom(firstVertex, m_viewport);
-    m_damage->Add(record);
-}
-
-ScreenRect SpriteBatcher::BoundsFrom(uint32_t firstVertex, const Rect& viewport) const {
-    // A vertex behind the eye of a perspective camera makes the whole viewport the bounds.
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    bool whole = false;
-    const Mat4& m = m_viewProjection;
-    for (size_t i = firstVertex; i < m_vertices.size(); ++i) {
-        const Vec3 p = m_vertices[i].position;
+// The screen box of projected points in a viewport, padded for filtering. A point behind the eye of a
+// perspective camera makes it the whole viewport.
+class SpriteBatcher::ScreenBox {
+public:
+    explicit ScreenBox(const Mat4& viewProjection) : m(viewProjection) {}
+    void Add(Vec3 p) {
         const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
         if (!(w > 1e-6f)) {
             whole = true;
-            break;
+            return;
         }
         const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
         const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     }
-    if (whole || !(x0 <= x1) || !(y0 <= y1)) x0 = y0 = -1.0f, x1 = y1 = 1.0f;
-    x0 = std::max(x0, -1.0f), y0 = std::max(y0, -1.0f), x1 = std::min(x1, 1.0f), y1 = std::min(y1, 1.0f);
-    const auto px = [](float ndc, float origin, float size) { return origin + (ndc + 1.0f) * 0.5f * size; };
-    // Two pixels of padding cover bilinear filtering and rounding.
-    return {static_cast<int>(std::floor(px(x0, viewport.x, viewport.width))) - 2,
-            static_cast<int>(std::floor(px(y0, viewport.y, viewport.height))) - 2,
-            static_cast<int>(std::ceil(px(x1, viewport.x, viewport.width))) + 2,
-            static_cast<int>(std::ceil(px(y1, viewport.y, viewport.height))) + 2};
+    ScreenRect Pixels(const Rect& viewport) const {
+        float l = x0, b = y0, r = x1, t = y1;
+        if (whole || !(l <= r) || !(b <= t)) l = b = -1.0f, r = t = 1.0f;
+        l = std::max(l, -1.0f), b = std::max(b, -1.0f), r = std::min(r, 1.0f), t = std::min(t, 1.0f);
+        const auto px = [](float ndc, float origin, float size) { return origin + (ndc + 1.0f) * 0.5f * size; };
+        // Two pixels of padding cover bilinear filtering and rounding.
+        return {static_cast<int>(std::floor(px(l, viewport.x, viewport.width))) - 2,
+                static_cast<int>(std::floor(px(b, viewport.y, viewport.height))) - 2,
+                static_cast<int>(std::ceil(px(r, viewport.x, viewport.width))) + 2,
+                static_cast<int>(std::ceil(px(t, viewport.y, viewport.height))) + 2};
+    }
+
+private:
+    const Mat4& m;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool whole = false;
+};
+
+void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, const void* id,
+                           uint32_t tag) {
+    FrameDamage::Record record;
+    record.id = id;
+    record.tag = tag;
+    const size_t count = m_vertices.size() - firstVertex;
+    record.stateHash = HashState(m_passHash, state);
+    record.hash = HashBytes(record.stateHash, m_vertices.data() + firstVertex, count * sizeof(UIVertex));
+    record.bounds = BoundsFrom(firstVertex, m_viewport);
+    // A draw of more than one quad records its triangles too, so that changing a few of them (a line
+    // typing in one more glyph) redraws only where they lie.
+    const size_t indexCount = m_indices.size() - firstIndex;
+    if (indexCount > 6 && indexCount % 3 == 0) {
+        record.firstPiece = m_damage->pieceCount();
+        record.pieceCount = static_cast<uint32_t>(indexCount / 3);
+        for (size_t i = firstIndex; i < m_indices.size(); i += 3) {
+            FrameDamage::Piece piece;
+            piece.hash = kHashSeed;
+            ScreenBox box(m_viewProjection);
+            for (size_t k = i; k < i + 3; ++k) {
+                const UIVertex& v = m_vertices[m_indices[k]];
+                piece.hash = HashBytes(piece.hash, &v, sizeof v);
+                box.Add(v.position);
+            }
+            piece.bounds = box.Pixels(m_viewport);
+            m_damage->AddPiece(piece);
+        }
+    }
+    m_damage->Add(record);
+}
+
+ScreenRect SpriteBatcher::BoundsFrom(uint32_t firstVertex, const Rect& viewport) const {
+    ScreenBox box(m_viewProjection);
+    for (size_t i = firstVertex; i < m_vertices.size(); ++i)
+        box.Add(m_vertices[i].position);
+    return box.Pixels(viewport);
 }
 
 void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color) {
@@ -295,7 +330,7 @@ void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect 
     batch.opaqueVertices = batch.opaqueVertices && (color >> 24) == 255;
     m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     batch.indexCount += 6;
-    if (m_damage) Record(state, base, nullptr, 0);
+    if (m_damage) Record(state, base, static_cast<uint32_t>(m_indices.size() - 6), nullptr, 0);
 }
 
 void SpriteBatcher::End() {

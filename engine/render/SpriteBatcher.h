@@ -101,7 +101,9 @@ public:
 
 private:
     Batch& BatchFor(const DrawState& state);
-    void Record(const DrawState& state, uint32_t firstVertex, const void* id, uint32_t tag);
+    class ScreenBox;
+    // Records the draw of the vertices from `firstVertex` and the indices from `firstIndex` into m_damage.
+    void Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, const void* id, uint32_t tag);
     // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
     ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
     bool LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const;
