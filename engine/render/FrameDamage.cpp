@@ -72,8 +72,8 @@ ScreenRect FrameDamage::Compare() {
             continue;
         }
         // The same draw in its place with the same state: what differs is where its changed triangles lie.
-        const bool piecewise = inOrder && before.stateHash == now.stateHash && before.pieceCount > 0 &&
-                               now.pieceCount > 0;
+        const bool piecewise =
+            inOrder && before.stateHash == now.stateHash && before.pieceCount > 0 && now.pieceCount > 0;
         if (piecewise) {
             UniteChangedPieces(damage, before, now);
             continue;

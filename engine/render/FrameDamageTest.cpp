@@ -64,22 +64,25 @@ TEST(FrameDamageTest, ADrawWithTrianglesRedrawsOnlyTheTrianglesThatChanged) {
         {"the middle glyph changed colour", {g1, {99, g2.bounds}, g3}, 1, false, g2.bounds},
         {"the middle glyph moved", {g1, {12, {10, 5, 20, 15}}, g3}, 1, false, {10, 0, 20, 15}},
         {"the last glyph went away", {g1, g2}, 1, false, g3.bounds},
-        {"a new texture or material: the whole line", {g1, g2, g3, {14, {30, 0, 40, 10}}}, 2, false,
-         {0, 0, 40, 10}},
-        {"drawn after the box now: the whole line", {g1, g2, g3, {14, {30, 0, 40, 10}}}, 1, true,
-         {0, 0, 40, 10}},
+        {"a new texture or material: the whole line", {g1, g2, g3, {14, {30, 0, 40, 10}}}, 2, false, {0, 0, 40, 10}},
+        {"drawn after the box now: the whole line", {g1, g2, g3, {14, {30, 0, 40, 10}}}, 1, true, {0, 0, 40, 10}},
     };
     const auto addLine = [&line](FrameDamage& damage, const std::vector<Piece>& pieces, uint64_t stateHash) {
-        Record record{&line, 0, stateHash * 1000 + pieces.size(), {}, stateHash, damage.pieceCount(),
+        Record record{&line,
+                      0,
+                      stateHash * 1000 + pieces.size(),
+                      {},
+                      stateHash,
+                      damage.pieceCount(),
                       static_cast<uint32_t>(pieces.size())};
         for (const Piece& p : pieces) {
             damage.AddPiece(p);
             record.hash = record.hash * 31 + p.hash;
-            record.bounds = record.bounds.empty() ? p.bounds
-                                                  : ScreenRect{std::min(record.bounds.x0, p.bounds.x0),
-                                                               std::min(record.bounds.y0, p.bounds.y0),
-                                                               std::max(record.bounds.x1, p.bounds.x1),
-                                                               std::max(record.bounds.y1, p.bounds.y1)};
+            record.bounds =
+                record.bounds.empty()
+                    ? p.bounds
+                    : ScreenRect{std::min(record.bounds.x0, p.bounds.x0), std::min(record.bounds.y0, p.bounds.y0),
+                                 std::max(record.bounds.x1, p.bounds.x1), std::max(record.bounds.y1, p.bounds.y1)};
         }
         damage.Add(record);
     };
