@@ -98,17 +98,15 @@ ScreenRect PixelsOf(const Rect& px) {
             static_cast<int>(px.y + px.height)};
 }
 
+// Nothing tests depth, and the batcher clears the stencil before a pass's first mask: only a camera that
+// clears to a colour clears anything.
 void ClearCamera(const Camera& camera, const Rect& px) {
+    if (camera.clearFlags() != CameraClearFlags::SolidColor) return;
     ScissorTo(PixelsOf(px), !camera.targetTexture());
-    glStencilMask(0xff);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    GLbitfield bits = GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; // masks start from a clean stencil per camera
-    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-        const Color c = camera.backgroundColor();
-        glClearColor(c.r, c.g, c.b, c.a);
-        bits |= GL_COLOR_BUFFER_BIT;
-    }
-    glClear(bits);
+    const Color c = camera.backgroundColor();
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -243,21 +241,14 @@ bool Renderer::DrawFrame() {
     else
         ScissorTo(g.clip, true);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xff);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     // By index with the size read each time rather than over a copy, which would allocate every frame.
     const std::vector<Camera*>& cameras = Camera::allCameras();
     for (size_t i = 0; i < cameras.size(); ++i)
         DrawCameraPass(*cameras[i]);
     BindTarget(nullptr);
     glViewport(0, 0, g.width, g.height);
-    if (g.clip.empty())
-        glDisable(GL_SCISSOR_TEST);
-    else
-        ScissorTo(g.clip, true);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
     g.batcher->Clip(g.clip, Rect{0, 0, screen.x, screen.y});
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
     DrawDebugLines(screen);

@@ -455,6 +455,23 @@ void SpriteBatcher::GrabBehind(bool chain) {
     m_grabbed = chain ? 1 : 0;
 }
 
+// Masks start from a clean stencil in each pass. It is cleared here, before a pass's first mask, and not
+// at every pass's start: a clear outside the whole target is one more pass over the pixels for a
+// software rasterizer, and most passes have no mask.
+void SpriteBatcher::ClearStencil() {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    ScreenRect r{viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]};
+    if (!m_clip.empty()) {
+        r.x0 = std::max(r.x0, m_clip.x0), r.y0 = std::max(r.y0, m_clip.y0);
+        r.x1 = std::min(r.x1, m_clip.x1), r.y1 = std::min(r.y1, m_clip.y1);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x0, r.y0, std::max(r.x1 - r.x0, 0), std::max(r.y1 - r.y0, 0));
+    glStencilMask(0xff);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
 void SpriteBatcher::Submit() {
     EnsureBuffers();
     glBindVertexArray(m_vao);
@@ -466,6 +483,7 @@ void SpriteBatcher::Submit() {
                  m_indices.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    bool stencilClean = false;
     for (const Batch& batch : m_batches) {
         if (batch.indexCount == 0) continue;
         // A batch draws a range of this frame's indices, each naming one of its vertices (Add checks them).
@@ -473,6 +491,10 @@ void SpriteBatcher::Submit() {
                        "SpriteBatcher: a batch's index range lies within the frame's indices"))
             continue;
         if (batch.samplesBehind) GrabBehind(BehindOf(batch.state) == Shader::Behind::Chain);
+        if (batch.state.stencil != StencilMode::Off && !stencilClean) {
+            ClearStencil();
+            stencilClean = true;
+        }
         ApplyState(batch.state, batch.opaqueVertices);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));

@@ -109,6 +109,7 @@ private:
     bool LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const;
     bool OutsideTarget(uint32_t firstVertex) const;
     void Submit();
+    void ClearStencil();
     void ApplyState(const DrawState& state, bool opaqueVertices);
     void EnsureBuffers();
     // Copies the bound target's viewport into the grab texture of `chain` (half size with mipmaps) or not.
