@@ -6,18 +6,26 @@
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "stage/scenes/AutoFillPool.h"
 
 namespace game {
 
 void PoolManager::Awake() {
     if (m_settings.empty()) m_settings.resize(kDefaultChapters);
-    for (const std::vector<SetSetting>& sets : m_settings) {
+    for (const PoolSetting& setting : m_settings) {
         std::shared_ptr<engine::Pool> pool = AddPool();
-        for (const SetSetting& set : sets) {
+        for (const SetSetting& set : setting.sets) {
             std::shared_ptr<const engine::Template> tmpl = engine::Resources::LoadTemplate(set.templatePath);
             if (!tmpl) continue; // Resources logs the miss
             (void)pool->AddSet(tmpl, set.preload);
         }
+        engine::SceneObject* root = pool->root();
+        if (!setting.autoFill || !root) continue;
+        // The pool's object is inactive until its chapter begins: the fill waits for that.
+        AutoFillPool& fill = root->AddComponent<AutoFillPool>();
+        fill.targetPool = pool;
+        fill.minID = setting.minID;
+        fill.maxID = setting.maxID;
     }
 }
 
@@ -52,9 +60,14 @@ void PoolManager::ReadFields(const engine::TemplateFields& f) {
     Behaviour::ReadFields(f);
     m_settings.clear();
     for (const engine::TemplateFields& pool : f.FieldsList("pools")) {
-        std::vector<SetSetting>& sets = m_settings.emplace_back();
+        PoolSetting& setting = m_settings.emplace_back();
         for (const engine::TemplateFields& set : pool.FieldsList("sets"))
-            sets.push_back({set.String("template"), set.Int("preload", 0)});
+            setting.sets.push_back({set.String("template"), set.Int("preload", 0)});
+        if (!pool.Has("autoFill")) continue;
+        const engine::TemplateFields fill = pool.Fields("autoFill");
+        setting.autoFill = true;
+        setting.minID = fill.Int("minID", 0);
+        setting.maxID = fill.Int("maxID", -1);
     }
 }
 

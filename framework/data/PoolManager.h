@@ -20,7 +20,10 @@ namespace game {
 //   A destroyed pool is not made again: ActivePool still returns it, and spawning from it logs and
 //   gives nothing.
 // Template fields: "pools": [{"sets": [{"template": "Prefabs/ChatBackGround/Room", "preload": 1}]}, {}]
-// Without them it makes kDefaultChapters empty pools, one per chapter of the story.
+// Without them it makes kDefaultChapters empty pools, one per chapter of the story. A pool may also name
+// a range of background ids, "autoFill": {"minID": 600, "maxID": 629}: an AutoFillPool on the pool's
+// object then fills it from those backgrounds' records when its chapter begins (ActivePool), so their
+// templates are not first built in the middle of a scene.
 class PoolManager : public engine::Behaviour {
 public:
     static constexpr int kDefaultChapters = 6;
@@ -41,7 +44,13 @@ private:
         std::string templatePath;
         int preload = 0;
     };
-    std::vector<std::vector<SetSetting>> m_settings; // per chapter pool
+    struct PoolSetting {
+        std::vector<SetSetting> sets;
+        bool autoFill = false;
+        int minID = 0;
+        int maxID = -1;
+    };
+    std::vector<PoolSetting> m_settings; // per chapter pool
 };
 
 } // namespace game

@@ -1,12 +1,18 @@
 #include "framework/modules/EngineManager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "apps/bookshelf/BookShelfManager.h"
 #include "apps/hub/BackGroundManager.h"
 #include "devtools/DebugAutoLoad.h"
 #include "engine/app/Time.h"
+#include "engine/assets/Paths.h"
 #include "engine/assets/Pool.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/data/DataManager.h"
@@ -27,11 +33,31 @@
 
 namespace game {
 
+namespace {
+
+constexpr const char* kBackGroundPools = "Prefabs/BackGroundPools";
+
+// The chapters' background pools as the content lays them out, else one empty pool per chapter. An
+// install without the template is a plain one (test folders); a template that does not load is logged.
+PoolManager& MakeBackGroundPools(engine::SceneObject& parent) {
+    std::string error;
+    if (std::shared_ptr<const engine::Template> tmpl = engine::Resources::LoadTemplate(kBackGroundPools, &error)) {
+        engine::SceneObject* object = engine::Templates::Instantiate(tmpl, &parent);
+        if (PoolManager* pools = object ? object->GetComponent<PoolManager>() : nullptr) return *pools;
+        engine::Log::Warning(std::string("EngineManager: ") + kBackGroundPools +
+                             " makes no PoolManager; the chapters get empty pools");
+        if (object) object->Destroy();
+    } else if (std::filesystem::exists(engine::Paths::installDir() + "/" + kBackGroundPools + ".json")) {
+        engine::Log::Warning(std::string("EngineManager: ") + kBackGroundPools + ": " + error);
+    }
+    return engine::SceneObject::Create("BackGroundPools", &parent).AddComponent<PoolManager>();
+}
+
+} // namespace
+
 void EngineManager::Awake() {
     Instance = engine::Ref<EngineManager>(this);
-    if (!backGroundPools)
-        backGroundPools = engine::Ref<PoolManager>(
-            engine::SceneObject::Create("BackGroundPools", &owner()).AddComponent<PoolManager>());
+    if (!backGroundPools) backGroundPools = engine::Ref<PoolManager>(&MakeBackGroundPools(owner()));
     if (!closeUpPool) closeUpPool = std::make_unique<engine::Pool>("CloseUpPool", &owner());
     // The story starts in chapter 1; a chapter change switches the pool later.
     if (!backGroundPool)

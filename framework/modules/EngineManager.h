@@ -32,7 +32,8 @@ public:
     engine::Ref<engine::SceneObject> Loading; // the loading overlay, hidden when loading ends
     engine::Ref<GameModeChoise> ogSelect;     // the new-game screen
     // The chat background pools of the chapters, the current chapter's pool (one of them; set by the
-    // calendar's chapter change) and the close-up pool. Made at creation unless the scene gave them.
+    // calendar's chapter change) and the close-up pool. Made at creation unless the scene gave them; the
+    // chapter pools as the install's Prefabs/BackGroundPools lays them out, when it has one.
     engine::Ref<PoolManager> backGroundPools;
     std::shared_ptr<engine::Pool> backGroundPool;
     std::unique_ptr<engine::Pool> closeUpPool;

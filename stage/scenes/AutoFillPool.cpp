@@ -1,6 +1,8 @@
 #include "stage/scenes/AutoFillPool.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Paths.h"
 #include "engine/assets/Pool.h"
@@ -21,11 +23,16 @@ void AutoFillPool::ReadFields(const engine::TemplateFields& f) {
 
 int AutoFillPool::Creat() {
     engine::Pool* pool = targetPool.get();
-    if (!pool) return 0;
+    const std::shared_ptr<DataTable<data::TEXBackGround>> table = DataManager<data::TEXBackGround>::GetDictionary();
+    if (!pool || pool->destroyed() || !table) return 0;
+    // The records in the range, by id: walking the table rather than the range keeps a wide range
+    // (up to the largest int) cheap and free of overflow.
+    std::vector<std::shared_ptr<data::TEXBackGround>> records;
+    for (const auto& [id, record] : *table)
+        if (record && id >= minID && id <= maxID) records.push_back(record);
+    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
     int added = 0;
-    for (int id = minID; id <= maxID; ++id) {
-        const std::shared_ptr<data::TEXBackGround> record = DataManager<data::TEXBackGround>::GetData(id);
-        if (!record) continue;
+    for (const std::shared_ptr<data::TEXBackGround>& record : records) {
         const std::string& name = record->texname();
         std::string error = "not a plain name";
         std::shared_ptr<const engine::Template> tmpl;
@@ -36,7 +43,7 @@ int AutoFillPool::Creat() {
             continue;
         }
         engine::Log::Info(name);
-        if (!pool->HasSet(tmpl->path()) && pool->AddSet(tmpl, 1)) ++added;
+        if (!pool->HasSet(tmpl->name()) && pool->AddSet(tmpl, 1)) ++added;
     }
     return added;
 }

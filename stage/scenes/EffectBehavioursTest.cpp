@@ -1,11 +1,12 @@
 // The small effect behaviours of the stage: the picture loop, the shake on showing, the particles that
-// keep moving in a pause.
+// keep moving in a pause, the billboard that faces the camera.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/app/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "stage/scenes/AllShake.h"
+#include "stage/scenes/FaceToCamera.h"
 #include "stage/scenes/FilterGIF.h"
 #include "stage/scenes/PortalScript.h"
 #include "stage/scenes/RealTimeParticle.h"
@@ -111,6 +113,38 @@ TEST_F(EffectBehavioursTest, APortalCyclesItsThreePhasesWithoutMakingObjects) {
         EXPECT_EQ(phases[2]->activeSelf(), step.close);
     }
     EXPECT_EQ(portal.childCount(), 3u);
+}
+
+// The face a picture shows unturned (the one a camera looking down +z sees) turns to the camera about
+// the vertical only, whatever its parent's turn; seen from straight above it keeps its last turn.
+TEST_F(EffectBehavioursTest, ABillboardTurnsItsFaceToTheCameraAboutTheVertical) {
+    engine::SceneObject& eye = engine::SceneObject::Create("Camera");
+    eye.AddComponent<engine::Camera>().isMain(true);
+    engine::SceneObject& water = engine::SceneObject::Create("Water");
+    water.transform().position({0, 0, 5});
+    water.transform().rotation(engine::Quat::Euler(0, 90, 0));
+    engine::SceneObject& lantern = engine::SceneObject::Create("Lantern", &water);
+    lantern.AddComponent<FaceToCamera>();
+    struct Case {
+        engine::Vec3 camera;
+        engine::Vec3 forward; // where the lantern's +z points afterwards: away from the camera
+    };
+    const Case cases[] = {
+        {{0, 0, -10}, {0, 0, 1}}, // straight ahead: as authored, not mirrored
+        {{10, 3, 5}, {-1, 0, 0}}, // to the right and higher: only the yaw follows
+        {{-3, -2, 8}, {0.70710678f, 0, -0.70710678f}},
+        {{0, 20, 5}, {0.70710678f, 0, -0.70710678f}}, // straight above: the last turn stays
+    };
+    for (const Case& c : cases) {
+        eye.transform().position(c.camera);
+        StepFrames(1);
+        const engine::Vec3 forward = lantern.transform().TransformDirection({0, 0, 1});
+        const engine::Vec3 up = lantern.transform().TransformDirection({0, 1, 0});
+        EXPECT_NEAR(forward.x, c.forward.x, 1e-4f) << c.camera.x << "," << c.camera.z;
+        EXPECT_NEAR(forward.y, 0, 1e-4f);
+        EXPECT_NEAR(forward.z, c.forward.z, 1e-4f) << c.camera.x << "," << c.camera.z;
+        EXPECT_NEAR(up.y, 1, 1e-4f);
+    }
 }
 
 } // namespace

@@ -12,10 +12,10 @@ void FaceToCamera::Update() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     engine::Transform& t = owner().transform();
-    engine::Vec3 toCamera = camera->owner().transform().position() - t.position();
-    toCamera.y = 0;
-    if (toCamera.Length() < 1e-6f) return;
-    const float yaw = std::atan2(toCamera.x, toCamera.z) * 57.29578f;
+    engine::Vec3 away = t.position() - camera->owner().transform().position();
+    away.y = 0;
+    if (away.Length() < 1e-6f) return;
+    const float yaw = std::atan2(away.x, away.z) * 57.29578f;
     t.rotation(engine::Quat::Euler(0, yaw, 0));
 }
 
