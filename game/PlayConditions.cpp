@@ -15,6 +15,7 @@
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/render/DebugLines.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -546,6 +547,11 @@ void RegisterCalendarState() {
                              [] { return PlayValue::Of(static_cast<double>(engine::Tweens::globalTimeScale())); });
 }
 
+
+PlayValue MemoryValue(double mib) {
+    if (mib < 0) return PlayValue::Unavailable("this system does not tell the process's memory");
+    return PlayValue::Of(mib);
+}
 } // namespace
 
 std::string PlayValue::ToString() const {
@@ -651,6 +657,8 @@ void PlayConditions::RegisterGameConditions() {
     Register("frame", [] { return PlayValue::Of(engine::Time::frameCount()); });
     Register("time", [] { return PlayValue::Of(engine::Time::unscaledTimeAsDouble()); });
     Register("app.framesDrawn", [] { return PlayValue::Of(engine::Application::framesPresented()); });
+    Register("memory.resident", [] { return MemoryValue(engine::ProcessMemory::ResidentMiB()); });
+    Register("memory.peak", [] { return MemoryValue(engine::ProcessMemory::PeakResidentMiB()); });
     Register("log.errors", [] { return PlayValue::Of(engine::Log::ErrorCount()); });
     Register("log.warnings", [] { return PlayValue::Of(engine::Log::WarningCount()); });
     Register("time.scale", [] { return PlayValue::Of(static_cast<double>(engine::Time::timeScale())); });
