@@ -547,7 +547,6 @@ void RegisterCalendarState() {
                              [] { return PlayValue::Of(static_cast<double>(engine::Tweens::globalTimeScale())); });
 }
 
-
 PlayValue MemoryValue(double mib) {
     if (mib < 0) return PlayValue::Unavailable("this system does not tell the process's memory");
     return PlayValue::Of(mib);
