@@ -426,7 +426,10 @@ void ChatManager::EndChat() {
     CloseModule();
     InitChatManager();
 
-    if (!AdvanceStage()) {
+    if (AdvanceStage()) {
+        // A stage of cards leaves the player in the hub: no chat follows to carry skip or auto mode on.
+        if (moduleState() == ModuleState::Shutdown) call.CallChatFuncSkipAuto(ChatState::Null, true);
+    } else {
         call.CallChatFuncSkipAuto(ChatState::Null, true);
         InitChatManager();
         if (CanAutoSave(endedType)) {

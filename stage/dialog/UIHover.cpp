@@ -111,6 +111,11 @@ void UIHover::ShowContent(UIItem* target) {
 void UIHover::HoverUpdate() {
     UIItem* target = hoverTarget.Get();
     if (!target || target->hoverContent.empty()) return;
+    // A screen that closes under the pointer sends its items no exit: their tooltip goes with them.
+    if (!target->owner().activeInHierarchy()) {
+        ShowHoverContent(nullptr);
+        return;
+    }
     hoverTime += engine::Time::deltaTime();
     if (hoverTime > kDelaySeconds) {
         if (target->hoverFixed) {

@@ -21,7 +21,8 @@ namespace game {
 // - The floating tooltip hangs from its top centre, kPointerOffset from the pointer, and is kept on the
 //   screen: near the right or bottom edge it moves in, never further right than the offset.
 // - Floating text is wrapped every 28 columns and shows "【…】" in red.
-// - Both tooltips are built once at Init and reused; without a target the update does nothing.
+// - Both tooltips are built once at Init and reused; without a target the update does nothing, and a
+//   target hidden since (its screen closed under the pointer) hides its tooltip.
 class UIHover : public UIBase {
 public:
     static constexpr float kDelaySeconds = 0.2f;

@@ -85,6 +85,21 @@ TEST_F(UIHoverTest, TheFixedPanelFadesInAtTheItemsRectangle) {
     EXPECT_EQ(Hover().hoverFixedItemCanvasGroup->alpha(), 0.0f);
 }
 
+TEST_F(UIHoverTest, AnItemHiddenUnderThePointerTakesItsTooltipAlong) {
+    // A hub button clicked: its screen closes for the chat, and no exit ever reaches the button.
+    for (const bool fixed : {false, true}) {
+        UIItem& item = MakeItem("对话", fixed);
+        Hover().ShowHoverContent(&item);
+        StepSeconds(0.25);
+        engine::SceneObject& shown = fixed ? *Hover().hoverFixedItem.Get() : *Hover().hoverItem.Get();
+        ASSERT_TRUE(shown.activeSelf());
+        item.owner().SetActive(false);
+        StepSeconds(0.05);
+        EXPECT_FALSE(shown.activeSelf()) << fixed;
+        EXPECT_FALSE(Hover().hoverTarget) << fixed;
+    }
+}
+
 TEST_F(UIHoverTest, AnItemWithoutTextShowsNothing) {
     UIItem& item = MakeItem("");
     Hover().ShowHoverContent(&item);
