@@ -17,6 +17,7 @@
 #include "engine/input/VirtualPad.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/CustomDataManager.h"
 #include "framework/data/DataManager.h"
@@ -347,6 +348,7 @@ TEST_F(RelationshipLessonTest, InputIsOffWhileTheMapFliesInThenTheFirstHintHolds
     EXPECT_TRUE(Map().dialogMask.Get()->activeSelf());
     EXPECT_TRUE(InputCenter::Instance().firstEvent);
     EXPECT_EQ(Map().dialog.Get()->content.Get()->text(), "我可以在这里确认最近接触的人与事件。");
+    EXPECT_FALSE(Map().dialog.Get()->texture.Get()->enabled()) << "a hint box shows no picture";
 }
 
 TEST_F(RelationshipLessonTest, ASpreadOfTwoFingersOrTheWheelZoomsInAndShowsTheThirdHint) {
