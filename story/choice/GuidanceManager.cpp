@@ -172,14 +172,18 @@ void GuidanceManager::HangShelfActions() {
     };
 }
 
+void GuidanceManager::HangShelfClosing() {
+    BookShelfManager::Instance().closeAction = [] {
+        if (HasInstance()) Instance().OnShelfClosed();
+    };
+}
+
 void GuidanceManager::OnChatClosed() {
     FinishExitedChat();
     BookShelfManager& shelf = BookShelfManager::Instance();
     // A book's chat closes over the open shelf: the shelf stays as it is.
     if (shelf.moduleState() != ModuleState::Start) shelf.OpenModule();
-    shelf.closeAction = [] {
-        if (HasInstance()) Instance().OnShelfClosed();
-    };
+    HangShelfClosing();
 }
 
 void GuidanceManager::OnShelfClosed() {
@@ -245,7 +249,11 @@ void GuidanceManager::GuidanceTV() {
 // ---- Saves ----
 
 void GuidanceManager::RestoreLessons() {
-    if (Recorded(GuidanceType::BookShelf) && !ReadingDone()) HangShelfActions();
+    // Both of the shelf's actions: the save may have been taken with the shelf open.
+    if (Recorded(GuidanceType::BookShelf) && !ReadingDone()) {
+        HangShelfActions();
+        HangShelfClosing();
+    }
     if (Recorded(GuidanceType::BBS) && !ClueUnlocked(kForumClue)) GuidanceBBS();
 }
 

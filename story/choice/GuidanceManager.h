@@ -86,7 +86,7 @@ public:
     void GuidancePhoneMsg() {}
 
     // After a load replaced guidanceState and the notebook: the closing actions of a recorded bookshelf
-    // or forum lesson whose clues are not yet unlocked are hung again.
+    // (A and B) or forum lesson (F) whose clues are not yet unlocked are hung again.
     void RestoreLessons();
 
     // The relationship lesson's hint on screen (1 … 5), 0 when none shows.
@@ -110,10 +110,11 @@ private:
     // Plays a lesson line of "GuidanceChat" over the app, the stage hidden.
     void PlayLesson(int line, std::function<void()> endCallback = {});
 
-    void OnChatClosed();  // action A
-    void OnShelfClosed(); // action B
-    void OnForumClosed(); // action F
-    void HangShelfActions();
+    void OnChatClosed();     // action A
+    void OnShelfClosed();    // action B
+    void OnForumClosed();    // action F
+    void HangShelfActions(); // A, on the chat
+    void HangShelfClosing(); // B, on the shelf
     void DropShelfActions();
     void DropForumAction();
     void WatchChatEnds();

@@ -285,6 +285,7 @@ TEST_F(GuidanceTest, ALoadHangsTheLoopsOfLessonsStillShortOfTheirClues) {
     const std::vector<Case> cases = {{{}, true, true}, {{102, 108}, true, false}, {{109}, false, false}};
     for (const Case& c : cases) {
         Chat().closeAction = nullptr;
+        Shelf().closeAction = nullptr;
         Forum().closeAction = nullptr;
         Guidance().guidanceState.Clear();
         Guidance().guidanceState.SetValue(GuidanceType::BookShelf, false);
@@ -293,6 +294,7 @@ TEST_F(GuidanceTest, ALoadHangsTheLoopsOfLessonsStillShortOfTheirClues) {
             Unlock({id});
         Guidance().RestoreLessons();
         EXPECT_EQ(static_cast<bool>(Chat().closeAction), c.shelfLoop) << c.newClues.size();
+        EXPECT_EQ(static_cast<bool>(Shelf().closeAction), c.shelfLoop) << c.newClues.size();
         EXPECT_EQ(static_cast<bool>(Forum().closeAction), c.forumLoop) << c.newClues.size();
     }
     Chat().closeAction = nullptr;
