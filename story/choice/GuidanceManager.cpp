@@ -11,6 +11,7 @@
 #include "framework/input/InputCenter.h"
 #include "framework/modules/GameManager.h"
 #include "framework/modules/MonoCenter.h"
+#include "framework/ui/UIItem.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/notebook/UINoteBookQuestion.h"
@@ -60,6 +61,13 @@ bool MapShowing() {
 
 void SetActive(const engine::Ref<engine::SceneObject>& ref, bool active) {
     if (engine::SceneObject* object = ref.Get()) object->SetActive(active);
+}
+
+// The chat screen's notebook badge, which showing a line again would put back.
+engine::SceneObject* NoteBookBadge() {
+    const UIChat* screen = ChatManager::HasInstance() ? ChatManager::Instance().uichat.Get() : nullptr;
+    UIItem* badge = screen ? screen->uinotebookPopup.Get() : nullptr;
+    return badge ? &badge->owner() : nullptr;
 }
 
 bool AnyTouchBegan() {
@@ -264,7 +272,7 @@ bool GuidanceManager::GuidanceNoteBookPop() {
     ChatManager& chat = ChatManager::Instance();
     if (!chat.chatSaveData) return false;
     m_postChat = {chat.chatSaveData->currentChatdataName, chat.chatSaveData->currentChatNum,
-                  chat.chatSaveData->chatType};
+                  chat.chatSaveData->chatType, NoteBookBadge() && NoteBookBadge()->activeSelf()};
     m_postLesson = true;
     NoteBookManager::Instance().SetModuleState(ModuleState::Pause);
     chat.lockChat = false;
@@ -292,6 +300,7 @@ void GuidanceManager::EndPostLesson() {
         chat.ChangeChatType(m_postChat.type);
         chat.ShowChat(m_postChat.table, m_postChat.line, false);
         chat.PauseChat(true, true);
+        if (engine::SceneObject* badge = NoteBookBadge()) badge->SetActive(m_postChat.badge);
     } else if (chat.chatSaveData) {
         chat.chatSaveData->currentChatdataName = m_postChat.table;
         chat.chatSaveData->currentChatNum = m_postChat.line;

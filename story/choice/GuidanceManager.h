@@ -101,6 +101,7 @@ private:
         std::string table;
         int line = 0;
         ChatType type = ChatType::Conversation;
+        bool badge = false; // the chat screen's notebook badge showed
     };
 
     static bool ClueUnlocked(int id);

@@ -24,6 +24,7 @@
 #include "framework/data/DataTestSupport.h"
 #include "framework/input/InputCenter.h"
 #include "framework/modules/GameManager.h"
+#include "framework/ui/UIItem.h"
 #include "frontend/lobby/StartLobby.h"
 #include "frontend/settings/UIGameSettingPopup.h"
 #include "game/CommandLine.h"
@@ -309,6 +310,8 @@ TEST_F(GuidanceTest, TheNotebookWaitsForItsLessonAndTheChatComesBackOnItsLine) {
     Chat().StartChat(ChatType::Conversation, "Day2Stage4", 3);
     StepSeconds(0.5f);
     Chat().PauseChat(true, true); // as the post's opening leaves it
+    engine::SceneObject& badge = Chat().uichat.Get()->uinotebookPopup.Get()->owner();
+    badge.SetActive(false); // as the choice before the post leaves it
     NoteBookManager::Instance().OpenModule();
     ASSERT_TRUE(Guidance().StartGuidance(GuidanceType::NoteBookPop));
     EXPECT_EQ(NoteBookManager::Instance().moduleState(), ModuleState::Pause);
@@ -323,6 +326,7 @@ TEST_F(GuidanceTest, TheNotebookWaitsForItsLessonAndTheChatComesBackOnItsLine) {
     EXPECT_EQ(Line(), 3);
     EXPECT_EQ(Chat().moduleState(), ModuleState::Pause);
     EXPECT_EQ(Chat().chatSaveData->chatType, ChatType::Conversation);
+    EXPECT_FALSE(badge.activeSelf()) << "the line shown again keeps the badge as it was";
     EXPECT_FALSE(Chat().closeAction);
 }
 
