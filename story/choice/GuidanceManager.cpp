@@ -195,12 +195,8 @@ void GuidanceManager::OnChatClosed() {
 }
 
 void GuidanceManager::OnShelfClosed() {
-    if (ReadingDone()) {
-        DropShelfActions();
-        return;
-    }
-    if (!HasLine(kLessonTable, kShelfLine, "bookshelf")) {
-        DropShelfActions();
+    if (ReadingDone() || !HasLine(kLessonTable, kShelfLine, "bookshelf")) {
+        DropShelfActions(); // the shelf's own closing goes on
         return;
     }
     PlayLesson(kShelfLine);
@@ -277,6 +273,7 @@ bool GuidanceManager::GuidanceNoteBookPop() {
     NoteBookManager::Instance().SetModuleState(ModuleState::Pause);
     chat.lockChat = false;
     chat.PauseChat(false, false);
+    m_heldChatClose = std::move(chat.closeAction); // the bookshelf lesson's, if it runs: back at the end
     chat.closeAction = [] {
         if (HasInstance()) Instance().EndPostLesson();
     };
@@ -292,7 +289,8 @@ void GuidanceManager::EndPostLesson() {
     if (!m_postLesson) return;
     m_postLesson = false;
     ChatManager& chat = ChatManager::Instance();
-    chat.closeAction = nullptr;
+    chat.closeAction = std::move(m_heldChatClose);
+    m_heldChatClose = nullptr;
     NoteBookManager& notebook = NoteBookManager::Instance();
     notebook.SetModuleState(ModuleState::Start);
     CallManager::Instance().BGHide(0, 0, false);

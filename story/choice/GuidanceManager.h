@@ -130,6 +130,7 @@ private:
     bool m_forumArmed = false; // the forum's closing action is the forum lesson's
     bool m_postLesson = false; // the notebook lesson's chat plays
     PostChat m_postChat;
+    std::function<void()> m_heldChatClose; // the chat's closing action while the notebook lesson's is hung
     int m_hint = 0;
     std::weak_ptr<ModuleBase> m_watchedChat;
     engine::Event<const std::string&>::Token m_chatEndToken = 0;

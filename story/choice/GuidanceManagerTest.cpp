@@ -313,6 +313,8 @@ TEST_F(GuidanceTest, TheNotebookWaitsForItsLessonAndTheChatComesBackOnItsLine) {
     engine::SceneObject& badge = Chat().uichat.Get()->uinotebookPopup.Get()->owner();
     badge.SetActive(false); // as the choice before the post leaves it
     NoteBookManager::Instance().OpenModule();
+    int held = 0;
+    Chat().closeAction = [&held] { ++held; }; // another lesson's, put aside meanwhile
     ASSERT_TRUE(Guidance().StartGuidance(GuidanceType::NoteBookPop));
     EXPECT_EQ(NoteBookManager::Instance().moduleState(), ModuleState::Pause);
     EXPECT_EQ(Table(), "GuidanceChat");
@@ -327,7 +329,10 @@ TEST_F(GuidanceTest, TheNotebookWaitsForItsLessonAndTheChatComesBackOnItsLine) {
     EXPECT_EQ(Chat().moduleState(), ModuleState::Pause);
     EXPECT_EQ(Chat().chatSaveData->chatType, ChatType::Conversation);
     EXPECT_FALSE(badge.activeSelf()) << "the line shown again keeps the badge as it was";
-    EXPECT_FALSE(Chat().closeAction);
+    ASSERT_TRUE(Chat().closeAction);
+    Chat().closeAction();
+    EXPECT_EQ(held, 1) << "the chat's own closing action is back";
+    Chat().closeAction = nullptr;
 }
 
 class RelationshipLessonTest : public GuidanceTest {
