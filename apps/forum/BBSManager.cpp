@@ -102,8 +102,10 @@ void BBSManager::OpenModule() {
     PopupManager::Instance().SetPopupValue(PopupType::bbs, false, 0, true);
     const CalendarSaveData* today =
         CalendarManager::HasInstance() ? CalendarManager::Instance().calendarData.get() : nullptr;
+    // Day 4's night upstairs. The night's chat end moves the stage past the night (5) while the player
+    // stays in the hub, so both count as the night.
     const bool lesson = BackGroundManager::HasInstance() && BackGroundManager::Instance().currentFloor == 3 && today &&
-                        today->currentDay == 4 && today->currentStageNum == 4;
+                        today->currentDay == 4 && today->currentStageNum >= 4;
     if (lesson) GuidanceManager::Instance().StartGuidance(GuidanceType::BBS);
     // The settings buttons hide before the lock holds them hidden.
     UIGameSettingPopup::SetActive(false);

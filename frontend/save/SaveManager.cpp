@@ -544,6 +544,8 @@ void SaveManager::Restore(const save::GameSaveData& r) {
     // 18. The notebook.
     if (NoteBookManager::HasInstance())
         NoteBookManager::Instance().LoadNoteBook(saveparts::Decode(r.notebooksavedata()));
+    // The lessons' closing actions are not saved: a lesson still short of its clues hangs them again.
+    if (GuidanceManager::HasInstance()) GuidanceManager::Instance().RestoreLessons();
     // 19. The forum's thread, from the list the calendar's floor has built by now. 20. The phone.
     if (r.isshowingdetial() && BBSManager::HasInstance()) BBSManager::Instance().ShowDetial(r.showitemid());
     if (PhoneManager::HasInstance()) PhoneManager::Instance().LoadData(DecodePhone(r.phonesavedata()));

@@ -514,11 +514,7 @@ void UINoteBookQuestion::ShowPost(int queID, int successJump, int forntWord, con
     SetActive(postBTN, true);
     if (UIButtonChoose* post = postBTN.Get()) post->canUse = QuestionHas3Clue();
     if (UINoteBookPopup* popup = notePopup.Get()) popup->owner().SetActive(false);
-    if (!GuidanceManager::Instance().StartGuidance(GuidanceType::NoteBookPop)) {
-        chat.ResetChatLayer(false);
-        chat.lockChat = false;
-        HideChatOverMask();
-    }
+    if (!GuidanceManager::Instance().StartGuidance(GuidanceType::NoteBookPop)) FinishShowPost();
     if (currentChapter == kAutoChapter)
         if (UINoteBookClue* clues = notebook.notebookClue.Get()) clues->ShowPage(0);
     if (UIViewer* notebookViewer = notebook.uiviewerBase.Get())
@@ -530,6 +526,15 @@ void UINoteBookQuestion::ShowPost(int queID, int successJump, int forntWord, con
         };
     }
     SetActive(storyListMask, true);
+}
+
+void UINoteBookQuestion::FinishShowPost() {
+    ChatManager& chat = ChatManager::Instance();
+    chat.ResetChatLayer(false);
+    chat.lockChat = false;
+    HideChatOverMask();
+    if (UIViewer* notebookViewer = NoteBookManager::Instance().uiviewerBase.Get())
+        if (UIViewer* chatViewer = chat.uiviewerBase.Get()) notebookViewer->SetLayerOrder(chatViewer->currentLayer - 1);
 }
 
 engine::Routine UINoteBookQuestion::CheckResult(int queID, int successJump, int forntWord, std::vector<int> errorJumps,

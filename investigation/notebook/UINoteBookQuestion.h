@@ -115,6 +115,9 @@ public:
     // question on the page, and arms the post button with this call's arguments. errorJumps is
     // [e1, e2, e3, wrong]: the hint section for each missing expected clue, then the failure line.
     void ShowPost(int queID, int successJump, int forntWord, const std::vector<int>& errorJumps, int clueID);
+    // The end of the post's opening: the chat's layers back, its lock off, the over-mask gone, the notebook
+    // under the chat's viewer. The notebook lesson defers it until its chat has ended.
+    void FinishShowPost();
     // The answer check, a routine on the hub (the post button's action).
     engine::Routine CheckResult(int queID, int successJump, int forntWord, std::vector<int> errorJumps, int clueID);
     // The sections a wrong answer plays, in expected-clue order: errorJumps[i] for each expected clue i

@@ -25,6 +25,7 @@
 #include "investigation/relationship/UIRelationship.h"
 #include "story/calendar/CalendarManager.h"
 #include "story/characters/CharacterManager.h"
+#include "story/choice/GuidanceManager.h"
 
 #ifdef MISTLIGHT_INSTALL_DATA_DIR
 namespace game::testing {
@@ -47,6 +48,8 @@ protected:
         MonoCenter::CreatMonoCenter();
         ReleaseTables();
         CalendarManager::Instance().currentChapter = 1;
+        // The map as it is once its first-chapter lesson has run (that lesson has tests of its own).
+        GuidanceManager::Instance().guidanceState.SetValue(GuidanceType::Relationship, false);
         CharacterManager::Instance().Init(ModuleType::NULL_);
         RelationshipManager::Clear();
         RelationshipManager::Instance().Init(ModuleType::Relationship);
@@ -56,6 +59,7 @@ protected:
         RelationshipManager::Clear();
         CharacterManager::Clear();
         CalendarManager::Clear();
+        GuidanceManager::Clear();
         GameSettingManager::Clear();
         GameManager::Clear();
         UIManager::Clear();

@@ -33,6 +33,7 @@ void UIDialogFreeItem::ShowCustomDialogs(float pos_x, float pos_y, const std::st
                                          std::function<void()> action) {
     owner().SetActive(true);
     Place(pos_x, pos_y);
+    if (engine::Image* picture = texture.Get()) picture->enabled(false); // a hint is text only
     if (engine::Text* t = content.Get()) {
         t->owner().SetActive(true);
         t->text(text);

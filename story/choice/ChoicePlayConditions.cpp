@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/PlayConditions.h"
 #include "story/characters/CharacterManager.h"
 #include "story/choice/ChoiseManager.h"
+#include "story/choice/GuidanceManager.h"
 #include "story/choice/ObserveManager.h"
 
 namespace game {
@@ -70,6 +73,25 @@ bool ParseCharacterKey(std::string_view key, CharacterKey& out, std::string& why
     return false;
 }
 
+constexpr std::pair<std::string_view, GuidanceType> kGuidanceNames[] = {
+    {"Null", GuidanceType::Null},
+    {"BookShelf", GuidanceType::BookShelf},
+    {"BookShelfChat", GuidanceType::BookShelfChat},
+    {"BBS", GuidanceType::BBS},
+    {"TV", GuidanceType::TV},
+    {"Relationship", GuidanceType::Relationship},
+    {"PhoneBook", GuidanceType::PhoneBook},
+    {"PhoneMsg", GuidanceType::PhoneMsg},
+    {"NoteBookPop", GuidanceType::NoteBookPop},
+    {"NoteBook", GuidanceType::NoteBook},
+};
+
+const GuidanceType* GuidanceNamed(std::string_view name) {
+    for (const auto& [text, type] : kGuidanceNames)
+        if (text == name) return &type;
+    return nullptr;
+}
+
 const ChoiseManager* Choices() {
     return ChoiseManager::HasInstance() ? &ChoiseManager::Instance() : nullptr;
 }
@@ -130,6 +152,24 @@ void RegisterChoicePlayConditions() {
             int id = 0;
             if (ReadInt(key, id)) return true;
             why = "observe.taken.<id> with a whole-number id";
+            return false;
+        });
+    PlayConditions::Register("guidance.hint", [] {
+        if (!GuidanceManager::HasInstance()) return PlayValue::Unavailable("no guidance");
+        return PlayValue::Of(GuidanceManager::Instance().relationshipHint());
+    });
+    PlayConditions::RegisterFamily(
+        "guidance.", "",
+        [](std::string_view key) {
+            const GuidanceType* type = GuidanceNamed(key);
+            if (!type) return PlayValue::Unavailable("guidance.<Type> with a lesson type name");
+            if (!GuidanceManager::HasInstance()) return PlayValue::Unavailable("no guidance");
+            return PlayValue::Of(GuidanceManager::Instance().Recorded(*type));
+        },
+        [](std::string_view key, std::string& why) {
+            if (GuidanceNamed(key)) return true;
+            why = "guidance.<Type> with a lesson type name (BookShelf, BookShelfChat, BBS, TV, Relationship, "
+                  "PhoneBook, PhoneMsg, NoteBookPop, NoteBook)";
             return false;
         });
     PlayConditions::RegisterFamily(

@@ -12,6 +12,8 @@ namespace game {
 //   opened; observe.taken.<id>: the option recorded for an observation (unavailable when none).
 // - character.<id>.level: the level last applied to a character; character.<id>.attr.<attr>: the
 //   current value of one of its attributes.
+// - guidance.<Type>: whether the lesson of that type is recorded (started in this game); guidance.hint:
+//   the relationship lesson's hint on screen (1 … 5), 0 when none.
 // All are unavailable while the manager behind them does not exist.
 void RegisterChoicePlayConditions();
 
