@@ -5,6 +5,7 @@
 #include "engine/testing/PointerTestKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,30 @@ TEST_F(EventSystemTest, ChildDrawsOverParentAndEventsBubbleToHandler) {
     EXPECT_EQ(TopAt({200, 200}), "Label");
     Click({200, 200});
     EXPECT_EQ(log, (Log{"Parent.Enter", "Parent.Down:0:0", "Parent.Up:0:0", "Parent.Click:0:0"}));
+}
+
+// A rect mask hides its rows from the pointer outside its rect, its own picture aside; a canvas below it
+// stops the mask, and what lies there still sorts by draw order with what comes after the mask.
+TEST_F(EventSystemTest, RectMaskHidesRowsOutsideItButNotANestedCanvas) {
+    Canvas& canvas = MakeCanvas("C");
+    SceneObject& view = MakeRect("View", RootOf(canvas), {200, 200}, {100, 100});
+    view.AddComponent<testing::Panel>();
+    view.AddComponent<RectMask2D>();
+    MakeRect("Shown", view, {200, 200}, {40, 40}).AddComponent<testing::Panel>();
+    MakeRect("ScrolledOut", view, {200, 400}, {40, 40}).AddComponent<testing::Panel>();
+    SceneObject& popup = MakeRect("Popup", view, {400, 200}, {60, 60});
+    popup.AddComponent<Canvas>();
+    popup.AddComponent<GraphicRaycaster>();
+    MakeRect("PopupRow", popup, {400, 200}, {60, 60}).AddComponent<testing::Panel>();
+    MakeRect("Cover", RootOf(canvas), {420, 200}, {20, 20}).AddComponent<testing::Panel>();
+
+    EXPECT_EQ(TopAt({200, 200}), "Shown");
+    EXPECT_EQ(TopAt({240, 240}), "View");
+    EXPECT_EQ(TopAt({200, 400}), "none");
+    EXPECT_EQ(TopAt({380, 200}), "PopupRow");
+    EXPECT_EQ(TopAt({420, 200}), "Cover"); // drawn after the popup's row
+    view.GetComponent<RectMask2D>()->enabled(false);
+    EXPECT_EQ(TopAt({200, 400}), "ScrolledOut");
 }
 
 TEST_F(EventSystemTest, PointerSequenceCarriesIdAndButton) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -64,9 +65,31 @@ void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas
         hit.distance = distance;
         results.push_back(hit);
     }
+    // A rect mask the point misses refuses every graphic below it up to the next object with a canvas
+    // (Graphic::Raycast), so only those objects are looked for there: a long scrolled list costs its
+    // shown rows. Skipped graphics take no depth, which keeps the others in their order.
+    const RectMask2D* clip = node.GetComponent<RectMask2D>();
+    const bool missed = clip && clip->isActiveAndEnabled() && !clip->IsRaycastLocationValid(screenPoint, camera);
+    for (size_t i = 0; i < node.childCount(); ++i)
+        if (const SceneObject* child = node.GetChild(i)) {
+            if (missed)
+                CollectUnderCanvases(*child, canvas, screenPoint, camera, base, depth, results);
+            else
+                CollectHits(*child, canvas, screenPoint, camera, base, depth, results);
+        }
+}
+
+void GraphicRaycaster::CollectUnderCanvases(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint,
+                                            const Camera* camera, const RaycastResult& base, int& depth,
+                                            std::vector<RaycastResult>& results) const {
+    if (!node.activeInHierarchy()) return;
+    if (node.GetComponent<Canvas>()) {
+        CollectHits(node, canvas, screenPoint, camera, base, depth, results);
+        return;
+    }
     for (size_t i = 0; i < node.childCount(); ++i)
         if (const SceneObject* child = node.GetChild(i))
-            CollectHits(*child, canvas, screenPoint, camera, base, depth, results);
+            CollectUnderCanvases(*child, canvas, screenPoint, camera, base, depth, results);
 }
 
 bool GraphicRaycaster::HitDistance(const Graphic& graphic, Vec2 screenPoint, const Camera* camera,

@@ -42,6 +42,10 @@ public:
 private:
     void CollectHits(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint, const Camera* camera,
                      const RaycastResult& base, int& depth, std::vector<RaycastResult>& results) const;
+    // Below a rect mask the point misses: walks on to the objects that carry a canvas, where Graphic::Raycast
+    // stops looking for masks, and collects from each of them.
+    void CollectUnderCanvases(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint, const Camera* camera,
+                              const RaycastResult& base, int& depth, std::vector<RaycastResult>& results) const;
     bool HitDistance(const Graphic& graphic, Vec2 screenPoint, const Camera* camera, float& distance) const;
 };
 

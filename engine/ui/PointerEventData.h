@@ -23,7 +23,7 @@ struct RaycastResult {
     int pass = 0; // camera drawing order, overlays last
     int sortingOrder = 0;
     int canvasOrder = 0; // enable order of the root canvas
-    int depth = 0;       // depth-first index inside the root canvas
+    int depth = 0;       // depth-first order inside the root canvas (graphics a missed rect mask hides take none)
 
     bool isValid() const { return object.Get() != nullptr; }
 };

@@ -7,6 +7,7 @@
 
 #include "apps/hub/BackGroundManager.h"
 #include "engine/app/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/BenchScene.h"
@@ -60,7 +61,8 @@ void BM_ChatLogOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatLogOpen)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// A drawn frame of the open log while it scrolls, and the allocations of those frames.
+// A drawn frame of the open log while it scrolls, the allocations of those frames, and what the last one
+// submits (entries scrolled out of the view are not).
 void BM_ChatLogScrollFrame(benchmark::State& state) {
     GameScene scene;
     game::UIChatLogView* log = FullLog(scene);
@@ -84,6 +86,8 @@ void BM_ChatLogScrollFrame(benchmark::State& state) {
     const size_t allocations = engine::testing::AllocationCount() - before;
     Report(state, ms);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
+    state.counters["vertices"] = engine::Renderer::lastFrameStats().vertices;
+    state.counters["drawCalls"] = engine::Renderer::lastFrameStats().drawCalls;
 }
 BENCHMARK(BM_ChatLogScrollFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
