@@ -76,6 +76,36 @@ TEST_F(FrameDrawAllocTest, SteadyDrawnFramesAllocateNothing) {
     EXPECT_EQ(testing::AllocationCount() - before, 0u);
 }
 
+// A face shown and hidden every frame, as a flipping dial's is: the switch walks the object's components
+// and children, and the draw lists are built again, on buffers kept from earlier builds.
+TEST_F(FrameDrawAllocTest, ShowingAndHidingAPictureEveryFrameAllocatesNothing) {
+    const auto draw = Application::onFrameDrawn.Subscribe([] {});
+    SceneObject& root = SceneObject::CreateUI("Screen", nullptr);
+    root.AddComponent<Canvas>();
+    root.AddComponent<CanvasGroup>().alpha(0.9f);
+    for (int i = 0; i < 5; ++i)
+        SceneObject::CreateUI("Card" + std::to_string(i), &root).AddComponent<Image>();
+    SceneObject& face = SceneObject::CreateUI("Face", &root);
+    face.AddComponent<Image>();
+    face.AddComponent<Button>(); // a behaviour: enabled and disabled with its object
+    SceneObject::CreateUI("Digit", &face).AddComponent<Image>();
+    SceneObject& nested = SceneObject::CreateUI("Nested", &root);
+    nested.AddComponent<Canvas>().overrideSorting(true);
+    SceneObject::CreateUI("Mark", &nested).AddComponent<Image>();
+    for (int i = 0; i < 4; ++i) {
+        face.SetActive(i % 2 == 1);
+        StepFrames(1);
+    }
+    const size_t before = testing::AllocationCount();
+    for (int i = 0; i < 100; ++i) {
+        face.SetActive(i % 2 == 1);
+        StepFrames(1);
+    }
+    EXPECT_EQ(testing::AllocationCount() - before, 0u);
+    EXPECT_TRUE(face.activeInHierarchy());
+    Application::onFrameDrawn.Unsubscribe(draw);
+}
+
 // A long line typing in, one character every frame, grows the draw buffers now and then, not on every
 // character.
 TEST_F(FrameDrawAllocTest, ALineTypingInAllocatesOnlyAsItsBuffersGrow) {

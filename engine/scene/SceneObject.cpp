@@ -23,6 +23,31 @@ Behaviour* AsBehaviour(Component* c) {
     return dynamic_cast<Behaviour*>(c);
 }
 
+// A snapshot of Refs for a walk whose hooks may change what it walks. Every snapshot of one type shares
+// a buffer used as a stack: a nested walk (a hook switching something else on) pushes after its caller's
+// snapshot and pops back to it before the caller goes on, so once the buffer has grown no walk allocates.
+// NOTE: read the entries by index; a nested push may move the buffer.
+template <typename T> class Snapshot {
+public:
+    template <typename Owners> explicit Snapshot(const Owners& owners) : m_begin(Stack().size()) {
+        for (const auto& owner : owners)
+            Stack().emplace_back(owner.get());
+    }
+    ~Snapshot() { Stack().resize(m_begin); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    size_t size() const { return Stack().size() - m_begin; }
+    T* Get(size_t i) const { return Stack()[m_begin + i].Get(); }
+
+private:
+    static std::vector<Ref<T>>& Stack() {
+        static std::vector<Ref<T>> stack;
+        return stack;
+    }
+    size_t m_begin;
+};
+
 } // namespace
 
 uint64_t SceneObject::HierarchyVersion() {
@@ -97,19 +122,17 @@ void SceneObject::RefreshActive() {
 void SceneObject::Activate() {
     m_activeInHierarchy = true;
     // Walk snapshots: a hook may add, remove or deactivate anything.
-    std::vector<Ref<Component>> components;
-    components.reserve(m_components.size());
-    for (auto& c : m_components)
-        components.emplace_back(c.get());
-    for (auto& ref : components) {
+    const Snapshot<Component> components(m_components);
+    for (size_t i = 0; i < components.size(); ++i) {
         if (!m_activeInHierarchy) return; // a hook switched us off again
-        Behaviour* b = AsBehaviour(ref.Get());
+        Behaviour* b = AsBehaviour(components.Get(i));
         if (!b || b->IsDestroying()) continue;
         WakeAndEnable(*b);
     }
-    for (const Ref<SceneObject>& ref : ChildRefs()) {
+    const Snapshot<SceneObject> children(m_children);
+    for (size_t i = 0; i < children.size(); ++i) {
         if (!m_activeInHierarchy) return;
-        if (SceneObject* child = ref.Get(); child && child->m_parent == this) child->RefreshActive();
+        if (SceneObject* child = children.Get(i); child && child->m_parent == this) child->RefreshActive();
     }
 }
 
@@ -127,17 +150,16 @@ void SceneObject::WakeAndEnable(Behaviour& b) {
 }
 
 void SceneObject::Deactivate() {
-    std::vector<Ref<SceneObject>> children = ChildRefs();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (SceneObject* child = it->Get(); child && child->m_parent == this && child->m_activeInHierarchy)
-            child->Deactivate();
+    {
+        const Snapshot<SceneObject> children(m_children);
+        for (size_t i = children.size(); i-- > 0;)
+            if (SceneObject* child = children.Get(i); child && child->m_parent == this && child->m_activeInHierarchy)
+                child->Deactivate();
+    }
     m_activeInHierarchy = false;
-    std::vector<Ref<Component>> components;
-    components.reserve(m_components.size());
-    for (auto& c : m_components)
-        components.emplace_back(c.get());
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        Behaviour* b = AsBehaviour(it->Get());
+    const Snapshot<Component> components(m_components);
+    for (size_t i = components.size(); i-- > 0;) {
+        Behaviour* b = AsBehaviour(components.Get(i));
         if (!b || !b->m_isLive) continue;
         b->m_isLive = false;
         BehaviourRunner::Remove(*b);

@@ -60,7 +60,14 @@ Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
     item.callback = std::move(callback);
     m_duration = std::max(m_duration, item.start);
     m_items.push_back(std::move(item));
+    ReserveStops();
     return *this;
+}
+
+void Sequence::ReserveStops() {
+    // Room for a start and an end per item, made while the sequence is built: its first tick, often in a
+    // frame that otherwise allocates nothing, then fixes the timeline in place.
+    if (m_stops.capacity() < 2 * m_items.size()) m_stops.reserve(std::max(2 * m_items.size(), 2 * m_stops.capacity()));
 }
 
 bool Sequence::Add(double start, Tween& tween) {
@@ -86,6 +93,7 @@ bool Sequence::Add(double start, Tween& tween) {
     m_duration = std::max(m_duration, start + owned->TotalTime());
     item.tween = std::move(owned);
     m_items.push_back(std::move(item));
+    ReserveStops();
     return true;
 }
 

@@ -61,6 +61,7 @@ private:
     bool StepForward(double from, double to, bool fire);
     bool StepBackward(double from, double to, bool fire);
     static void Reroot(Tween& tween, Tween* root);
+    void ReserveStops();
 
     std::vector<Item> m_items;
     std::vector<double> m_stops; // sorted times of every start, end and callback, fixed at the first start

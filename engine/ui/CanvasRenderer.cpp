@@ -20,6 +20,9 @@ namespace {
 
 struct Cache {
     std::vector<CanvasRenderer::Unit> units;
+    // Units of the last build, emptied, whose lists keep their capacity for the next build: a hierarchy
+    // change (a face shown at a dial's mid-turn) rebuilds the lists without allocating.
+    std::vector<CanvasRenderer::Unit> spare;
     uint64_t hierarchyVersion = 0;
     uint64_t canvasVersion = 0;
     uint64_t dirtyVersion = 0;
@@ -62,9 +65,9 @@ void Walk(SceneObject& o, CanvasRenderer::Unit& unit, WalkState state, bool unit
         unit.clips.emplace_back(Ref<Object>(rectMask), state.clip);
         inner.clip = static_cast<int>(unit.clips.size()) - 1;
     }
-    const std::vector<Ref<SceneObject>> children = o.ChildRefs();
-    for (const Ref<SceneObject>& ref : children)
-        if (SceneObject* child = ref.Get()) Walk(*child, unit, inner, false);
+    // By index: the walk only reads the tree, nothing it calls can change it.
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (SceneObject* child = o.GetChild(i)) Walk(*child, unit, inner, false);
     if (mask) unit.entries.push_back({Kind::MaskPop, Ref<Graphic>(graphic), state.group, clip, state.maskDepth + 1});
 }
 
@@ -150,18 +153,41 @@ void CanvasRenderer::Reset() {
 }
 
 void CanvasRenderer::Rebuild() {
+    for (Unit& old : g_cache.units) {
+        old.canvas = {};
+        old.entries.clear();
+        old.groups.clear();
+        old.clips.clear();
+        g_cache.spare.push_back(std::move(old));
+    }
     g_cache.units.clear();
     for (Canvas* canvas : Canvas::allCanvases()) {
         if (!canvas->isActiveAndEnabled()) continue;
         if (!canvas->isRootCanvas() && !canvas->overrideSorting()) continue;
         Unit unit;
+        if (!g_cache.spare.empty()) {
+            unit = std::move(g_cache.spare.back());
+            g_cache.spare.pop_back();
+        }
         unit.canvas = Ref<Canvas>(canvas);
         Walk(canvas->owner(), unit, {}, true);
         g_cache.units.push_back(std::move(unit));
     }
-    std::stable_sort(g_cache.units.begin(), g_cache.units.end(), [](const Unit& a, const Unit& b) {
-        return a.canvas.Get()->sortingOrder() < b.canvas.Get()->sortingOrder();
-    });
+    // A stable insertion sort by sorting order (ties keep the enable order): units are few, and unlike
+    // std::stable_sort it needs no buffer.
+    std::vector<Unit>& units = g_cache.units;
+    for (size_t i = 1; i < units.size(); ++i) {
+        const int order = units[i].canvas.Get()->sortingOrder();
+        size_t j = i;
+        while (j > 0 && units[j - 1].canvas.Get()->sortingOrder() > order)
+            --j;
+        if (j == i) continue;
+        Unit moved = std::move(units[i]);
+        std::move_backward(units.begin() + static_cast<std::ptrdiff_t>(j),
+                           units.begin() + static_cast<std::ptrdiff_t>(i),
+                           units.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        units[j] = std::move(moved);
+    }
     g_cache.hierarchyVersion = SceneObject::HierarchyVersion();
     g_cache.canvasVersion = Canvas::settingsVersion();
     g_cache.dirtyVersion = s_dirtyVersion;

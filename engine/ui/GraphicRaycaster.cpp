@@ -43,21 +43,24 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& res
     base.canvasOrder = EnableOrderOf(canvas->overrideSorting() ? canvas : root);
     // Depth counts graphics from the root canvas, so nested canvases interleave as they draw.
     int depth = 0;
-    CollectHits(root->owner(), *canvas, screenPoint, camera, base, depth, results);
+    // One ray for the walk: it depends on the camera and the point only.
+    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{};
+    CollectHits(root->owner(), *canvas, screenPoint, camera, camera ? &ray : nullptr, base, depth, results);
 }
 
 void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint,
-                                   const Camera* camera, const RaycastResult& base, int& depth,
+                                   const Camera* camera, const Ray* ray, const RaycastResult& base, int& depth,
                                    std::vector<RaycastResult>& results) const {
     if (!node.activeInHierarchy()) return;
-    // By index, not through a gathered list: this walk runs every frame and must not allocate.
-    for (size_t c = 0; c < node.componentCount(); ++c) {
+    // By index, not through a gathered list: this walk runs every frame and must not allocate. The first
+    // component is always the object's transform, never a graphic: the cast is not tried on it.
+    for (size_t c = 1; c < node.componentCount(); ++c) {
         Graphic* g = dynamic_cast<Graphic*>(node.GetComponentAt(c));
         if (!g || g->IsDestroying() || !g->isActiveAndEnabled()) continue;
         const int myDepth = depth++;
         if (!g->raycastTarget() || g->canvas() != &canvas) continue;
         float distance = 0;
-        if (!HitDistance(*g, screenPoint, camera, distance)) continue;
+        if (!HitDistance(*g, ray, camera, distance)) continue;
         if (!g->Raycast(screenPoint, camera)) continue;
         RaycastResult hit = base;
         hit.object = Ref<SceneObject>(g->owner());
@@ -73,33 +76,31 @@ void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas
     for (size_t i = 0; i < node.childCount(); ++i)
         if (const SceneObject* child = node.GetChild(i)) {
             if (missed)
-                CollectUnderCanvases(*child, canvas, screenPoint, camera, base, depth, results);
+                CollectUnderCanvases(*child, canvas, screenPoint, camera, ray, base, depth, results);
             else
-                CollectHits(*child, canvas, screenPoint, camera, base, depth, results);
+                CollectHits(*child, canvas, screenPoint, camera, ray, base, depth, results);
         }
 }
 
 void GraphicRaycaster::CollectUnderCanvases(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint,
-                                            const Camera* camera, const RaycastResult& base, int& depth,
+                                            const Camera* camera, const Ray* ray, const RaycastResult& base, int& depth,
                                             std::vector<RaycastResult>& results) const {
     if (!node.activeInHierarchy()) return;
     if (node.GetComponent<Canvas>()) {
-        CollectHits(node, canvas, screenPoint, camera, base, depth, results);
+        CollectHits(node, canvas, screenPoint, camera, ray, base, depth, results);
         return;
     }
     for (size_t i = 0; i < node.childCount(); ++i)
         if (const SceneObject* child = node.GetChild(i))
-            CollectUnderCanvases(*child, canvas, screenPoint, camera, base, depth, results);
+            CollectUnderCanvases(*child, canvas, screenPoint, camera, ray, base, depth, results);
 }
 
-bool GraphicRaycaster::HitDistance(const Graphic& graphic, Vec2 screenPoint, const Camera* camera,
-                                   float& distance) const {
+bool GraphicRaycaster::HitDistance(const Graphic& graphic, const Ray* ray, const Camera* camera, float& distance) {
     distance = 0;
-    if (!camera) return true;
+    if (!camera || !ray) return true;
     const Transform& t = graphic.transform();
-    const Ray ray = camera->ScreenPointToRay(screenPoint);
     const Vec3 normal = t.TransformDirection({0, 0, 1});
-    if (!IntersectRayPlane(ray, t.position(), normal, distance)) return false;
+    if (!IntersectRayPlane(*ray, t.position(), normal, distance)) return false;
     return distance <= camera->farClipPlane();
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+struct Ray;
 
 // Something the event system asks where a screen point lands. Live raycasters register themselves;
 // EventSystem::RaycastAll merges their hits and sorts them top-most first.
@@ -40,13 +41,15 @@ public:
     void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) override;
 
 private:
+    // `ray` is the screen point seen through `camera` (nullptr for an overlay).
     void CollectHits(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint, const Camera* camera,
-                     const RaycastResult& base, int& depth, std::vector<RaycastResult>& results) const;
+                     const Ray* ray, const RaycastResult& base, int& depth, std::vector<RaycastResult>& results) const;
     // Below a rect mask the point misses: walks on to the objects that carry a canvas, where Graphic::Raycast
     // stops looking for masks, and collects from each of them.
     void CollectUnderCanvases(const SceneObject& node, const Canvas& canvas, Vec2 screenPoint, const Camera* camera,
-                              const RaycastResult& base, int& depth, std::vector<RaycastResult>& results) const;
-    bool HitDistance(const Graphic& graphic, Vec2 screenPoint, const Camera* camera, float& distance) const;
+                              const Ray* ray, const RaycastResult& base, int& depth,
+                              std::vector<RaycastResult>& results) const;
+    static bool HitDistance(const Graphic& graphic, const Ray* ray, const Camera* camera, float& distance);
 };
 
 } // namespace engine

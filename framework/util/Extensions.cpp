@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <unordered_map>
@@ -311,20 +312,27 @@ int TransformExtension::ShowPage(engine::Transform* trans, int pageCounts, int p
 
 namespace {
 
-// One round of the endless shake: out to a random offset and back, then the next round.
-void ShakeRound(const engine::Ref<engine::Transform>& ref, float freq, float amp, engine::Vec3 shakeScale) {
-    engine::Transform* trans = ref.Get();
-    if (!trans) return;
-    auto draw = [amp] { return (engine::Tweens::detail::RandomValue() * 2.0f - 1.0f) * amp; };
-    const float x = draw();
-    const float y = draw();
-    const float z = draw();
-    const engine::Vec3 offset{x * shakeScale.x, y * shakeScale.y, z * shakeScale.z};
-    engine::Tweens::LocalMove(*trans, trans->localPosition() + offset, 1.0f / freq)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(2, engine::LoopType::Yoyo)
-        .OnComplete([ref, freq, amp, shakeScale] { ShakeRound(ref, freq, amp, shakeScale); });
-}
+// The endless shake is one looping tween: each loop goes out to a random offset and back (linear), and
+// the next loop draws a new offset from where the transform then stands. Made once, it allocates nothing
+// while it shakes.
+struct ShakeState {
+    engine::Vec3 base;
+    engine::Vec3 offset;
+    float amp = 0;
+    engine::Vec3 scale;
+    float weight = 0; // of the offset in the position last set
+
+    void NextRound(const engine::Transform& trans) {
+        auto draw = [this] { return (engine::Tweens::detail::RandomValue() * 2.0f - 1.0f) * amp; };
+        const float x = draw();
+        const float y = draw();
+        const float z = draw();
+        // Where the transform stands without this shake's share (others may move it too).
+        base = trans.localPosition() - offset * weight;
+        weight = 0;
+        offset = {x * scale.x, y * scale.y, z * scale.z};
+    }
+};
 
 } // namespace
 
@@ -335,7 +343,23 @@ void TransformExtension::DOPunchShake(engine::Transform* trans, float freq, floa
                              trans->owner().Path() + "; no shake");
         return;
     }
-    ShakeRound(engine::Ref<engine::Transform>(trans), freq, amp, shakeScale);
+    auto state = std::make_shared<ShakeState>();
+    state->amp = amp;
+    state->scale = shakeScale;
+    state->NextRound(*trans);
+    // Progress runs 0 → 1 over a round; the offset's weight rises to 1 at half way and falls back to 0.
+    engine::Tweens::To(
+        *trans, [] { return 0.0f; },
+        [state](engine::Transform& t, float progress) {
+            state->weight = 1.0f - std::abs(2.0f * progress - 1.0f);
+            t.localPosition(state->base + state->offset * state->weight);
+        },
+        1.0f, 2.0f / freq)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart)
+        .OnStepComplete([state, ref = engine::Ref<engine::Transform>(trans)] {
+            if (engine::Transform* t = ref.Get()) state->NextRound(*t);
+        });
 }
 
 } // namespace game

@@ -54,7 +54,7 @@ void BM_OpenPanelOnFiveFilledSlots(benchmark::State& state) {
 BENCHMARK(BM_OpenPanelOnFiveFilledSlots)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // An animated page change from page 1 to 2 and back, frame by frame: the slide, the cards rising and
-// filling one after another.
+// filling one after another. Allocations are counted over the frames after each press, the fills included.
 void BM_PageChangeBusiestFrame(benchmark::State& state) {
     GameScene scene;
     game::UISaveLoad* panel = PanelOverFiveSaves(scene);
@@ -63,16 +63,21 @@ void BM_PageChangeBusiestFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i)
         engine::Application::RunFrame();
     std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations) * 240); // the figures' own storage is not the game's
+    size_t allocations = 0;
     for (auto _ : state) {
         for (int page : {2, 1}) {
             panel->BTN_ShowPage(page);
+            const size_t before = engine::testing::AllocationCount();
             for (int i = 0; i < 120; ++i) {
                 const double start = ThreadCpuMs();
                 engine::Application::RunFrame();
                 ms.push_back(ThreadCpuMs() - start);
             }
+            allocations += engine::testing::AllocationCount() - before;
         }
     }
+    state.counters["allocations_per_change"] = static_cast<double>(allocations) / (2.0 * state.iterations());
     Report(state, ms);
 }
 BENCHMARK(BM_PageChangeBusiestFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -87,6 +92,7 @@ void BM_DeleteWobbleSteadyFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         engine::Application::RunFrame();
     std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations)); // the figures' own storage is not the game's
     size_t allocations = 0;
     for (auto _ : state) {
         const size_t before = engine::testing::AllocationCount();
