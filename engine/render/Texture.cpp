@@ -18,12 +18,16 @@ namespace engine {
 namespace {
 
 // GL's row 0 is the bottom of the picture, so rows are uploaded bottom row first.
-std::vector<uint8_t> FlipRows(const uint8_t* rgba, int w, int h) {
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
-    const size_t row = static_cast<size_t>(w) * 4;
+std::vector<uint8_t> FlipRows(const uint8_t* pixels, int w, int h, int bytesPerPixel) {
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * bytesPerPixel);
+    const size_t row = static_cast<size_t>(w) * bytesPerPixel;
     for (int y = 0; y < h; ++y)
-        std::memcpy(out.data() + (h - 1 - y) * row, rgba + y * row, row);
+        std::memcpy(out.data() + (h - 1 - y) * row, pixels + y * row, row);
     return out;
+}
+
+int BytesPerPixel(TextureFormat format) {
+    return format == TextureFormat::Alpha8 ? 1 : 4;
 }
 
 // Moves rows `pitch` bytes apart to w × 4 bytes apart, then reverses their order, in place.
@@ -49,7 +53,7 @@ int MaxTextureSize() {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, TextureOptions options) {
     if (!rgba || width <= 0 || height <= 0) return FromRowsBottomUp(width, height, nullptr, nullptr, options);
-    const std::vector<uint8_t> flipped = FlipRows(rgba, width, height);
+    const std::vector<uint8_t> flipped = FlipRows(rgba, width, height, BytesPerPixel(options.format));
     return FromRowsBottomUp(width, height, flipped.data(), rgba, options);
 }
 
@@ -60,17 +64,18 @@ std::shared_ptr<Texture> Texture::FromRowsBottomUp(int width, int height, const 
         return nullptr;
     }
     auto tex = std::make_shared<Texture>(Key{}, width, height, options);
-    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    const int pixelBytes = BytesPerPixel(options.format);
+    const size_t bytes = static_cast<size_t>(width) * height * pixelBytes;
     if (bottomUp) {
         tex->m_opaque = true;
-        for (size_t i = 3; i < bytes && tex->m_opaque; i += 4)
+        for (size_t i = pixelBytes - 1; i < bytes && tex->m_opaque; i += pixelBytes)
             tex->m_opaque = bottomUp[i] == 255;
     }
     if (options.keepPixels) {
         if (topDown)
             tex->m_pixels.assign(topDown, topDown + bytes);
         else if (bottomUp)
-            tex->m_pixels = FlipRows(bottomUp, width, height);
+            tex->m_pixels = FlipRows(bottomUp, width, height, pixelBytes);
         else
             tex->m_pixels.assign(bytes, 0);
     }
@@ -79,11 +84,21 @@ std::shared_ptr<Texture> Texture::FromRowsBottomUp(int width, int height, const 
     tex->m_generation = Renderer::contextGeneration();
     glBindTexture(GL_TEXTURE_2D, tex->m_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool alpha8 = options.format == TextureFormat::Alpha8;
+    const GLint internalFormat = alpha8 ? GL_R8 : GL_RGBA8;
+    const GLenum format = alpha8 ? GL_RED : GL_RGBA;
     if (bottomUp) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp);
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, bottomUp);
     } else {
         const std::vector<uint8_t> clear(bytes, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, clear.data());
+    }
+    if (alpha8) {
+        // Shaders read colour times alpha from every texture; the one channel becomes alpha under white.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
     tex->ApplySampling();
     return tex;
@@ -112,6 +127,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::stri
         Log::Error("Texture: cannot decode '" + name + "': " + std::to_string(bytes.size()) + " bytes");
         return nullptr;
     }
+    options.format = TextureFormat::Rgba8; // pictures decode to RGBA
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded) {
         Log::Error("Texture: cannot load '" + name + "': " + IMG_GetError());
@@ -188,19 +204,24 @@ bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, Regi
     const int x1 = std::min(x + w, m_width), y1 = std::min(y + h, m_height);
     if (x0 >= x1 || y0 >= y1) return false;
     const int cw = x1 - x0, ch = y1 - y0;
-    std::vector<uint8_t> clipped(static_cast<size_t>(cw) * ch * 4);
-    for (int row = 0; row < ch; ++row)
-        std::memcpy(clipped.data() + static_cast<size_t>(row) * cw * 4,
-                    rgba + (static_cast<size_t>(y0 - y + row) * w + (x0 - x)) * 4, static_cast<size_t>(cw) * 4);
+    const size_t pixelBytes = static_cast<size_t>(bytesPerPixel()), rowBytes = cw * pixelBytes;
+    // The source row of each clipped row, top row first.
+    const auto sourceRow = [&](int row) {
+        return rgba + (static_cast<size_t>(y0 - y + row) * w + (x0 - x)) * pixelBytes;
+    };
     if (!m_pixels.empty())
         for (int row = 0; row < ch; ++row)
-            std::memcpy(m_pixels.data() + (static_cast<size_t>(y0 + row) * m_width + x0) * 4,
-                        clipped.data() + static_cast<size_t>(row) * cw * 4, static_cast<size_t>(cw) * 4);
+            std::memcpy(m_pixels.data() + (static_cast<size_t>(y0 + row) * m_width + x0) * pixelBytes, sourceRow(row),
+                        rowBytes);
     if (m_id && Renderer::ready() && m_generation == Renderer::contextGeneration()) {
-        const std::vector<uint8_t> flipped = FlipRows(clipped.data(), cw, ch);
+        std::vector<uint8_t> bottomUp(rowBytes * ch);
+        for (int row = 0; row < ch; ++row)
+            std::memcpy(bottomUp.data() + (ch - 1 - row) * rowBytes, sourceRow(row), rowBytes);
         glBindTexture(GL_TEXTURE_2D, m_id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch,
+                        m_options.format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        bottomUp.data());
     }
     if (write == RegionWrite::Replace) ++m_contentVersion;
     m_opaque = false;
@@ -216,6 +237,8 @@ Rect Texture::UvOfRegion(int x, int y, int w, int h) const {
 
 Color Texture::GetPixel(int x, int y) const {
     if (m_pixels.empty() || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
+    if (m_options.format == TextureFormat::Alpha8)
+        return Color::White().WithAlpha(m_pixels[static_cast<size_t>(y) * m_width + x] / 255.0f);
     const uint8_t* p = m_pixels.data() + (static_cast<size_t>(y) * m_width + x) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }

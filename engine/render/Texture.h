@@ -12,16 +12,20 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
+// How a texture's pixels are stored. Alpha8 holds one byte a pixel and samples as white with that byte
+// as alpha (glyph coverage), a quarter of what the same picture takes as Rgba8.
+enum class TextureFormat { Rgba8, Alpha8 };
 
 struct TextureOptions {
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
-    // Keeps a CPU copy of the pixels (pixels()); the glyph atlas and tests read it back.
+    // Keeps a CPU copy of the pixels (pixels()) for a reader such as the cursor or a test.
     bool keepPixels = false;
+    TextureFormat format = TextureFormat::Rgba8;
 };
 
-// A 2-D RGBA8 picture on the GPU. Shared by its users through std::shared_ptr (the asset cache, sprites,
-// materials); the GL object is freed with the last owner.
+// A 2-D picture on the GPU, RGBA8 unless its options say Alpha8. Shared by its users through
+// std::shared_ptr (the asset cache, sprites, materials); the GL object is freed with the last owner.
 //
 // Coordinates: pixel rows are given top row first (as PNG files and SDL surfaces store them), and x, y
 // of a region count from the top-left corner. Texture coordinates (uv) have (0, 0) at the bottom-left
@@ -36,8 +40,9 @@ class Texture {
     };
 
 public:
-    // A texture of `width` × `height` from `rgba` (width × height × 4 bytes, top row first), or transparent
-    // black when `rgba` is null. Returns nullptr (logged) on a size of 0 or above the GL limit.
+    // A texture of `width` × `height` from `rgba` (width × height × 4 bytes, top row first; 1 byte a
+    // pixel for Alpha8), or transparent black when `rgba` is null. Returns nullptr (logged) on a size of 0
+    // or above the GL limit.
     [[nodiscard]] static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
                                                              TextureOptions options = {});
     // Loads a picture file (PNG, JPEG) through SDL2_image. Returns nullptr (logged) when it cannot be read.
@@ -65,14 +70,18 @@ public:
     void filter(FilterMode value);
     WrapMode wrap() const { return m_options.wrap; }
     void wrap(WrapMode value);
+    TextureFormat format() const { return m_options.format; }
+    // Bytes of one pixel in the given rows: 4, or 1 for Alpha8.
+    int bytesPerPixel() const { return m_options.format == TextureFormat::Alpha8 ? 1 : 4; }
 
     // What a region write does to pixels already drawn from the texture.
     enum class RegionWrite {
         Replace,    // may change pixels that draws sample (a new picture)
         IntoUnused, // fills space no draw samples yet, or writes the same pixels again (an atlas adding entries)
     };
-    // Replaces the region at (x, y) (top-left corner, in pixels) of size w × h with `rgba` (w × h × 4 bytes,
-    // top row first). A region outside the texture is clipped to it. Returns false when nothing was written.
+    // Replaces the region at (x, y) (top-left corner, in pixels) of size w × h with `rgba` (w × h pixels
+    // of bytesPerPixel(), top row first). A region outside the texture is clipped to it. Returns false when
+    // nothing was written.
     bool UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, RegionWrite write = RegionWrite::Replace);
     // Whether every pixel is fully opaque (known for pictures given whole; false after a region write).
     bool opaque() const { return m_opaque; }
