@@ -238,6 +238,24 @@ std::optional<std::string> Resources::FontPath(std::string_view path, std::strin
     return *found;
 }
 
+int Resources::ReleaseUnusedPictures() {
+    Caches& caches = AllCaches();
+    // A texture is unused when its only holders are the texture cache and cached sprites that no one
+    // else holds.
+    std::map<const Texture*, long> heldByIdleSprites;
+    for (const auto& [path, entry] : caches.sprites)
+        if (entry.value && entry.value.use_count() == 1 && entry.value->texture())
+            ++heldByIdleSprites[entry.value->texture().get()];
+    int released = 0;
+    for (const auto& [path, entry] : caches.textures) {
+        if (!entry.value || !entry.value->resident()) continue;
+        const auto idle = heldByIdleSprites.find(entry.value.get());
+        const long holders = entry.value.use_count() - 1 - (idle == heldByIdleSprites.end() ? 0 : idle->second);
+        if (holders == 0 && entry.value->ReleasePixels()) ++released;
+    }
+    return released;
+}
+
 void Resources::ClearCache() {
     AllCaches() = Caches{};
 }

@@ -24,7 +24,8 @@ class Texture;
 // - A miss logs one warning the first time, unless the caller passes `error`: then the reason goes
 //   there (on every call, cached or not) and nothing is logged, so the caller can report it its way.
 // - Results are shared: every caller of the same path gets the same object.
-// - Not promised: that a file changed on disk is noticed. It is read again only after ClearCache.
+// - Not promised: that a file changed on disk is noticed. It is read again only after ClearCache (a
+//   picture's pixels are read when it is first drawn, and again after ReleaseUnusedPictures).
 // Main thread only; loads are synchronous.
 class Resources {
 public:
@@ -53,6 +54,10 @@ public:
     // The full file path of a font: <path>.ttf, .otf or .ttc, the first that exists.
     static std::optional<std::string> FontPath(std::string_view path, std::string* error = nullptr);
 
+    // Gives back the GPU pixels of the cached pictures that nothing outside the caches holds any more
+    // (their screens, pools or scene are gone). They stay cached, and one drawn again is decoded again
+    // from its file. Returns how many textures gave their pixels back.
+    static int ReleaseUnusedPictures();
     // Forgets every cached resource and every remembered miss.
     static void ClearCache();
     // Files looked at or read since start-up or ResetDiskAccesses; an answer from the cache adds none.

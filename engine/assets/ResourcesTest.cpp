@@ -13,9 +13,11 @@
 #include "engine/assets/Paths.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/VideoFixture.h"
 
 namespace engine {
 namespace {
@@ -147,6 +149,52 @@ TEST_F(ResourcesTest, SpriteSidecarNamesARegionOfASharedTexture) {
     EXPECT_EQ(Resources::LoadSprite("templates/UITexture/Nope"), nullptr);
     EXPECT_EQ(Resources::LoadSprite("templates/UITexture/Nope"), nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// With a GL context, so pictures take pixels when they are drawn.
+class ResourcesDrawTest : public testing::VideoFixture {
+protected:
+    void SetUp() override {
+        VideoFixture::SetUp();
+        m_oldInstall = Paths::installDir();
+        Paths::SetInstallDir(m_folder.path());
+        Resources::ClearCache();
+    }
+    void TearDown() override {
+        Resources::ClearCache();
+        Paths::SetInstallDir(m_oldInstall);
+        VideoFixture::TearDown();
+    }
+    ScratchFolder m_folder;
+    std::string m_oldInstall;
+};
+
+// The pictures of a closed screen give their pixels back; a picture someone holds keeps them, and one
+// drawn again takes them again.
+TEST_F(ResourcesDrawTest, UnusedPicturesGiveBackTheirPixelsAndStayCached) {
+    const std::vector<uint8_t> pixel = {10, 20, 30, 255};
+    std::filesystem::create_directories(m_folder / "UITexture");
+    for (const char* name : {"Held", "Dropped", "Bare"})
+        ASSERT_TRUE(Renderer::SavePNG(m_folder / (std::string("UITexture/") + name + ".png"), pixel, 1, 1));
+    std::shared_ptr<Sprite> held = Resources::LoadSprite("UITexture/Held");
+    Texture* dropped = Resources::LoadSprite("UITexture/Dropped")->texture().get();
+    Texture* bare = Resources::LoadTexture("UITexture/Bare").get();
+    ASSERT_TRUE(held && dropped && bare);
+    EXPECT_FALSE(held->texture()->resident()) << "nothing drew it yet";
+    for (const Texture* texture : {held->texture().get(), dropped, bare})
+        EXPECT_NE(texture->glId(), 0u); // as a draw does
+    EXPECT_EQ(Resources::ReleaseUnusedPictures(), 2);
+    EXPECT_TRUE(held->texture()->resident());
+    EXPECT_FALSE(dropped->resident());
+    EXPECT_FALSE(bare->resident());
+    EXPECT_EQ(Resources::LoadTexture("UITexture/Bare").get(), bare) << "still cached";
+    EXPECT_EQ(Resources::ReleaseUnusedPictures(), 0);
+
+    const Texture* heldTexture = held->texture().get();
+    held.reset();
+    EXPECT_EQ(Resources::ReleaseUnusedPictures(), 1);
+    EXPECT_FALSE(heldTexture->resident());
+    EXPECT_NE(Resources::LoadSprite("UITexture/Held")->texture()->glId(), 0u) << "decoded again when drawn";
 }
 
 } // namespace

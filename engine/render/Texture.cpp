@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
@@ -18,12 +20,16 @@ namespace engine {
 namespace {
 
 // GL's row 0 is the bottom of the picture, so rows are uploaded bottom row first.
-std::vector<uint8_t> FlipRows(const uint8_t* rgba, int w, int h) {
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
-    const size_t row = static_cast<size_t>(w) * 4;
+std::vector<uint8_t> FlipRows(const uint8_t* pixels, int w, int h, int bytesPerPixel) {
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * bytesPerPixel);
+    const size_t row = static_cast<size_t>(w) * bytesPerPixel;
     for (int y = 0; y < h; ++y)
-        std::memcpy(out.data() + (h - 1 - y) * row, rgba + y * row, row);
+        std::memcpy(out.data() + (h - 1 - y) * row, pixels + y * row, row);
     return out;
+}
+
+int BytesPerPixel(TextureFormat format) {
+    return format == TextureFormat::Alpha8 ? 1 : 4;
 }
 
 // Moves rows `pitch` bytes apart to w × 4 bytes apart, then reverses their order, in place.
@@ -39,6 +45,54 @@ void PackRowsBottomUp(uint8_t* pixels, int w, int h, int pitch) {
     }
 }
 
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture decoded to RGBA bytes with its rows packed and turned to GL's order in the surface itself:
+// a picture is held twice at most while it decodes (decoded and converted), not four times. Null
+// (logged) when it does not decode.
+SurfacePtr DecodeBottomUp(std::string_view bytes, const std::string& name) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("Texture: cannot decode '" + name + "': " + std::to_string(bytes.size()) + " bytes");
+        return nullptr;
+    }
+    SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!loaded) {
+        Log::Error("Texture: cannot load '" + name + "': " + IMG_GetError());
+        return nullptr;
+    }
+    // RGBA bytes in memory; a picture decoded so already is used as it is.
+    SurfacePtr rgba = loaded->format->format == SDL_PIXELFORMAT_ABGR8888
+                          ? std::move(loaded)
+                          : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    loaded.reset();
+    if (!rgba) {
+        Log::Error("Texture: cannot convert '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_LockSurface(rgba.get());
+    PackRowsBottomUp(static_cast<uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    SDL_UnlockSurface(rgba.get());
+    return rgba;
+}
+
+// The width and height a PNG file's header gives, without decoding it; nullopt when the bytes do not
+// start as a PNG file does.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::string_view bytes) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.substr(0, 8) != std::string_view(kSignature, 8) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    const auto bigEndian = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
 int MaxTextureSize() {
     GLint size = 4096;
     if (Renderer::ready()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
@@ -49,7 +103,7 @@ int MaxTextureSize() {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, TextureOptions options) {
     if (!rgba || width <= 0 || height <= 0) return FromRowsBottomUp(width, height, nullptr, nullptr, options);
-    const std::vector<uint8_t> flipped = FlipRows(rgba, width, height);
+    const std::vector<uint8_t> flipped = FlipRows(rgba, width, height, BytesPerPixel(options.format));
     return FromRowsBottomUp(width, height, flipped.data(), rgba, options);
 }
 
@@ -60,33 +114,88 @@ std::shared_ptr<Texture> Texture::FromRowsBottomUp(int width, int height, const 
         return nullptr;
     }
     auto tex = std::make_shared<Texture>(Key{}, width, height, options);
-    const size_t bytes = static_cast<size_t>(width) * height * 4;
-    if (bottomUp) {
-        tex->m_opaque = true;
-        for (size_t i = 3; i < bytes && tex->m_opaque; i += 4)
-            tex->m_opaque = bottomUp[i] == 255;
-    }
+    const size_t bytes = static_cast<size_t>(width) * height * tex->bytesPerPixel();
     if (options.keepPixels) {
         if (topDown)
             tex->m_pixels.assign(topDown, topDown + bytes);
         else if (bottomUp)
-            tex->m_pixels = FlipRows(bottomUp, width, height);
+            tex->m_pixels = FlipRows(bottomUp, width, height, tex->bytesPerPixel());
         else
             tex->m_pixels.assign(bytes, 0);
     }
-    if (!Renderer::ready()) return tex;
-    glGenTextures(1, &tex->m_id);
-    tex->m_generation = Renderer::contextGeneration();
-    glBindTexture(GL_TEXTURE_2D, tex->m_id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (bottomUp) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp);
-    } else {
-        const std::vector<uint8_t> clear(bytes, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    }
+    tex->Upload(bottomUp);
     tex->ApplySampling();
     return tex;
+}
+
+void Texture::Upload(const uint8_t* bottomUp) const {
+    const int pixelBytes = bytesPerPixel();
+    const size_t bytes = static_cast<size_t>(m_width) * m_height * pixelBytes;
+    m_opaque = bottomUp != nullptr;
+    for (size_t i = pixelBytes - 1; bottomUp && i < bytes && m_opaque; i += pixelBytes)
+        m_opaque = bottomUp[i] == 255;
+    if (!Renderer::ready()) return;
+    glGenTextures(1, &m_id);
+    m_generation = Renderer::contextGeneration();
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool alpha8 = m_options.format == TextureFormat::Alpha8;
+    const GLint internalFormat = alpha8 ? GL_R8 : GL_RGBA8;
+    const GLenum format = alpha8 ? GL_RED : GL_RGBA;
+    if (bottomUp) {
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, m_width, m_height, 0, format, GL_UNSIGNED_BYTE, bottomUp);
+    } else {
+        const std::vector<uint8_t> clear(bytes, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, m_width, m_height, 0, format, GL_UNSIGNED_BYTE, clear.data());
+    }
+    if (alpha8) {
+        // Shaders read colour times alpha from every texture; the one channel becomes alpha under white.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    SetSampling();
+}
+
+void Texture::MakeResident() const {
+    if (m_source.empty() || m_undecodable || !Renderer::ready()) return;
+    if (m_id && m_generation == Renderer::contextGeneration()) return;
+    m_id = 0; // an id of an older context is not ours to delete
+    std::string reason;
+    const std::optional<std::string> bytes = FileLayer::ReadRegularFile(m_source, reason);
+    if (!bytes) Log::Error("Texture: cannot load '" + m_source + "': " + (reason.empty() ? "no such file" : reason));
+    SurfacePtr rgba = bytes ? DecodeBottomUp(*bytes, m_source) : nullptr;
+    if (rgba && (rgba->w != m_width || rgba->h != m_height)) {
+        Log::Error("Texture: '" + m_source + "' decodes to " + std::to_string(rgba->w) + "x" + std::to_string(rgba->h) +
+                   ", not the " + std::to_string(m_width) + "x" + std::to_string(m_height) + " its header gave");
+        rgba.reset();
+    }
+    if (!rgba) {
+        m_undecodable = true; // drawn white from now on
+        return;
+    }
+    // Made while a draw binds its textures: the unit being set up keeps what it had.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    Upload(static_cast<const uint8_t*>(rgba->pixels));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+bool Texture::resident() const {
+    return m_id && m_generation == Renderer::contextGeneration();
+}
+
+bool Texture::opaque() const {
+    MakeResident();
+    return m_opaque;
+}
+
+bool Texture::ReleasePixels() {
+    if (m_source.empty()) return false;
+    if (resident() && Renderer::ready()) glDeleteTextures(1, &m_id);
+    m_id = 0;
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::AdoptGL(uint32_t glId, int width, int height, TextureOptions options) {
@@ -104,33 +213,27 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, TextureOptions o
         Log::Error("Texture: cannot load '" + path + "': " + (reason.empty() ? "no such file" : reason));
         return nullptr;
     }
-    return Decode(*bytes, path, options);
+    const std::optional<std::pair<uint32_t, uint32_t>> png = PngSize(*bytes);
+    if (!png || options.keepPixels) return Decode(*bytes, path, options);
+    const auto [width, height] = *png;
+    const uint32_t largest = static_cast<uint32_t>(MaxTextureSize());
+    if (width == 0 || height == 0 || width > largest || height > largest) {
+        Log::Error("Texture: '" + path + "' has a bad size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    options.format = TextureFormat::Rgba8;
+    auto tex = std::make_shared<Texture>(Key{}, static_cast<int>(width), static_cast<int>(height), options);
+    tex->m_source = path;
+    tex->m_name = path;
+    return tex;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& name, TextureOptions options) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        Log::Error("Texture: cannot decode '" + name + "': " + std::to_string(bytes.size()) + " bytes");
-        return nullptr;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!loaded) {
-        Log::Error("Texture: cannot load '" + name + "': " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // RGBA bytes in memory
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Texture: cannot convert '" + name + "': " + SDL_GetError());
-        return nullptr;
-    }
-    // The rows packed and turned to GL's order in the surface itself: a picture is held twice at most
-    // while it loads (decoded and converted), not four times.
-    SDL_LockSurface(rgba);
-    const int w = rgba->w, h = rgba->h;
-    PackRowsBottomUp(static_cast<uint8_t*>(rgba->pixels), w, h, rgba->pitch);
-    std::shared_ptr<Texture> tex = FromRowsBottomUp(w, h, static_cast<const uint8_t*>(rgba->pixels), nullptr, options);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    options.format = TextureFormat::Rgba8; // pictures decode to RGBA
+    SurfacePtr rgba = DecodeBottomUp(bytes, name);
+    if (!rgba) return nullptr;
+    std::shared_ptr<Texture> tex =
+        FromRowsBottomUp(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), nullptr, options);
     if (tex) tex->m_name = name;
     return tex;
 }
@@ -148,6 +251,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 uint32_t Texture::glId() const {
+    MakeResident();
     return m_generation == Renderer::contextGeneration() ? m_id : 0;
 }
 
@@ -156,8 +260,7 @@ Texture::~Texture() {
     if (m_id && Renderer::ready() && m_generation == Renderer::contextGeneration()) glDeleteTextures(1, &m_id);
 }
 
-void Texture::ApplySampling() {
-    if (!m_id || !Renderer::ready() || m_generation != Renderer::contextGeneration()) return;
+void Texture::SetSampling() const {
     glBindTexture(GL_TEXTURE_2D, m_id);
     const GLint filter = m_options.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = m_options.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -165,6 +268,11 @@ void Texture::ApplySampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::ApplySampling() {
+    if (!resident() || !Renderer::ready()) return;
+    SetSampling();
     ++m_contentVersion;
     Redraw::Mark();
 }
@@ -183,24 +291,30 @@ void Texture::wrap(WrapMode value) {
 
 bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, RegionWrite write) {
     if (!rgba || w <= 0 || h <= 0) return false;
+    MakeResident();
     // Clip the region to the texture, remembering where the source rows and columns start.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, m_width), y1 = std::min(y + h, m_height);
     if (x0 >= x1 || y0 >= y1) return false;
     const int cw = x1 - x0, ch = y1 - y0;
-    std::vector<uint8_t> clipped(static_cast<size_t>(cw) * ch * 4);
-    for (int row = 0; row < ch; ++row)
-        std::memcpy(clipped.data() + static_cast<size_t>(row) * cw * 4,
-                    rgba + (static_cast<size_t>(y0 - y + row) * w + (x0 - x)) * 4, static_cast<size_t>(cw) * 4);
+    const size_t pixelBytes = static_cast<size_t>(bytesPerPixel()), rowBytes = cw * pixelBytes;
+    // The source row of each clipped row, top row first.
+    const auto sourceRow = [&](int row) {
+        return rgba + (static_cast<size_t>(y0 - y + row) * w + (x0 - x)) * pixelBytes;
+    };
     if (!m_pixels.empty())
         for (int row = 0; row < ch; ++row)
-            std::memcpy(m_pixels.data() + (static_cast<size_t>(y0 + row) * m_width + x0) * 4,
-                        clipped.data() + static_cast<size_t>(row) * cw * 4, static_cast<size_t>(cw) * 4);
+            std::memcpy(m_pixels.data() + (static_cast<size_t>(y0 + row) * m_width + x0) * pixelBytes, sourceRow(row),
+                        rowBytes);
     if (m_id && Renderer::ready() && m_generation == Renderer::contextGeneration()) {
-        const std::vector<uint8_t> flipped = FlipRows(clipped.data(), cw, ch);
+        std::vector<uint8_t> bottomUp(rowBytes * ch);
+        for (int row = 0; row < ch; ++row)
+            std::memcpy(bottomUp.data() + (ch - 1 - row) * rowBytes, sourceRow(row), rowBytes);
         glBindTexture(GL_TEXTURE_2D, m_id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, m_height - y1, cw, ch,
+                        m_options.format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        bottomUp.data());
     }
     if (write == RegionWrite::Replace) ++m_contentVersion;
     m_opaque = false;
@@ -216,6 +330,8 @@ Rect Texture::UvOfRegion(int x, int y, int w, int h) const {
 
 Color Texture::GetPixel(int x, int y) const {
     if (m_pixels.empty() || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
+    if (m_options.format == TextureFormat::Alpha8)
+        return Color::White().WithAlpha(m_pixels[static_cast<size_t>(y) * m_width + x] / 255.0f);
     const uint8_t* p = m_pixels.data() + (static_cast<size_t>(y) * m_width + x) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -42,6 +43,8 @@ void SwapTo(int buildIndex) {
     auto callbacks = s.loadedCallbacks;
     for (auto& cb : callbacks)
         cb(*s.active);
+    // Pictures only the old scene drew give back their pixels; those the new one holds stay.
+    Resources::ReleaseUnusedPictures();
 }
 
 } // namespace

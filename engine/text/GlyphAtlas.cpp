@@ -44,7 +44,7 @@ void GlyphAtlas::Clear() {
     m_lines.clear();
     m_shelves.clear();
     std::fill(m_coverage.begin(), m_coverage.end(), 0);
-    MarkDirty(0, 0, m_width, m_height);
+    MarkDirty(0, m_height);
     if (m_texture) m_retired.push_back(std::move(m_texture));
     ++m_generation;
     Redraw::Mark(); // texts drawn with the old places lay out again
@@ -133,7 +133,7 @@ bool GlyphAtlas::Grow() {
     m_width = width;
     m_height = height;
     RefreshUvs();
-    MarkDirty(0, 0, m_width, m_height);
+    MarkDirty(0, m_height);
     ++m_generation;
     Redraw::Mark(); // texts drawn with the old places lay out again
     return true;
@@ -150,16 +150,15 @@ void GlyphAtlas::Blit(const GlyphBitmap& bitmap, int x, int y) {
     for (int row = 0; row < bitmap.height; ++row)
         std::memcpy(&m_coverage[static_cast<size_t>(y + row) * m_width + x],
                     &bitmap.coverage[static_cast<size_t>(row) * bitmap.width], static_cast<size_t>(bitmap.width));
-    MarkDirty(x, y, bitmap.width, bitmap.height);
+    MarkDirty(y, bitmap.height);
 }
 
-void GlyphAtlas::MarkDirty(int x, int y, int w, int h) {
-    if (m_dirtyX0 >= m_dirtyX1) {
-        m_dirtyX0 = x, m_dirtyY0 = y, m_dirtyX1 = x + w, m_dirtyY1 = y + h;
+void GlyphAtlas::MarkDirty(int y, int h) {
+    if (m_dirtyY0 >= m_dirtyY1) {
+        m_dirtyY0 = y, m_dirtyY1 = y + h;
         return;
     }
-    m_dirtyX0 = std::min(m_dirtyX0, x), m_dirtyY0 = std::min(m_dirtyY0, y);
-    m_dirtyX1 = std::max(m_dirtyX1, x + w), m_dirtyY1 = std::max(m_dirtyY1, y + h);
+    m_dirtyY0 = std::min(m_dirtyY0, y), m_dirtyY1 = std::max(m_dirtyY1, y + h);
 }
 
 uint8_t GlyphAtlas::CoverageAt(int x, int y) const {
@@ -168,29 +167,22 @@ uint8_t GlyphAtlas::CoverageAt(int x, int y) const {
 }
 
 Texture* GlyphAtlas::texture() {
-    const auto expand = [this](int x0, int y0, int w, int h) {
-        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] =
-                    m_coverage[static_cast<size_t>(y0 + y) * m_width + x0 + x];
-        return rgba;
-    };
     const bool stale = !m_texture || m_texture->width() != m_width || m_texture->height() != m_height ||
                        m_textureContext != Renderer::contextGeneration();
     if (stale) {
         if (m_texture) m_retired.push_back(std::move(m_texture));
-        m_texture = Texture::FromPixels(m_width, m_height, expand(0, 0, m_width, m_height).data(),
-                                        {FilterMode::Bilinear, WrapMode::Clamp, false});
+        m_texture = Texture::FromPixels(m_width, m_height, m_coverage.data(),
+                                        {FilterMode::Bilinear, WrapMode::Clamp, false, TextureFormat::Alpha8});
         if (m_texture) m_texture->name("GlyphAtlas");
         m_textureContext = Renderer::contextGeneration();
-    } else if (m_dirtyX0 < m_dirtyX1 && m_dirtyY0 < m_dirtyY1) {
-        const int w = m_dirtyX1 - m_dirtyX0, h = m_dirtyY1 - m_dirtyY0;
-        // New glyphs go into free space; glyphs inside the dirty rect's bounds are written unchanged.
-        (void)m_texture->UpdateRegion(m_dirtyX0, m_dirtyY0, w, h, expand(m_dirtyX0, m_dirtyY0, w, h).data(),
+    } else if (m_dirtyY0 < m_dirtyY1) {
+        // Whole rows, straight from the bitmap: a few more bytes than the dirty rect, and no copy to make.
+        // New glyphs go into free space; glyphs already on those rows are written unchanged.
+        (void)m_texture->UpdateRegion(0, m_dirtyY0, m_width, m_dirtyY1 - m_dirtyY0,
+                                      &m_coverage[static_cast<size_t>(m_dirtyY0) * m_width],
                                       Texture::RegionWrite::IntoUnused);
     }
-    m_dirtyX0 = m_dirtyX1 = m_dirtyY0 = m_dirtyY1 = 0;
+    m_dirtyY0 = m_dirtyY1 = 0;
     return m_texture.get();
 }
 

@@ -40,12 +40,14 @@ public:
 
 // The glyph cache and the one texture every Text samples.
 // - Glyphs are rasterised one by one on first request, keyed by (font, size, raster size, style, code
-//   point), into a coverage bitmap kept on the CPU; texture() uploads the rows changed since the last call.
+//   point), into a coverage bitmap kept on the CPU (growing copies it, a new GL context is filled from
+//   it); texture() uploads the rows changed since the last call.
 // - Packing is by shelves with a 1-pixel gap. When full, the atlas doubles (up to kMaxSize), keeping
 //   every glyph's pixels in place; when full at kMaxSize it is cleared. Both bump generation(): the uv of
 //   handed-out glyphs changed or they are gone, and texts lay themselves out again.
 // - A font chain change (Fonts::generation) clears the cache the same way.
-// - The texture is white with the coverage as alpha, and is made again after a GL context change.
+// - The texture holds the coverage in one channel (Alpha8: it samples as white with the coverage as
+//   alpha), and is made again from the bitmap after a GL context change.
 // - NOTE: a grown or cleared atlas gets a new texture while graphics drawn earlier in the frame may still
 //   be queued with the old one, so replaced textures stay alive until ReleaseRetired (texts call it in
 //   LateUpdate, after the frame that queued them was drawn).
@@ -90,7 +92,7 @@ private:
     bool Grow();
     void Blit(const GlyphBitmap& bitmap, int x, int y);
     void RefreshUvs();
-    void MarkDirty(int x, int y, int w, int h);
+    void MarkDirty(int y, int h);
 
     int m_width;
     int m_height;
@@ -101,8 +103,8 @@ private:
     std::unordered_map<uint32_t, FontLineMetrics> m_lines;
     uint64_t m_generation = 1;
     int m_fontsGeneration = -1;
-    // Rows and columns changed since the last upload; empty when x0 >= x1.
-    int m_dirtyX0 = 0, m_dirtyY0 = 0, m_dirtyX1 = 0, m_dirtyY1 = 0;
+    // Rows changed since the last upload; none when y0 >= y1.
+    int m_dirtyY0 = 0, m_dirtyY1 = 0;
     std::shared_ptr<Texture> m_texture;
     std::vector<std::shared_ptr<Texture>> m_retired;
     uint64_t m_textureContext = 0;

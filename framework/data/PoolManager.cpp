@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateFields.h"
 #include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "stage/scenes/AutoFillPool.h"
 
@@ -52,8 +53,19 @@ std::shared_ptr<engine::Pool> PoolManager::ActivePool(int id) {
 
 void PoolManager::DeactivePool(int id) {
     const int last = std::min(id, static_cast<int>(pools.size()));
+    bool destroyed = false;
     for (int i = 0; i < last; ++i)
-        if (!pools[i]->destroyed()) pools[i]->DestroyPool();
+        if (!pools[i]->destroyed()) {
+            pools[i]->DestroyPool();
+            destroyed = true;
+        }
+    if (destroyed) engine::Routines::Start(owner(), IE_ReleasePictures());
+}
+
+engine::Routine PoolManager::IE_ReleasePictures() {
+    // The copies are destroyed at the end of this frame; their pictures are free to go after it.
+    co_await engine::WaitFrames(1);
+    engine::Resources::ReleaseUnusedPictures();
 }
 
 void PoolManager::ReadFields(const engine::TemplateFields& f) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace game {
 // object, each under an inactive object of its own until its chapter begins.
 // - ActivePool(id) activates and returns the pool of chapter id; an id outside the list is logged and
 //   gives nullptr.
-// - DeactivePool(id) destroys the pools of chapters 1 … id that still exist, with every copy they made.
+// - DeactivePool(id) destroys the pools of chapters 1 … id that still exist, with every copy they made;
+//   a frame later the pictures no one holds any more give back their pixels (Resources).
 //   A destroyed pool is not made again: ActivePool still returns it, and spawning from it logs and
 //   gives nothing.
 // Template fields: "pools": [{"sets": [{"template": "Prefabs/ChatBackGround/Room", "preload": 1}]}, {}]
@@ -40,6 +42,8 @@ public:
     void ReadFields(const engine::TemplateFields& fields) override;
 
 private:
+    engine::Routine IE_ReleasePictures();
+
     struct SetSetting {
         std::string templatePath;
         int preload = 0;
