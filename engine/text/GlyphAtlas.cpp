@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/core/Redraw.h"
@@ -24,7 +25,7 @@ uint64_t KeyOf(const GlyphRequest& r) {
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
     : m_width(std::max(16, initialSize)), m_height(std::max(16, initialSize)), m_maxSize(std::max(m_width, maxSize)),
-      m_coverage(static_cast<size_t>(m_width) * m_height, 0) {}
+      m_coverage(static_cast<size_t>(m_width) * m_height, 0), m_skyline(1, Segment{0, 0, m_width}) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -42,7 +43,7 @@ void GlyphAtlas::SyncWithFonts() {
 void GlyphAtlas::Clear() {
     m_glyphs.clear();
     m_lines.clear();
-    m_shelves.clear();
+    m_skyline.assign(1, {0, 0, m_width});
     std::fill(m_coverage.begin(), m_coverage.end(), 0);
     MarkDirty(0, m_height);
     if (m_texture) m_retired.push_back(std::move(m_texture));
@@ -103,33 +104,75 @@ const GlyphInfo* GlyphAtlas::Glyph(const GlyphRequest& request) {
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-    if (w > m_width || h > m_height) return false;
-    // The lowest shelf that fits without wasting much height; a new shelf below the last one otherwise.
-    Shelf* best = nullptr;
-    for (Shelf& shelf : m_shelves)
-        if (shelf.height >= h && shelf.height <= h + h / 4 + 2 && m_width - shelf.used >= w &&
-            (!best || shelf.height < best->height))
-            best = &shelf;
-    if (!best) {
-        const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-        if (top + h > m_height) return false;
-        m_shelves.push_back({top, h, 0});
-        best = &m_shelves.back();
+    // The spot highest up; of equals, the one on the narrowest segment, which leaves wide ones whole.
+    size_t best = m_skyline.size();
+    int bestRow = 0;
+    for (size_t i = 0; i < m_skyline.size(); ++i) {
+        const int row = RowAt(i, w, h);
+        if (row < 0) continue;
+        if (best == m_skyline.size() || row < bestRow || (row == bestRow && m_skyline[i].width < m_skyline[best].width))
+            best = i, bestRow = row;
     }
-    x = best->used;
-    y = best->y;
-    best->used += w;
+    if (best == m_skyline.size()) return false;
+    x = m_skyline[best].x;
+    y = bestRow;
+    Raise(best, x, y + h, w);
     return true;
+}
+
+int GlyphAtlas::RowAt(size_t index, int w, int h) const {
+    if (m_skyline[index].x + w > m_width) return -1;
+    int row = 0;
+    for (size_t i = index, covered = 0; covered < static_cast<size_t>(w); ++i) {
+        if (i >= m_skyline.size()) return -1;
+        row = std::max(row, m_skyline[i].y);
+        if (row + h > m_height) return -1;
+        covered += static_cast<size_t>(m_skyline[i].width);
+    }
+    return row;
+}
+
+void GlyphAtlas::Raise(size_t index, int x, int y, int w) {
+    m_skyline.insert(m_skyline.begin() + static_cast<std::ptrdiff_t>(index), {x, y, w});
+    // The segments under the new one lose what it covers.
+    for (size_t i = index + 1; i < m_skyline.size();) {
+        Segment& next = m_skyline[i];
+        const int covered = x + w - next.x;
+        if (covered <= 0) break;
+        if (covered < next.width) {
+            next.x += covered, next.width -= covered;
+            break;
+        }
+        m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Neighbours at the same row become one.
+    for (size_t i = 1; i < m_skyline.size();) {
+        if (m_skyline[i - 1].y == m_skyline[i].y) {
+            m_skyline[i - 1].width += m_skyline[i].width;
+            m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
 }
 
 bool GlyphAtlas::Grow() {
     if (m_width >= m_maxSize && m_height >= m_maxSize) return false;
-    const int width = std::min(m_width * 2, m_maxSize), height = std::min(m_height * 2, m_maxSize);
+    // Width first, then height, so the atlas stays square or twice as wide as it is high.
+    const bool wider = m_width <= m_height && m_width < m_maxSize;
+    const int width = wider ? std::min(m_width * 2, m_maxSize) : m_width;
+    const int height = wider ? m_height : std::min(m_height * 2, m_maxSize);
     std::vector<uint8_t> grown(static_cast<size_t>(width) * height, 0);
     for (int row = 0; row < m_height; ++row)
         std::memcpy(&grown[static_cast<size_t>(row) * width], &m_coverage[static_cast<size_t>(row) * m_width],
                     static_cast<size_t>(m_width));
     m_coverage = std::move(grown);
+    if (width > m_width) {
+        if (!m_skyline.empty() && m_skyline.back().y == 0)
+            m_skyline.back().width += width - m_width;
+        else
+            m_skyline.push_back({m_width, 0, width - m_width});
+    }
     m_width = width;
     m_height = height;
     RefreshUvs();

@@ -42,9 +42,11 @@ public:
 // - Glyphs are rasterised one by one on first request, keyed by (font, size, raster size, style, code
 //   point), into a coverage bitmap kept on the CPU (growing copies it, a new GL context is filled from
 //   it); texture() uploads the rows changed since the last call.
-// - Packing is by shelves with a 1-pixel gap. When full, the atlas doubles (up to kMaxSize), keeping
-//   every glyph's pixels in place; when full at kMaxSize it is cleared. Both bump generation(): the uv of
-//   handed-out glyphs changed or they are gone, and texts lay themselves out again.
+// - Each glyph goes where it ends highest up (a skyline of the used rows), with a 1-pixel gap, so text
+//   of mixed sizes packs without shelves of wasted rows. When full, the atlas doubles its width or
+//   height, whichever is smaller (up to kMaxSize square), keeping every glyph's pixels in place; when
+//   full at kMaxSize it is cleared. Both bump generation(): the uv of handed-out glyphs changed or they
+//   are gone, and texts lay themselves out again.
 // - A font chain change (Fonts::generation) clears the cache the same way.
 // - The texture holds the coverage in one channel (Alpha8: it samples as white with the coverage as
 //   alpha), and is made again from the bitmap after a GL context change.
@@ -83,12 +85,17 @@ private:
         GlyphInfo info;
         int x = 0, y = 0, w = 0, h = 0; // the bitmap's pixels in the atlas (top-left origin)
     };
-    struct Shelf {
-        int y = 0, height = 0, used = 0;
+    // The used part of the atlas seen from below: over columns [x, x + width) the free space starts at
+    // row y. The segments lie left to right and cover the whole width.
+    struct Segment {
+        int x = 0, y = 0, width = 0;
     };
 
     void SyncWithFonts();
     bool Place(int w, int h, int& x, int& y);
+    // The top row a w × h rect would take with its left edge at segment `index`, or -1 when it does not fit.
+    int RowAt(size_t index, int w, int h) const;
+    void Raise(size_t index, int x, int y, int w);
     bool Grow();
     void Blit(const GlyphBitmap& bitmap, int x, int y);
     void RefreshUvs();
@@ -98,7 +105,7 @@ private:
     int m_height;
     int m_maxSize;
     std::vector<uint8_t> m_coverage;
-    std::vector<Shelf> m_shelves;
+    std::vector<Segment> m_skyline;
     std::unordered_map<uint64_t, Entry> m_glyphs;
     std::unordered_map<uint32_t, FontLineMetrics> m_lines;
     uint64_t m_generation = 1;

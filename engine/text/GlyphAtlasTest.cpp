@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
@@ -73,6 +77,51 @@ TEST_F(GlyphAtlasTest, FullAtlasGrowsKeepingGlyphsThenStartsOver) {
     }
     EXPECT_EQ(atlas.width(), 128);
     EXPECT_LE(atlas.glyphCount(), 2u);
+}
+
+// A chat's worth of body text with a few title glyphs among it: the big glyphs take no rows of their
+// own height across the atlas, so it stays at what the ink needs, and no two glyphs share a pixel.
+TEST_F(GlyphAtlasTest, MixedSizesPackTightlyWithoutOverlapping) {
+    // Title glyphs of growing height, each arriving while body text fills the atlas, as a chapter title
+    // over a chat does.
+    std::vector<GlyphRequest> titles;
+    for (char32_t cp : {U'一', U'二', U'第', U'九', U'天', U'章', U'雾', U'夜'})
+        titles.push_back({cp, 230, 230, FontStyle::Normal});
+    GlyphAtlas probe;
+    std::sort(titles.begin(), titles.end(), [&](const GlyphRequest& a, const GlyphRequest& b) {
+        return probe.Glyph(a)->ink.height < probe.Glyph(b)->ink.height;
+    });
+    std::vector<GlyphRequest> requests;
+    char32_t body = 0x4e00;
+    for (const GlyphRequest& title : titles) {
+        for (int n = 0; n < 40; ++n)
+            requests.push_back({++body, 38, 38, FontStyle::Normal});
+        requests.push_back(title);
+    }
+    GlyphAtlas atlas(512, 2048);
+    for (const GlyphRequest& r : requests)
+        ASSERT_NE(atlas.Glyph(r), nullptr);
+    EXPECT_LE(atlas.width() * atlas.height(), 1024 * 1024) << atlas.width() << "x" << atlas.height();
+    EXPECT_EQ(atlas.glyphCount(), requests.size()) << "nothing was dropped";
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (const GlyphRequest& r : requests) {
+        const Rect uv = atlas.Glyph(r)->uv;
+        boxes.push_back({static_cast<int>(std::lround(uv.xMin() * atlas.width())),
+                         static_cast<int>(std::lround((1 - uv.yMax()) * atlas.height())),
+                         static_cast<int>(std::lround(uv.xMax() * atlas.width())),
+                         static_cast<int>(std::lround((1 - uv.yMin()) * atlas.height()))});
+    }
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        EXPECT_TRUE(boxes[a].x0 >= 0 && boxes[a].y0 >= 0 && boxes[a].x1 <= atlas.width() &&
+                    boxes[a].y1 <= atlas.height());
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+            ASSERT_TRUE(boxes[a].x1 <= boxes[b].x0 || boxes[b].x1 <= boxes[a].x0 || boxes[a].y1 <= boxes[b].y0 ||
+                        boxes[b].y1 <= boxes[a].y0)
+                << "glyphs " << a << " and " << b << " overlap";
+    }
 }
 
 TEST_F(GlyphAtlasTest, TextureFollowsTheBitmap) {
