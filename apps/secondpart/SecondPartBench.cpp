@@ -96,6 +96,7 @@ void BM_TranscriptBubblesAndSteadyFrame(benchmark::State& state) {
     }
     RunFrames(120); // the last rise and settle, the scroll and the glyphs of every bubble
     std::vector<double> ms;
+    ms.reserve(120); // the measurement's own list allocates nothing while it runs
     size_t allocations = 0;
     for (auto _ : state) {
         ms.clear();

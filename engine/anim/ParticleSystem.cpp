@@ -162,6 +162,10 @@ void ParticleSystem::EmitBursts(float from, float to) {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Room for as many as may live at once, taken with the first: a system that fills up over its
+    // first seconds then never grows its list on a later frame.
+    const size_t most = static_cast<size_t>(std::max(0, m_settings.maxParticles));
+    if (count > 0 && m_particles.capacity() < most) m_particles.reserve(most);
     for (int i = 0; i < count && static_cast<int>(m_particles.size()) < m_settings.maxParticles; ++i)
         EmitOne();
 }
@@ -236,6 +240,10 @@ void ParticleSystem::BuildMesh(MeshBuilder& mesh) const {
     const bool world = m_settings.simulationSpace == SimulationSpace::World;
     const Mat4 toLocal = world ? transform().worldToLocalMatrix() : Mat4::Identity();
     static const Vec2 kUvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    // Sized as the particle list is (for the fullest the system may get), so a later frame with more
+    // particles never grows it.
+    mesh.vertices.reserve(m_particles.capacity() * 4);
+    mesh.indices.reserve(m_particles.capacity() * 6);
     for (const Particle& p : m_particles) {
         const Vec3 centre = world ? toLocal.MultiplyPoint3x4(p.position) : p.position;
         const float half = SizeAt(p) * 0.5f;

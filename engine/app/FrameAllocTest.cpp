@@ -2,6 +2,8 @@
 // destroys) must not touch the heap once a screen is built and the pointer rests on it.
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/UIParticles.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/PointerTestKit.h"
 #include "engine/testing/VideoFixture.h"
@@ -139,6 +141,41 @@ TEST_F(FrameDrawAllocTest, ALineTypingInAllocatesOnlyAsItsBuffersGrow) {
     // allocations over the whole line, far from one a character.
     EXPECT_LT(testing::AllocationCount() - before, static_cast<size_t>(characters / 4))
         << "for " << characters << " characters";
+    Application::onFrameDrawn.Unsubscribe(draw);
+}
+
+// A drawn particle system filling up from nothing (fog over the first seconds of a scene) takes its
+// room with its first particle, not a little more on every later frame.
+TEST_F(FrameDrawAllocTest, AParticleSystemFillingUpAllocatesOnlyWithItsFirstParticles) {
+    const auto draw = Application::onFrameDrawn.Subscribe([] {});
+    SceneObject& root = SceneObject::CreateUI("Screen", nullptr);
+    root.AddComponent<Canvas>();
+    const auto makeSystem = [&root](const std::string& name) -> ParticleSystem& {
+        SceneObject& object = SceneObject::CreateUI(name, &root);
+        ParticleSystem& system = object.AddComponent<ParticleSystem>();
+        ParticleSettings& settings = system.settings();
+        settings.startLifetime = MinMaxFloat(4.0f);
+        settings.startSize = MinMaxFloat(20.0f);
+        settings.maxParticles = 100;
+        object.AddComponent<UIParticles>();
+        return system;
+    };
+    // A system full at once brings the frame's draw buffers to the size the one measured reaches.
+    ParticleSystem& full = makeSystem("Full");
+    full.settings().rateOverTime = 0;
+    full.settings().bursts = {ParticleBurst{0, 100, 1, 0.01f}};
+    full.Play();
+    StepFrames(3);
+    full.owner().SetActive(false);
+    ParticleSystem& fog = makeSystem("Fog");
+    fog.settings().rateOverTime = 30;
+    fog.Play();
+    StepFrames(3);
+    const size_t first = fog.particleCount();
+    const size_t before = testing::AllocationCount();
+    StepFrames(240); // four seconds: the system fills to its 100
+    EXPECT_EQ(testing::AllocationCount() - before, 0u);
+    EXPECT_GT(fog.particleCount(), first * 10) << "the system filled up";
     Application::onFrameDrawn.Unsubscribe(draw);
 }
 

@@ -28,9 +28,13 @@ void RectTransform::StoreLocalPosition(Vec3 value) {
 }
 
 Rect RectTransform::rect() const {
+    if (m_rectSizes == s_sizesVersion && m_rectHierarchy == SceneObject::HierarchyVersion()) return m_rect;
     const Rect pr = ParentRect();
     const Vec2 size = Vec2::Scale(pr.size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    m_rect = {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    m_rectSizes = s_sizesVersion;
+    m_rectHierarchy = SceneObject::HierarchyVersion();
+    return m_rect;
 }
 
 void RectTransform::LayoutChanged() {
@@ -38,22 +42,27 @@ void RectTransform::LayoutChanged() {
     SetDirty();
 }
 
+void RectTransform::SizeChanged() {
+    ++s_sizesVersion;
+    LayoutChanged();
+}
+
 void RectTransform::anchorMin(Vec2 v) {
     if (v == m_anchorMin) return;
     m_anchorMin = v;
-    LayoutChanged();
+    SizeChanged();
 }
 
 void RectTransform::anchorMax(Vec2 v) {
     if (v == m_anchorMax) return;
     m_anchorMax = v;
-    LayoutChanged();
+    SizeChanged();
 }
 
 void RectTransform::pivot(Vec2 v) {
     if (v == m_pivot) return;
     m_pivot = v;
-    LayoutChanged();
+    SizeChanged();
 }
 
 void RectTransform::anchoredPosition(Vec2 v) {
@@ -69,7 +78,7 @@ void RectTransform::anchoredPosition3D(Vec3 v) {
 void RectTransform::sizeDelta(Vec2 v) {
     if (v == m_sizeDelta) return;
     m_sizeDelta = v;
-    LayoutChanged();
+    SizeChanged();
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -82,7 +91,7 @@ void RectTransform::offsetMin(Vec2 v) {
     const Vec2 newPos = anchoredPosition() + Vec2::Scale(delta, Vec2{1, 1} - m_pivot);
     m_sizeDelta = newSize;
     anchoredPosition3D({newPos.x, newPos.y, m_anchoredPosition.z});
-    LayoutChanged();
+    SizeChanged();
 }
 
 Vec2 RectTransform::offsetMax() const {
@@ -95,7 +104,7 @@ void RectTransform::offsetMax(Vec2 v) {
     const Vec2 newPos = anchoredPosition() + Vec2::Scale(delta, m_pivot);
     m_sizeDelta = newSize;
     anchoredPosition3D({newPos.x, newPos.y, m_anchoredPosition.z});
-    LayoutChanged();
+    SizeChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -122,7 +131,7 @@ void RectTransform::Stretch() {
     m_anchorMax = {1, 1};
     m_sizeDelta = {0, 0};
     m_anchoredPosition = {0, 0, m_anchoredPosition.z};
-    LayoutChanged();
+    SizeChanged();
 }
 
 } // namespace engine

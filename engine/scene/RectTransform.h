@@ -32,7 +32,9 @@ public:
     Vec2 offsetMax() const;
     void offsetMax(Vec2 v);
 
-    // The rectangle in local space (pivot at the origin).
+    // The rectangle in local space (pivot at the origin). Kept until a size input of any rect (anchors,
+    // pivot, size delta) or the hierarchy changes: a frame reads the rects of a long list many times, and
+    // moving a rect changes no rect.
     Rect rect() const;
     Vec2 size() const { return rect().size(); }
     // Sets the size along one axis (0 = horizontal, 1 = vertical) by changing sizeDelta.
@@ -48,12 +50,17 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
     void LayoutChanged();
+    // A size input changed: every kept rect is stale (the children's follow this one).
+    void SizeChanged();
 
     Vec2 m_anchorMin{0.5f, 0.5f};
     Vec2 m_anchorMax{0.5f, 0.5f};
     Vec2 m_pivot{0.5f, 0.5f};
     Vec3 m_anchoredPosition{};
     Vec2 m_sizeDelta{100, 100};
+    mutable Rect m_rect;
+    mutable uint64_t m_rectSizes = 0, m_rectHierarchy = 0; // the versions m_rect was worked out at
+    static inline uint64_t s_sizesVersion = 1;
 };
 
 } // namespace engine

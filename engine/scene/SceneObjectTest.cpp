@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -226,6 +228,59 @@ TEST_F(SceneObjectTest, ParentResizeMovesAnchoredChildren) {
     EXPECT_FLOAT_EQ(corner.transform().position().x, 200);
     parent.rectTransform()->sizeDelta({800, 200});
     EXPECT_FLOAT_EQ(corner.transform().position().x, 400);
+}
+
+// A rect is kept between reads: each change below, to this rect or to any above it, must show at once.
+TEST_F(SceneObjectTest, KeptRectFollowsEverySizeAboveIt) {
+    SceneObject& top = SceneObject::CreateUI("Top", nullptr);
+    SceneObject& other = SceneObject::CreateUI("Other", nullptr);
+    other.rectTransform()->sizeDelta({60, 60});
+    SceneObject& middle = SceneObject::CreateUI("Middle", &top);
+    SceneObject& leaf = SceneObject::CreateUI("Leaf", &middle);
+    RectTransform& t = *top.rectTransform();
+    RectTransform& m = *middle.rectTransform();
+    RectTransform& l = *leaf.rectTransform();
+    t.sizeDelta({400, 200});
+    m.Stretch();
+    l.anchorMin({0, 0});
+    l.anchorMax({1, 1});
+    l.sizeDelta({-20, -20});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vec2 leafSize;
+    };
+    const Step steps[] = {
+        {"start", [] {}, {380, 180}},
+        {"top resized",
+         [&] {
+             t.sizeDelta({300, 100});
+         },
+         {280, 80}},
+        {"middle moved",
+         [&] {
+             m.anchoredPosition({40, 40});
+         },
+         {280, 80}},
+        {"middle edge",
+         [&] {
+             m.offsetMax({-10, 40});
+         },
+         {230, 80}},
+        {"middle anchors",
+         [&] {
+             m.anchorMax({0.5f, 1});
+         },
+         {80, 80}},
+        {"middle restretched", [&] { m.Stretch(); }, {280, 80}},
+        {"leaf width", [&] { l.SetSizeWithCurrentAnchors(0, 100); }, {100, 80}},
+        {"middle reparented", [&] { middle.SetParent(&other, false); }, {-140, 40}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(l.rect().size(), step.leafSize) << step.what;
+        EXPECT_EQ(l.rect().size(), step.leafSize) << step.what << ", read again";
+    }
 }
 
 } // namespace

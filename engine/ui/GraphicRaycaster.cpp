@@ -1,5 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <typeinfo>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +24,16 @@ int EnableOrderOf(const Canvas* canvas) {
     const std::vector<Canvas*>& canvases = Canvas::allCanvases();
     auto it = std::find(canvases.begin(), canvases.end(), canvas);
     return it == canvases.end() ? -1 : static_cast<int>(it - canvases.begin());
+}
+
+// Whether the object carries a canvas, enabled or not, as GetComponent<Canvas> finds one. Canvas is
+// final, so its exact type answers what a cast would, for much less: this runs on every object of a
+// list's hidden rows.
+bool HasCanvas(const SceneObject& object) {
+    for (size_t i = 0; i < object.componentCount(); ++i)
+        if (const Component* c = object.GetComponentAt(i); c && typeid(*c) == typeid(Canvas) && !c->IsDestroying())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -52,10 +64,18 @@ void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas
                                    const Camera* camera, const Ray* ray, const RaycastResult& base, int& depth,
                                    std::vector<RaycastResult>& results) const {
     if (!node.activeInHierarchy()) return;
-    // By index, not through a gathered list: this walk runs every frame and must not allocate. The first
-    // component is always the object's transform, never a graphic: the cast is not tried on it.
-    for (size_t c = 1; c < node.componentCount(); ++c) {
-        Graphic* g = dynamic_cast<Graphic*>(node.GetComponentAt(c));
+    // By index, not through a gathered list: this walk runs every frame and must not allocate. The
+    // transform is never a graphic, and a rect mask (a final type) is told by its exact type: casts are
+    // most of the walk's cost.
+    const RectMask2D* clip = nullptr;
+    for (size_t c = 0; c < node.componentCount(); ++c) {
+        Component* component = node.GetComponentAt(c);
+        if (!component || component == &node.transform()) continue;
+        if (typeid(*component) == typeid(RectMask2D)) {
+            if (!clip && !component->IsDestroying()) clip = static_cast<const RectMask2D*>(component);
+            continue;
+        }
+        Graphic* g = dynamic_cast<Graphic*>(component);
         if (!g || g->IsDestroying() || !g->isActiveAndEnabled()) continue;
         const int myDepth = depth++;
         if (!g->raycastTarget() || g->canvas() != &canvas) continue;
@@ -71,7 +91,6 @@ void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas
     // A rect mask the point misses refuses every graphic below it up to the next object with a canvas
     // (Graphic::Raycast), so only those objects are looked for there: a long scrolled list costs its
     // shown rows. Skipped graphics take no depth, which keeps the others in their order.
-    const RectMask2D* clip = node.GetComponent<RectMask2D>();
     const bool missed = clip && clip->isActiveAndEnabled() && !clip->IsRaycastLocationValid(screenPoint, camera);
     for (size_t i = 0; i < node.childCount(); ++i)
         if (const SceneObject* child = node.GetChild(i)) {
@@ -86,7 +105,7 @@ void GraphicRaycaster::CollectUnderCanvases(const SceneObject& node, const Canva
                                             const Camera* camera, const Ray* ray, const RaycastResult& base, int& depth,
                                             std::vector<RaycastResult>& results) const {
     if (!node.activeInHierarchy()) return;
-    if (node.GetComponent<Canvas>()) {
+    if (HasCanvas(node)) {
         CollectHits(node, canvas, screenPoint, camera, ray, base, depth, results);
         return;
     }

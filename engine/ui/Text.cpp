@@ -136,6 +136,10 @@ void Text::OnPopulateMesh(MeshBuilder& mesh) {
     m_meshLayoutBuild = m_layoutBuilds;
     const Color base = color();
     m_meshQuads.clear();
+    // Sized for the whole text: a line typing in then never grows them on a later frame.
+    m_meshQuads.reserve(laid.quads.size());
+    mesh.vertices.reserve(laid.quads.size() * 4);
+    mesh.indices.reserve(laid.quads.size() * 6);
     for (const CharacterQuad& quad : laid.quads) {
         if (m_visibleCharacters >= 0 && quad.character >= m_visibleCharacters) break; // quads are in character order
         CharacterQuad q = quad;

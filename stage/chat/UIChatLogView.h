@@ -68,8 +68,9 @@ public:
 //   ends the glide). Closing gives the viewer
 //   back its own order, resumes the SFX and loops cue 1000. The close button switches the log mode off.
 // - While open, a pad's up and down scroll it (1.8 scrollbar lengths a second at full tilt).
-// FIXME: a drawn frame that scrolls a board of 100 entries costs several milliseconds and allocates
-// (game_bench BM_ChatLogScrollFrame), well above the frame budget.
+// FIXME: a drawn frame that scrolls a board of 100 entries costs 2.5 to 3.5 ms of the main thread
+// (game_bench BM_ChatLogScrollFrame), about half of it the software rasterizer's work on the frame's
+// 41 draw calls, the rest the canvas renderer's walk over every entry: well above the frame budget.
 class UIChatLogView : public UIBase {
 public:
     struct Entry {
