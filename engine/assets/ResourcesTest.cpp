@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "engine/anim/AnimationClip.h"
@@ -40,24 +41,35 @@ private:
     std::string m_path;
 };
 
-class ResourcesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_oldInstall = Paths::installDir();
+// A scratch folder as the install, with an empty cache, for as long as it lives.
+class ScratchInstall {
+public:
+    ScratchInstall() : m_oldInstall(Paths::installDir()) {
         Paths::SetInstallDir(m_folder.path());
         Resources::ClearCache();
     }
-    void TearDown() override {
+    ~ScratchInstall() {
         Resources::ClearCache();
         Paths::SetInstallDir(m_oldInstall);
     }
+    ScratchInstall(const ScratchInstall&) = delete;
+    ScratchInstall& operator=(const ScratchInstall&) = delete;
+    const ScratchFolder& folder() const { return m_folder; }
+
+private:
+    ScratchFolder m_folder;
+    std::string m_oldInstall;
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
     void Write(const std::string& relative, const std::string& content) {
         const std::string full = m_folder / relative;
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
         std::ofstream(full, std::ios::binary) << content;
     }
-    ScratchFolder m_folder;
-    std::string m_oldInstall;
+    ScratchInstall m_install;
+    const ScratchFolder& m_folder = m_install.folder();
 };
 
 TEST_F(ResourcesTest, MissIsRememberedUntilClearCache) {
@@ -156,26 +168,23 @@ class ResourcesDrawTest : public testing::VideoFixture {
 protected:
     void SetUp() override {
         VideoFixture::SetUp();
-        m_oldInstall = Paths::installDir();
-        Paths::SetInstallDir(m_folder.path());
-        Resources::ClearCache();
+        m_install = std::make_unique<ScratchInstall>();
     }
     void TearDown() override {
-        Resources::ClearCache();
-        Paths::SetInstallDir(m_oldInstall);
+        m_install.reset();
         VideoFixture::TearDown();
     }
-    ScratchFolder m_folder;
-    std::string m_oldInstall;
+    std::unique_ptr<ScratchInstall> m_install;
+    const ScratchFolder& folder() const { return m_install->folder(); }
 };
 
 // The pictures of a closed screen give their pixels back; a picture someone holds keeps them, and one
 // drawn again takes them again.
 TEST_F(ResourcesDrawTest, UnusedPicturesGiveBackTheirPixelsAndStayCached) {
     const std::vector<uint8_t> pixel = {10, 20, 30, 255};
-    std::filesystem::create_directories(m_folder / "UITexture");
+    std::filesystem::create_directories(folder() / "UITexture");
     for (const char* name : {"Held", "Dropped", "Bare"})
-        ASSERT_TRUE(Renderer::SavePNG(m_folder / (std::string("UITexture/") + name + ".png"), pixel, 1, 1));
+        ASSERT_TRUE(Renderer::SavePNG(folder() / (std::string("UITexture/") + name + ".png"), pixel, 1, 1));
     std::shared_ptr<Sprite> held = Resources::LoadSprite("UITexture/Held");
     Texture* dropped = Resources::LoadSprite("UITexture/Dropped")->texture().get();
     Texture* bare = Resources::LoadTexture("UITexture/Bare").get();
