@@ -38,6 +38,16 @@ void FrameDamage::Begin(int width, int height) {
     m_height = height;
     m_current.clear();
     m_currentPieces.clear();
+    m_covers.clear();
+}
+
+uint32_t FrameDamage::HiddenBefore(const ScreenRect& rect) const {
+    if (rect.empty()) return 0;
+    for (size_t i = m_covers.size(); i-- > 0;) {
+        const ScreenRect& c = m_covers[i].rect;
+        if (c.x0 <= rect.x0 && c.y0 <= rect.y0 && c.x1 >= rect.x1 && c.y1 >= rect.y1) return m_covers[i].record;
+    }
+    return 0;
 }
 
 void FrameDamage::Add(const Record& record) {

@@ -40,12 +40,23 @@ public:
         uint32_t firstPiece = 0, pieceCount = 0;
     };
 
+    // An opaque draw that hides every pixel of `rect` drawn before it; `record` is its place in the frame.
+    struct Cover {
+        uint32_t record = 0;
+        ScreenRect rect;
+    };
+
     // Starts recording a frame on a screen of `width` × `height` pixels.
     void Begin(int width, int height);
     void Add(const Record& record);
     // Adds a triangle for the next Add; `pieceCount()` before the first is that record's `firstPiece`.
     void AddPiece(const Piece& piece) { m_currentPieces.push_back(piece); }
     uint32_t pieceCount() const { return static_cast<uint32_t>(m_currentPieces.size()); }
+    // Notes that the next Add draws opaque pixels over all of `rect`.
+    void AddCover(const ScreenRect& rect) { m_covers.push_back({static_cast<uint32_t>(m_current.size()), rect}); }
+    // How many of the recorded frame's first records draw nothing that shows within `rect`: those before
+    // the last draw that covers all of it (0 when none does).
+    uint32_t HiddenBefore(const ScreenRect& rect) const;
     // Compares the recorded frame with the last committed one: the rect to redraw (empty when nothing
     // changed), the whole screen after Invalidate or a change of size.
     ScreenRect Compare();
@@ -65,6 +76,7 @@ private:
 
     std::vector<Record> m_previous, m_current;
     std::vector<Piece> m_previousPieces, m_currentPieces;
+    std::vector<Cover> m_covers;
     std::vector<Key> m_previousKeys;
     std::vector<uint8_t> m_matched;
     int m_width = 0, m_height = 0;

@@ -45,6 +45,27 @@ TEST(FrameDamageTest, RedrawsTheOldAndNewBoundsOfWhatChangedAndNothingElse) {
     }
 }
 
+// Covers are noted for the next record; a rect is hidden up to the last cover that holds all of it.
+TEST(FrameDamageTest, ARectIsHiddenUpToTheLastDrawThatCoversItWhole) {
+    FrameDamage damage;
+    damage.Begin(100, 100);
+    const int a = 0;
+    damage.Add({&a, 0, 1, {0, 0, 100, 100}});
+    damage.AddCover({0, 0, 100, 100}); // record 1: the whole screen
+    damage.Add({&a, 1, 2, {0, 0, 100, 100}});
+    damage.Add({&a, 2, 3, {10, 10, 20, 20}});
+    damage.AddCover({0, 0, 50, 50}); // record 3: the lower left quarter
+    damage.Add({&a, 3, 4, {0, 0, 50, 50}});
+    const struct {
+        ScreenRect rect;
+        uint32_t hidden;
+    } cases[] = {{{0, 0, 100, 100}, 1}, {{10, 10, 40, 40}, 3}, {{0, 0, 50, 50}, 3}, {{40, 40, 60, 60}, 1}, {{}, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(damage.HiddenBefore(c.rect), c.hidden) << c.rect.x0 << "," << c.rect.y0 << "," << c.rect.x1;
+    damage.Begin(100, 100);
+    EXPECT_EQ(damage.HiddenBefore({0, 0, 100, 100}), 0u) << "a new frame has no covers";
+}
+
 // A draw of three triangles (a line of text, say) next to a one-quad draw; each case gives the second
 // frame's triangles of the line and names the rect it must redraw.
 TEST(FrameDamageTest, ADrawWithTrianglesRedrawsOnlyTheTrianglesThatChanged) {

@@ -355,6 +355,66 @@ TEST_F(RenderGoldenTest, APartialRedrawLeavesTheScreenAsAWholeRedrawWould) {
     Renderer::SetPartialRedraw(false);
 }
 
+// What an opaque upright picture wholly covers within the redrawn rect is not submitted at all, and the
+// frame is the one drawn without the skip; a translucent, turned, masked or smaller picture, or one with
+// transparent pixels, hides nothing.
+TEST_F(RenderGoldenTest, DrawsUnderAnOpaquePictureAreNotSubmittedAndTheFrameIsUnchanged) {
+    std::vector<uint8_t> holed(4 * 4 * 4, 255);
+    holed[3] = 0; // one transparent texel
+    const std::shared_ptr<Sprite> holedSprite = Sprite::Create(Texture::FromPixels(4, 4, holed.data()));
+    struct Case {
+        const char* what;
+        std::function<void(Image& cover)> shape;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque and upright", [](Image&) {}, true},
+        {"a picture of opaque pixels", [&](Image& cover) { cover.sprite(Checker()); }, true},
+        {"translucent",
+         [](Image& cover) {
+             cover.color({0.2f, 0.3f, 0.4f, 0.5f});
+         },
+         false},
+        {"turned",
+         [](Image& cover) {
+             cover.transform().localEulerAngles({0, 0, 10});
+         },
+         false},
+        {"smaller than the screen",
+         [](Image& cover) {
+             cover.owner().rectTransform()->sizeDelta({1000, 600});
+         },
+         false},
+        {"with a transparent pixel", [&](Image& cover) { cover.sprite(holedSprite); }, false},
+        {"under a mask",
+         [](Image& cover) {
+             Image& shape = MakeImage("Shape", *cover.owner().parent(), {0, 0}, {1920, 1080}, Color::White());
+             shape.owner().SetSiblingIndex(0);
+             shape.owner().AddComponent<Mask>().showMaskGraphic(false);
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Canvas& canvas = MakeCanvas("Canvas", 0);
+        MakeImage("Under", canvas.owner(), {-300, 0}, {800, 800}, Color::White()).sprite(Checker());
+        MakeImage("Under2", canvas.owner(), {300, 100}, {600, 400}, {0.1f, 0.8f, 0.2f, 0.6f});
+        Image& cover = MakeImage("Cover", canvas.owner(), {0, 0}, {1920, 1080}, {0.2f, 0.3f, 0.4f});
+        MakeImage("Over", canvas.owner(), {500, -200}, {300, 300}, {0.9f, 0.1f, 0.1f, 0.5f});
+        test.shape(cover);
+        ASSERT_TRUE(Renderer::DrawFrame());
+        const int allVertices = Renderer::lastFrameStats().vertices;
+        int w = 0, h = 0;
+        const std::vector<uint8_t> whole = Renderer::ReadScreen(w, h);
+        Renderer::SetPartialRedraw(true);
+        ASSERT_TRUE(Renderer::DrawFrame());
+        EXPECT_TRUE(whole == Renderer::ReadScreen(w, h)) << "the frame differs";
+        EXPECT_EQ(Renderer::lastFrameStats().vertices, test.hides ? 8 : allVertices) << "the cover and the one above";
+        Renderer::SetPartialRedraw(false);
+        canvas.owner().DestroyImmediate();
+    }
+}
+
 // A line typing in one glyph more redraws that glyph, not the line, and leaves the screen as a whole
 // redraw would.
 TEST_F(RenderGoldenTest, ALineTypingOneMoreGlyphRedrawsOnlyThatGlyph) {

@@ -116,10 +116,14 @@ void DrawCameraPass(Camera& camera) {
     const Rect px = camera.pixelRect();
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
                static_cast<GLsizei>(px.height));
-    ClearCamera(camera, px);
+    // Draws into a texture are not the screen's: they are neither recorded nor numbered.
+    const bool numbering = g.batcher->numbering();
+    g.batcher->Numbering(numbering && !target);
+    if (!g.batcher->numbering() || g.batcher->TakeNumber()) ClearCamera(camera, px);
     g.batcher->Clip(target ? ScreenRect{} : g.clip, px);
     CanvasRenderer::DrawUnits(*g.batcher, &camera, camera.viewProjectionMatrix(), camera.targetSize());
     g.batcher->Clip({});
+    g.batcher->Numbering(numbering);
     if (target && target->texture()) target->texture()->MarkContentChanged();
 }
 
@@ -214,6 +218,7 @@ bool Renderer::DrawFrame() {
     UpdateScreenTarget();
     g.clip = {};
     bool settled = false;
+    uint32_t hidden = 0;
     if (g.partial) {
         const ScreenRect damage = FindSettledDamage(screen, settled);
         if (damage.empty()) {
@@ -223,6 +228,8 @@ bool Renderer::DrawFrame() {
         }
         if (!(damage == ScreenRect{0, 0, g.width, g.height})) g.clip = damage;
         g.stats.redrawn = damage;
+        // What an opaque draw hides within the rect is not drawn at all (the draws are the recorded ones).
+        if (settled) hidden = g.damage.HiddenBefore(damage);
     } else {
         g.stats.redrawn = {0, 0, g.width, g.height};
     }
@@ -242,7 +249,9 @@ bool Renderer::DrawFrame() {
         ScissorTo(g.clip, true);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (hidden == 0) glClear(GL_COLOR_BUFFER_BIT);
+    g.batcher->HideBefore(hidden);
+    g.batcher->Numbering(true);
     // By index with the size read each time rather than over a copy, which would allocate every frame.
     const std::vector<Camera*>& cameras = Camera::allCameras();
     for (size_t i = 0; i < cameras.size(); ++i)
@@ -253,6 +262,8 @@ bool Renderer::DrawFrame() {
     CanvasRenderer::DrawUnits(*g.batcher, nullptr, OverlayProjection(screen.x, screen.y), screen);
     DrawDebugLines(screen);
     g.batcher->Clip({});
+    g.batcher->Numbering(false);
+    g.batcher->HideBefore(0);
     g.clip = {};
     if (g.partial && settled) g.damage.Commit();
     if (g.partial && !settled) g.damage.Invalidate(); // what is on the screen is not what was recorded

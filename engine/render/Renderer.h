@@ -30,6 +30,8 @@ class RenderTexture;
 // draws without submitting them and compares them with the last drawn frame's (FrameDamage), then draws
 // only the rect that differs, scissored; when nothing differs it draws nothing and returns false. On a
 // software rasterizer a typed character then costs its own few pixels instead of the whole screen.
+// Draws that an opaque upright picture drawn after them covers over all of that rect (a screen over the
+// stage) are not submitted either, nor is the frame's clear.
 class Renderer {
 public:
     static bool Init(int width, int height);

@@ -40,6 +40,28 @@ void main() {
 }
 )";
 
+// UI/Default with a white material colour, and with no texture either: the same pixels for less work
+// a pixel (a software rasterizer pays for every multiply and texture read).
+const char* kDefaultPlainFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color;
+}
+)";
+
+const char* kDefaultSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    fragColor = v_color;
+}
+)";
+
 // The edge runs across the quad's uv square; _Fill is the share of the square left visible.
 const char* kWipeFragment = R"(#version 300 es
 precision mediump float;
@@ -206,6 +228,8 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
     static std::map<std::string, std::shared_ptr<Shader>> registry;
     if (registry.empty()) {
         registry["UI/Default"] = Shader::Create("UI/Default", kVertex, kDefaultFragment);
+        registry["UI/DefaultPlain"] = Shader::Create("UI/DefaultPlain", kVertex, kDefaultPlainFragment);
+        registry["UI/DefaultSolid"] = Shader::Create("UI/DefaultSolid", kVertex, kDefaultSolidFragment);
         registry["UI/Wipe"] =
             Shader::Create("UI/Wipe", kVertex, kWipeFragment, {{"_Fill", {1, 0, 0, 0}}, {"_Angle", {}}});
         registry["UI/Wipe"]->drawsAsDefault({"_Fill", 1.0f, std::numeric_limits<float>::infinity()});

@@ -17,7 +17,9 @@ class Material;
 // compile is logged once and draws nothing.
 //
 // Built-in shaders, found by name:
-// - "UI/Default": texture × vertex colour × _Color.
+// - "UI/Default": texture × vertex colour × _Color. The batcher draws it as "UI/DefaultPlain" (texture
+//   × vertex colour) when _Color is white, and as "UI/DefaultSolid" (vertex colour) when there is no
+//   texture either: the same pixels, fewer operations a pixel.
 // - "UI/Wipe": UI/Default cut by a straight edge: _Fill (1 shows all, 0 nothing) along _Angle (degrees,
 //   0 wipes from the left edge towards the right).
 // - "UI/Dissolve": UI/Default eaten by noise as _Dissloveamount goes from 1 (whole, the default) to 0

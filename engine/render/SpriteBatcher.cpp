@@ -105,6 +105,26 @@ void SetUniform(const Shader::Uniform& u, Vec4 v) {
     }
 }
 
+// An opaque picture at full alpha through the default shader blends to itself: it is drawn without
+// blending, which gives the same pixels and spares reading the target (much of a software rasterizer's
+// cost), and it hides whatever it is drawn over.
+bool DrawsOpaque(const DrawState& state, bool opaqueVertices) {
+    if (!ShadesAsDefault(state.material)) return false;
+    const Material* material = state.material ? state.material : Material::DefaultUI().get();
+    return material->blendMode() == BlendMode::Alpha && material->color().a >= 1.0f && opaqueVertices &&
+           (!state.texture || state.texture->opaque());
+}
+
+// UI/Default, or its cheaper form that gives the same pixels (see Shader.h).
+Shader* DefaultShaderFor(const DrawState& state, const Material& material) {
+    static Shader* const tinted = Material::DefaultUI()->shader().get();
+    static Shader* const plain = Shader::Find("UI/DefaultPlain").get();
+    static Shader* const solid = Shader::Find("UI/DefaultSolid").get();
+    const Color c = material.color();
+    if (c.r != 1.0f || c.g != 1.0f || c.b != 1.0f || c.a != 1.0f) return tinted;
+    return state.texture ? plain : solid;
+}
+
 Shader::Behind BehindOf(const DrawState& state) {
     const Material* material = state.material;
     return material && material->shader() ? material->shader()->behind() : Shader::Behind::None;
@@ -174,6 +194,7 @@ void SpriteBatcher::Begin(const Mat4& viewProjection) {
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
+    m_passStencil = false;
 }
 
 SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state) {
@@ -200,7 +221,7 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
         m_vertices.reserve(std::max<size_t>(m_vertices.size() + count, m_vertices.capacity() * 2));
     for (const UIVertex& v : mesh.vertices)
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
-    if (LeavesPixelsAlone(state, base) || OutsideTarget(base)) {
+    if (LeavesPixelsAlone(state, base) || OutsideTarget(base) || Hidden()) {
         m_vertices.resize(base);
         return;
     }
@@ -220,8 +241,79 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
     if (m_damage) {
         m_sampledBehind = m_sampledBehind || batch.samplesBehind;
-        Record(state, base, static_cast<uint32_t>(m_indices.size() - mesh.indices.size()), id, tag);
+        const uint32_t firstIndex = static_cast<uint32_t>(m_indices.size() - mesh.indices.size());
+        const ScreenRect covered = CoveredBy(state, base, firstIndex);
+        if (!covered.empty()) m_damage->AddCover(covered);
+        m_passStencil = m_passStencil || state.stencil != StencilMode::Off;
+        Record(state, base, firstIndex, id, tag);
     }
+}
+
+bool SpriteBatcher::Hidden() {
+    return m_numbering && !m_damage && !TakeNumber();
+}
+
+ScreenRect SpriteBatcher::CoveredBy(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex) const {
+    // A mask drawn earlier in the pass may still hold the stencil for what comes after.
+    if (m_passStencil || state.stencil != StencilMode::Off || !state.colorWrite) return {};
+    if (m_vertices.size() - firstVertex != 4 || m_indices.size() - firstIndex != 6) return {};
+    if (BehindOf(state) != Shader::Behind::None) return {};
+    bool opaqueVertices = true;
+    for (size_t i = firstVertex; i < m_vertices.size(); ++i)
+        opaqueVertices = opaqueVertices && (m_vertices[i].color >> 24) == 255;
+    if (!DrawsOpaque(state, opaqueVertices)) return {};
+    // The corners in viewport pixels.
+    const Mat4& m = m_viewProjection;
+    float xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 p = m_vertices[firstVertex + i].position;
+        const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+        if (!(w > 1e-6f)) return {};
+        const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+        const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+        xs[i] = m_viewport.x + (x + 1.0f) * 0.5f * m_viewport.width;
+        ys[i] = m_viewport.y + (y + 1.0f) * 0.5f * m_viewport.height;
+    }
+    const float x0 = std::min({xs[0], xs[1], xs[2], xs[3]}), x1 = std::max({xs[0], xs[1], xs[2], xs[3]});
+    const float y0 = std::min({ys[0], ys[1], ys[2], ys[3]}), y1 = std::max({ys[0], ys[1], ys[2], ys[3]});
+    if (!(x1 - x0 >= 1.0f) || !(y1 - y0 >= 1.0f)) return {};
+    // Each vertex is a corner of the box, and all four corners are there: an upright rect.
+    constexpr float kNear = 0.01f;
+    int corner[4];
+    int corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool left = std::abs(xs[i] - x0) < kNear, right = std::abs(xs[i] - x1) < kNear;
+        const bool bottom = std::abs(ys[i] - y0) < kNear, top = std::abs(ys[i] - y1) < kNear;
+        if (!(left || right) || !(bottom || top)) return {};
+        corner[i] = (right ? 1 : 0) | (top ? 2 : 0);
+        corners |= 1 << corner[i];
+    }
+    if (corners != 0xf) return {};
+    // The two triangles split the rect along a diagonal: each leaves out one corner, and the two left
+    // out are opposite.
+    int leftOut[2];
+    for (int t = 0; t < 2; ++t) {
+        int used = 0;
+        for (int k = 0; k < 3; ++k)
+            used |= 1 << corner[m_indices[firstIndex + t * 3 + k] - firstVertex];
+        const int out = 0xf & ~used;
+        if (out == 0 || (out & (out - 1)) != 0) return {};
+        leftOut[t] = out;
+    }
+    if ((leftOut[0] | leftOut[1]) != 0x9 && (leftOut[0] | leftOut[1]) != 0x6) return {};
+    // The pixels whose centres lie a quarter pixel inside the edges: float rounding and the rasterizer's
+    // snapping move an edge far less than that.
+    ScreenRect r{static_cast<int>(std::ceil(x0 - 0.25f)), static_cast<int>(std::ceil(y0 - 0.25f)),
+                 static_cast<int>(std::floor(x1 - 0.75f)) + 1, static_cast<int>(std::floor(y1 - 0.75f)) + 1};
+    if (state.scissor) {
+        r.x0 = std::max(r.x0, state.scissorX), r.y0 = std::max(r.y0, state.scissorY);
+        r.x1 = std::min(r.x1, state.scissorX + state.scissorW), r.y1 = std::min(r.y1, state.scissorY + state.scissorH);
+    }
+    r.x0 = std::max(r.x0, static_cast<int>(std::ceil(m_viewport.x)));
+    r.y0 = std::max(r.y0, static_cast<int>(std::ceil(m_viewport.y)));
+    r.x1 = std::min(r.x1, static_cast<int>(std::floor(m_viewport.x + m_viewport.width)));
+    r.y1 = std::min(r.y1, static_cast<int>(std::floor(m_viewport.y + m_viewport.height)));
+    return r.empty() ? ScreenRect{} : r;
 }
 
 bool SpriteBatcher::OutsideTarget(uint32_t firstVertex) const {
@@ -321,6 +413,7 @@ ScreenRect SpriteBatcher::BoundsFrom(uint32_t firstVertex, const Rect& viewport)
 }
 
 void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color) {
+    if (Hidden()) return;
     const uint32_t base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.push_back({corners[0], {uv.xMin(), uv.yMin()}, color});
     m_vertices.push_back({corners[1], {uv.xMin(), uv.yMax()}, color});
@@ -358,13 +451,9 @@ void SpriteBatcher::EnsureBuffers() {
 void SpriteBatcher::ApplyState(const DrawState& state, bool opaqueVertices) {
     Material* material = state.material ? state.material : Material::DefaultUI().get();
     const bool asDefault = ShadesAsDefault(state.material);
-    Shader* shader = asDefault ? Material::DefaultUI()->shader().get() : material->shader().get();
+    Shader* shader = asDefault ? DefaultShaderFor(state, *material) : material->shader().get();
     if (!shader || !shader->Use()) return;
-    // An opaque picture at full alpha through the default shader blends to itself: drawing it without
-    // blending gives the same pixels and spares reading the target (much of a software rasterizer's cost).
-    const bool plain = asDefault && material->blendMode() == BlendMode::Alpha && material->color().a >= 1.0f;
-    const bool opaque = plain && opaqueVertices && (!state.texture || state.texture->opaque());
-    ApplyBlend(opaque ? BlendMode::Opaque : material->blendMode());
+    ApplyBlend(DrawsOpaque(state, opaqueVertices) ? BlendMode::Opaque : material->blendMode());
     ApplyStencil(state);
     const GLboolean write = state.colorWrite ? GL_TRUE : GL_FALSE;
     glColorMask(write, write, write, write);

@@ -81,6 +81,19 @@ public:
         m_clipViewport = viewport;
     }
 
+    // Hides the first `count` draws of the frame's screen passes, which a later opaque draw covers wholly
+    // within the frame's clip (FrameDamage::HiddenBefore); 0 shows them all. While numbering is on (the
+    // screen's passes), draws are numbered as their damage records were, with TakeNumber for the
+    // records that are not the batcher's draws (a camera's clear).
+    void HideBefore(uint32_t count) {
+        m_hiddenBefore = count;
+        m_number = 0;
+    }
+    void Numbering(bool on) { m_numbering = on; }
+    bool numbering() const { return m_numbering; }
+    // Numbers one more draw; whether it shows.
+    bool TakeNumber() { return m_number++ >= m_hiddenBefore; }
+
     // Whether a draw that reads what is behind it was tracked since the last call (which clears it). Such
     // a draw's pixels depend on everything under it, so its frame must be drawn whole.
     bool TakeSampledBehind() {
@@ -107,6 +120,11 @@ private:
     // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
     ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
     bool LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const;
+    // Whether the draw just added from `firstVertex` is hidden under a later one (HideBefore).
+    bool Hidden();
+    // The pixels a one-quad draw from `firstVertex` fills with opaque colour in the tracked viewport;
+    // empty when it is not such a draw (translucent, masked, turned or a shape other than a rect).
+    ScreenRect CoveredBy(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex) const;
     bool OutsideTarget(uint32_t firstVertex) const;
     void Submit();
     void ClearStencil();
@@ -132,6 +150,9 @@ private:
     ScreenRect m_clip;
     Rect m_clipViewport;
     bool m_sampledBehind = false;
+    bool m_passStencil = false; // a draw of the pass being built writes or tests the stencil
+    bool m_numbering = false;
+    uint32_t m_number = 0, m_hiddenBefore = 0;
     // The copies of what is behind (sharp, chain) and the viewport they were taken of.
     std::shared_ptr<RenderTexture> m_grab[2];
     // Framebuffers on mip levels 1.. of the chain's copy, each filled by a blit from the level above.
