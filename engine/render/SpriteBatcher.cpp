@@ -433,6 +433,7 @@ void SpriteBatcher::End() {
 void SpriteBatcher::EnsureBuffers() {
     if (m_vao && m_generation == Renderer::contextGeneration()) return;
     m_generation = Renderer::contextGeneration();
+    m_vboBytes = m_iboBytes = 0;
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_vbo);
     glGenBuffers(1, &m_ibo);
@@ -561,15 +562,24 @@ void SpriteBatcher::ClearStencil() {
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
+// Writes a pass's data into the bound buffer, which keeps its storage between passes and grows by
+// doubling: storage made anew for every pass is fresh memory for the driver each time (on a software
+// rasterizer, page faults and heap churn on every frame).
+void SpriteBatcher::Upload(unsigned target, const void* data, size_t bytes, size_t& capacity) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 void SpriteBatcher::Submit() {
     EnsureBuffers();
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(UIVertex)), m_vertices.data(),
-                 GL_STREAM_DRAW);
+    Upload(GL_ARRAY_BUFFER, m_vertices.data(), m_vertices.size() * sizeof(UIVertex), m_vboBytes);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_indices.size() * sizeof(uint32_t)),
-                 m_indices.data(), GL_STREAM_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, m_indices.data(), m_indices.size() * sizeof(uint32_t), m_iboBytes);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     bool stencilClean = false;

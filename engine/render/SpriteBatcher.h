@@ -130,6 +130,7 @@ private:
     void ClearStencil();
     void ApplyState(const DrawState& state, bool opaqueVertices);
     void EnsureBuffers();
+    static void Upload(unsigned target, const void* data, size_t bytes, size_t& capacity);
     // Copies the bound target's viewport into the grab texture of `chain` (half size with mipmaps) or not.
     void GrabBehind(bool chain);
     // Gives the chain's new copy its mip levels and a framebuffer on each.
@@ -143,6 +144,7 @@ private:
     int m_drawCalls = 0;
     int m_submittedVertices = 0;
     uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;
+    size_t m_vboBytes = 0, m_iboBytes = 0; // the buffers' storage
     uint64_t m_generation = 0;
     FrameDamage* m_damage = nullptr;
     Rect m_viewport;
