@@ -45,10 +45,10 @@ bool StartSdl(bool video) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without a GPU the frames are drawn by the software rasterizer, whose every thread costs CPU on every
     // frame drawn, however small the redrawn rect: with one thread per core a skip through a 300-line
-    // scene took three times the CPU of one thread, and two threads a third more than one. One thread
-    // draws beside the game's own (a whole 1080p redraw takes it 25-90 ms). The player's own setting
-    // wins; a GPU driver ignores it.
-    setenv("LP_NUM_THREADS", "1", 0);
+    // scene took three times the CPU of none, two threads a third more, one thread 3 % more. None (the
+    // rasterizer on the game's own thread) costs least, and loses no frame rate: the swap waits for the
+    // finished frame either way. The player's own setting wins; a GPU driver ignores it.
+    setenv("LP_NUM_THREADS", "0", 0);
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER;
     if (video) flags |= SDL_INIT_VIDEO;
     if (SDL_Init(flags) == 0) return true;
