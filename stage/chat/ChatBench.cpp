@@ -68,6 +68,8 @@ void BM_ChatSceneTypingFrame(benchmark::State& state) {
         stage->CharaExpMoveIn("3-1", 0, 3, 0, 0);
         stage->SetHighLight(2);
     }
+    // Headless frames draw only for a reader of the frame: this one makes every frame draw.
+    const auto drawing = engine::Application::onFrameDrawn.Subscribe([] {});
     for (int i = 0; i < 60; ++i)
         engine::Application::RunFrame(); // warm caches, atlas and batches
 
@@ -87,6 +89,7 @@ void BM_ChatSceneTypingFrame(benchmark::State& state) {
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["characters"] = chat.uichatExpression.Get() ? chat.uichatExpression.Get()->CharacterCount() : 0;
     if (!typing) state.SkipWithError("the line finished typing before the measurement ended");
+    engine::Application::onFrameDrawn.Unsubscribe(drawing);
 
     game::ChatManager::Clear();
     game::GameManager::Clear();
