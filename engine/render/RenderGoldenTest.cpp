@@ -370,6 +370,11 @@ TEST_F(RenderGoldenTest, DrawsUnderAnOpaquePictureAreNotSubmittedAndTheFrameIsUn
     const Case cases[] = {
         {"opaque and upright", [](Image&) {}, true},
         {"a picture of opaque pixels", [&](Image& cover) { cover.sprite(Checker()); }, true},
+        {"far larger than the screen",
+         [](Image& cover) {
+             cover.owner().rectTransform()->sizeDelta({4e9f, 4e9f});
+         },
+         true},
         {"translucent",
          [](Image& cover) {
              cover.color({0.2f, 0.3f, 0.4f, 0.5f});

@@ -302,9 +302,16 @@ ScreenRect SpriteBatcher::CoveredBy(const DrawState& state, uint32_t firstVertex
     }
     if ((leftOut[0] | leftOut[1]) != 0x9 && (leftOut[0] | leftOut[1]) != 0x6) return {};
     // The pixels whose centres lie a quarter pixel inside the edges: float rounding and the rasterizer's
-    // snapping move an edge far less than that.
-    ScreenRect r{static_cast<int>(std::ceil(x0 - 0.25f)), static_cast<int>(std::ceil(y0 - 0.25f)),
-                 static_cast<int>(std::floor(x1 - 0.75f)) + 1, static_cast<int>(std::floor(y1 - 0.75f)) + 1};
+    // snapping move an edge far less than that. Edges far outside the viewport are brought to its border
+    // first (a quad much larger than the screen would not fit an int).
+    const auto inX = [&](float x) {
+        return std::clamp(x, m_viewport.x - 1.0f, m_viewport.x + m_viewport.width + 1.0f);
+    };
+    const auto inY = [&](float y) {
+        return std::clamp(y, m_viewport.y - 1.0f, m_viewport.y + m_viewport.height + 1.0f);
+    };
+    ScreenRect r{static_cast<int>(std::ceil(inX(x0) - 0.25f)), static_cast<int>(std::ceil(inY(y0) - 0.25f)),
+                 static_cast<int>(std::floor(inX(x1) - 0.75f)) + 1, static_cast<int>(std::floor(inY(y1) - 0.75f)) + 1};
     if (state.scissor) {
         r.x0 = std::max(r.x0, state.scissorX), r.y0 = std::max(r.y0, state.scissorY);
         r.x1 = std::min(r.x1, state.scissorX + state.scissorW), r.y1 = std::min(r.y1, state.scissorY + state.scissorH);
