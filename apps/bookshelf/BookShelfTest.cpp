@@ -17,17 +17,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/Preferences.h"
-#include "engine/testing/EngineFixture.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataTestSupport.h"
 #include "framework/input/ButtonItem.h"
 #include "framework/modules/GameManager.h"
 #include "framework/ui/PopupManager.h"
-#include "frontend/lobby/StartLobby.h"
 #include "frontend/settings/UIGameSettingPopup.h"
-#include "game/CommandLine.h"
-#include "game/GameScenes.h"
+#include "game/testing/GameSceneFixture.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/chat/ChatManager.h"
 
@@ -35,30 +31,17 @@ namespace game {
 namespace {
 
 // The game scene over the built content; the shipped shelf holds books 1 to 7.
-class ShelfTest : public engine::testing::EngineFixture {
+class ShelfTest : public testing::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Paths::SetInstallDir(MISTLIGHT_INSTALL_DATA_DIR);
-        engine::Resources::ClearCache();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
-        ResetGameSingletons();
-        CommandLine options;
-        RegisterGameScenes(options);
-        BuildGameScene(options);
-        StepFrames(2);
+        GameSceneFixture::SetUp();
+        BuildScene();
         WriteBooks();
         GameManager::Instance().isGameEngineStart = true;
         BackGroundManager::Instance().OpenModule();
     }
     void TearDown() override {
-        m_pad.reset();
-        EngineFixture::TearDown();
-        ResetGameSingletons();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
-        UIGameSettingPopup::settingLock = false;
+        GameSceneFixture::TearDown();
         DataManager<data::BookList>::Release();
     }
     // A BookList of the test's own over one book chat: the shelf's books 1, 2, 3, 5 and 7.
@@ -131,7 +114,6 @@ protected:
     }
 
     testing::DataFolder data;
-    std::unique_ptr<engine::VirtualPad> m_pad;
 };
 
 TEST_F(ShelfTest, UnlocksCountTheBooksOnTheBadgeAndALoadShowsNone) {

@@ -14,8 +14,6 @@
 #include "engine/input/VirtualPad.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/Preferences.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -24,11 +22,9 @@
 #include "framework/input/ButtonItem.h"
 #include "framework/modules/GameManager.h"
 #include "framework/ui/PopupManager.h"
-#include "frontend/lobby/StartLobby.h"
 #include "frontend/save/SaveManager.h"
 #include "frontend/settings/UIGameSettingPopup.h"
-#include "game/CommandLine.h"
-#include "game/GameScenes.h"
+#include "game/testing/GameSceneFixture.h"
 #include "stage/chat/ChatManager.h"
 #include "story/choice/ChoiseManager.h"
 #include "story/choice/UIChoiseItem.h"
@@ -45,15 +41,11 @@ struct Row {
 };
 
 // The game scene over the built content, with small forum tables of the test's own.
-class ForumTest : public engine::testing::EngineFixture {
+class ForumTest : public testing::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Paths::SetInstallDir(MISTLIGHT_INSTALL_DATA_DIR);
-        engine::Resources::ClearCache();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
-        FreshScene();
+        GameSceneFixture::SetUp();
+        BuildScene();
         CustomDataManager<data::BBSList>::Release();
         CustomDataManager<data::BBSFormData>::Release();
         CustomDataManager<data::ChatBase>::Release();
@@ -65,24 +57,6 @@ protected:
                               {5, 6, {}, {}, "回复乙"},
                               {6, -1, {}, {}, "乙之后"}});
     }
-    void TearDown() override {
-        m_pad.reset();
-        EngineFixture::TearDown();
-        ResetGameSingletons();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
-        UIGameSettingPopup::settingLock = false;
-    }
-
-    // The game scene built anew, as a load starts it.
-    void FreshScene() {
-        ResetGameSingletons();
-        CommandLine options;
-        RegisterGameScenes(options);
-        BuildGameScene(options);
-        StepFrames(2);
-    }
-
     struct PostLine {
         int id, next;
         std::vector<int> selects, stages;
@@ -158,7 +132,6 @@ protected:
     }
 
     testing::DataFolder data;
-    std::unique_ptr<engine::VirtualPad> m_pad;
 };
 
 TEST_F(ForumTest, ANewerListGivesUnreadReplyThreadsTheirDefaultReply) {
@@ -369,7 +342,7 @@ TEST_F(ForumTest, ASaveKeepsTheHistoryTheThreadShownAndTheListTheNextOneReplaces
 
     // A later game scene restores it before any list is built there; thread 1, never opened, takes
     // its default reply when the next day's list replaces the saved one.
-    FreshScene();
+    BuildScene();
     SaveManager::Instance().currentDataName = "5";
     ASSERT_TRUE(SaveManager::Instance().Load());
     ASSERT_TRUE(History(2));
@@ -384,7 +357,7 @@ TEST_F(ForumTest, ASaveKeepsTheHistoryTheThreadShownAndTheListTheNextOneReplaces
     // A save from before the forum was kept: no history, no name, so the next list is a first one.
     save::GameSaveData old;
     ASSERT_TRUE(SaveManager::Instance().store().Put("6", old));
-    FreshScene();
+    BuildScene();
     SaveManager::Instance().currentDataName = "6";
     ASSERT_TRUE(SaveManager::Instance().Load());
     EXPECT_TRUE(Forum().bbshistoryDic.empty());

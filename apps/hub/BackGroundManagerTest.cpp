@@ -12,16 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/input/VirtualPad.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/Preferences.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
 #include "framework/data/DataTestSupport.h"
 #include "framework/input/ButtonItem.h"
 #include "framework/modules/GameManager.h"
-#include "frontend/lobby/StartLobby.h"
 #include "frontend/settings/GameSettingManager.h"
-#include "game/CommandLine.h"
-#include "game/GameScenes.h"
+#include "game/testing/GameSceneFixture.h"
 #include "stage/chat/ChatManager.h"
 #include "stage/chat/UIChat.h"
 #include "stage/dialog/DialogManager.h"
@@ -33,29 +29,14 @@ namespace game {
 namespace {
 
 // The game scene over the built content, the hub opened on the first floor.
-class HubTest : public engine::testing::EngineFixture {
+class HubTest : public testing::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Paths::SetInstallDir(MISTLIGHT_INSTALL_DATA_DIR);
-        engine::Resources::ClearCache();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
-        ResetGameSingletons();
-        CommandLine options;
-        RegisterGameScenes(options);
-        BuildGameScene(options);
-        StepFrames(2);
+        GameSceneFixture::SetUp();
+        BuildScene();
         hub = BackGroundManager::Instance().uiBackGround.Get();
         ASSERT_NE(hub, nullptr);
         BackGroundManager::Instance().OpenModule();
-    }
-    void TearDown() override {
-        m_pad.reset();
-        EngineFixture::TearDown();
-        ResetGameSingletons();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
     }
     static void SetEvent(int id) {
         auto event = std::make_shared<data::CalendarsEvents>();
@@ -75,7 +56,6 @@ protected:
 
     UIBackGround* hub = nullptr;
     testing::DataFolder data;
-    std::unique_ptr<engine::VirtualPad> m_pad;
 };
 
 TEST_F(HubTest, FloorCodesPickTheLookAndTheFloorAndOthersChangeNothing) {

@@ -15,8 +15,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualPad.h"
-#include "engine/storage/Preferences.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/CustomDataManager.h"
@@ -25,10 +23,7 @@
 #include "framework/input/InputCenter.h"
 #include "framework/modules/GameManager.h"
 #include "framework/ui/UIItem.h"
-#include "frontend/lobby/StartLobby.h"
-#include "frontend/settings/UIGameSettingPopup.h"
-#include "game/CommandLine.h"
-#include "game/GameScenes.h"
+#include "game/testing/GameSceneFixture.h"
 #include "investigation/notebook/NoteBookManager.h"
 #include "investigation/notebook/UINoteBookClue.h"
 #include "investigation/relationship/RelationshipManager.h"
@@ -42,23 +37,15 @@ namespace {
 
 // The game scene over the built story's data, in chapter 1 on day 5 (the first floor) unless a test
 // says otherwise.
-class GuidanceTest : public engine::testing::EngineFixture {
+class GuidanceTest : public testing::GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Paths::SetInstallDir(MISTLIGHT_INSTALL_DATA_DIR);
+        GameSceneFixture::SetUp();
         std::filesystem::copy(std::string(MISTLIGHT_INSTALL_DATA_DIR) + "/Data", data.folder() / "Data",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        engine::Resources::ClearCache();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
         ReleaseTables();
-        ResetGameSingletons();
-        CommandLine options;
-        RegisterGameScenes(options);
-        BuildGameScene(options);
-        StepFrames(2);
+        BuildScene();
         GameManager::Instance().isGameEngineStart = true;
         GameManager::Instance().gameState = true;
         Calendar().currentChapter = 1;
@@ -69,12 +56,7 @@ protected:
         BackGroundManager::Instance().OpenModule();
     }
     void TearDown() override {
-        m_pad.reset();
-        EngineFixture::TearDown();
-        ResetGameSingletons();
-        engine::Preferences::ResetShared();
-        StartLobby::ScreenOriResolution = {0, 0};
-        UIGameSettingPopup::settingLock = false;
+        GameSceneFixture::TearDown();
         ReleaseTables();
     }
     static void ReleaseTables() {
@@ -126,7 +108,6 @@ protected:
     }
 
     testing::DataFolder data;
-    std::unique_ptr<engine::VirtualPad> m_pad;
 };
 
 TEST_F(GuidanceTest, LessonsAreRecordedOnceAndOnlyInTheFirstChapter) {
