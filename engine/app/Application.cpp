@@ -305,6 +305,7 @@ void Application::PresentFrame() {
     }
     onFrameDrawn.Invoke();
     SDL_GL_SwapWindow(s_window);
+    if (s_config.headless) Renderer::Finish();
     // Read after drawing: glyphs added to the atlas while drawing are on this frame already.
     s_presentedVersion = s_laidOutVersion = Redraw::version();
     s_exposed = false;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -241,6 +242,31 @@ TEST_F(HeadlessDrawTest, OnlyAReaderOfTheFrameMakesItDraw) {
     const std::vector<uint8_t> pixels = DrawAndRead();
     EXPECT_EQ(Application::framesPresented(), 1);
     EXPECT_EQ(PixelAt(pixels, kWidth / 2, kHeight / 2), 0xff0000ffu);
+}
+
+// A reader that never reads the pixels back (a benchmark, a capture between its frames) must not leave
+// each frame's drawing queued in the driver: the heap stays flat over hundreds of frames.
+TEST_F(HeadlessDrawTest, FramesDrawnForAReaderLeaveNoDrawingQueued) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps the heap's figures";
+#endif
+    SceneObject& canvas = SceneObject::CreateUI("Canvas", nullptr);
+    canvas.AddComponent<Canvas>();
+    Image& image = SceneObject::CreateUI("Image", &canvas).AddComponent<Image>();
+    const auto reader = Application::onFrameDrawn.Subscribe([] {});
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            image.color({1, (i % 2) ? 1.0f : 0.5f, 0, 1}); // every frame has drawing to do
+            Application::RunFrame();
+        }
+    };
+    frames(30);
+    const size_t before = mallinfo2().uordblks;
+    frames(300);
+    const size_t after = mallinfo2().uordblks;
+    Application::onFrameDrawn.Unsubscribe(reader);
+    EXPECT_EQ(Application::framesPresented(), 330);
+    EXPECT_LT(after, before + (1u << 20)) << "bytes in use grew from " << before << " to " << after;
 }
 
 } // namespace

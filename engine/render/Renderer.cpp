@@ -307,6 +307,10 @@ bool Renderer::SwapKeepsFrame(const std::function<void()>& swap) {
     return kept;
 }
 
+void Renderer::Finish() {
+    if (g.ready) glFinish();
+}
+
 void Renderer::RenderCamera(Camera& camera) {
     if (!g.ready) return;
     DrawCameraPass(camera);

@@ -45,6 +45,10 @@ public:
     // Whether `swap` leaves the back buffer holding the frame just presented (tried with two swaps);
     // partial redraw is correct only then.
     static bool SwapKeepsFrame(const std::function<void()>& swap);
+    // Waits until the frame's queued drawing is done. A swap that presents does so; an offscreen
+    // surface's swap does not, and a software rasterizer then keeps every frame's work queued (and its
+    // memory held) until something reads the pixels. A flush alone still lets it grow.
+    static void Finish();
     static void Resize(int width, int height);
     // The window's drawable size, which the frame is scaled to (0: the render size).
     static void SetWindowSize(int width, int height);
