@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,14 +25,15 @@ protected:
     static constexpr int kWidth = 96;
     static constexpr int kHeight = 32;
 
-    void SetUp() override {
+    void SetUp() override { ASSERT_TRUE(Application::Init(Config())); }
+    static AppConfig Config() {
         AppConfig config;
         config.headless = true;
         config.audio = false;
         config.width = kWidth;
         config.height = kHeight;
         config.contextOnDemand = true;
-        ASSERT_TRUE(Application::Init(config));
+        return config;
     }
     void TearDown() override { Application::Shutdown(); }
 
@@ -104,14 +106,33 @@ TEST_F(ContextOnDemandTest, WhatIsMadeBeforeTheContextDrawsOnceAReaderAsksForAFr
     EXPECT_EQ(PixelAt(frame, 80, 16), 0xFFFF0000u) << "the shader made before the context";
 }
 
-TEST_F(ContextOnDemandTest, ARenderTargetMakesTheContext) {
-    Application::Run(2);
-    ASSERT_FALSE(Renderer::ready());
-    const std::shared_ptr<RenderTexture> target = RenderTexture::Create(8, 8);
-    ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(Renderer::ready());
-    EXPECT_NE(target->texture()->glId(), 0u);
-    EXPECT_EQ(target->ReadPixels().size(), 8u * 8u * 4u);
+TEST_F(ContextOnDemandTest, EachThingThatNeedsGlMakesTheContext) {
+    struct Case {
+        const char* what;
+        std::function<bool()> need; // true when it got what it needed
+    };
+    const Case cases[] = {
+        {"a render target (a capture)",
+         [] {
+             const std::shared_ptr<RenderTexture> target = RenderTexture::Create(8, 8);
+             return target && target->texture()->glId() != 0 && target->ReadPixels().size() == 8u * 8u * 4u;
+         }},
+        {"a frame drawn directly (a play's screenshot)", [] { return Renderer::DrawFrame(); }},
+        {"a readback",
+         [] {
+             int w = 0, h = 0;
+             return Renderer::ReadScreen(w, h).size() == static_cast<size_t>(kWidth) * kHeight * 4;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application::Shutdown();
+        ASSERT_TRUE(Application::Init(Config()));
+        Application::Run(2);
+        ASSERT_FALSE(Renderer::ready());
+        EXPECT_TRUE(c.need());
+        EXPECT_TRUE(Renderer::ready());
+    }
 }
 
 } // namespace

@@ -202,13 +202,15 @@ bool Renderer::Init(int width, int height) {
 bool Renderer::ready() {
     return g.ready;
 }
+
 void Renderer::SetContextMaker(std::function<bool()> make) {
     g.makeContext = std::move(make);
 }
 
 bool Renderer::EnsureContext() {
     if (g.ready || !g.makeContext) return g.ready;
-    // Taken out first: making the context may create render targets, which must not ask again.
+    // Taken out first: it runs once, so a failure is not tried again on every frame, and nothing that
+    // making the context calls can ask again.
     const std::function<bool()> make = std::move(g.makeContext);
     g.makeContext = nullptr;
     return make() && g.ready;
