@@ -123,12 +123,13 @@ void Test_DebugManager::Update() {
 
 bool Test_DebugManager::WriteScreenShot() {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera || !engine::Renderer::ready()) {
-        engine::Log::Warning("Test_DebugManager: no main camera or no renderer; no screenshot");
+    if (!camera) {
+        engine::Log::Warning("Test_DebugManager: no main camera; no screenshot");
         return false;
     }
+    // Makes the GL context when the run has put it off; null (logged) without one.
     std::shared_ptr<engine::RenderTexture> target = engine::RenderTexture::Create(kShotWidth, kShotHeight);
-    if (!target) return false; // logged
+    if (!target) return false;
     const std::shared_ptr<engine::RenderTexture> previous = camera->targetTexture();
     camera->targetTexture(target);
     engine::Renderer::RenderCamera(*camera);

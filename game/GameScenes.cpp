@@ -240,6 +240,8 @@ int RunGame(const CommandLine& options) {
     engine::AppConfig config;
     config.name = "Mistlight";
     config.headless = run.headless;
+    // A headless run loads the GL driver only when a screenshot, a capture or a save's thumbnail needs it.
+    config.contextOnDemand = run.headless;
     config.width = run.width;
     config.height = run.height;
     engine::Paths::SetInstallDir(options.assetsDir.empty() ? engine::Paths::DefaultInstallDir() : options.assetsDir);

@@ -83,7 +83,9 @@ bool Application::Init(const AppConfig& config) {
     if (config.headless) SetHeadlessHints();
     RegisterEngineComponents(); // templates can name every engine widget from the start
     if (!StartSdl(config.video)) return false;
-    if (config.video && !OpenWindow(config)) {
+    s_windowDeferred = config.video && config.headless && config.contextOnDemand;
+    Renderer::SetContextMaker(s_windowDeferred ? OpenWindowOnDemand : nullptr);
+    if (config.video && !s_windowDeferred && !OpenWindow()) {
         ReleaseSdl();
         return false;
     }
@@ -93,11 +95,12 @@ bool Application::Init(const AppConfig& config) {
     return true;
 }
 
-bool Application::OpenWindow(const AppConfig& config) {
+bool Application::OpenWindow() {
+    const AppConfig& config = s_config;
     SetGlAttributes();
     Uint32 windowFlags = SDL_WINDOW_OPENGL | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    s_window = SDL_CreateWindow(config.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                config.height, windowFlags);
+    s_window = SDL_CreateWindow(config.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s_windowWidth,
+                                s_windowHeight, windowFlags);
     if (!s_window) {
         Log::Error(std::string("Application: no window: ") + SDL_GetError());
         return false;
@@ -110,10 +113,11 @@ bool Application::OpenWindow(const AppConfig& config) {
     // Vsync where the driver honours it; the frame limiter paces where it does not.
     SDL_GL_SetSwapInterval(config.headless ? 0 : 1);
     if (s_screenSleep) SDL_EnableScreenSaver();
-    SDL_GL_GetDrawableSize(s_window, &s_width, &s_height);
-    s_windowWidth = s_width;
-    s_windowHeight = s_height;
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(s_window, &drawableWidth, &drawableHeight);
     if (!Renderer::Init(s_width, s_height)) return false;
+    // The screen takes the drawable's size (a render size set before the window existed still holds).
+    SetScreenSize(drawableWidth, drawableHeight);
     // A window whose swap keeps the back buffer redraws only what changed; elsewhere frames draw whole.
     // Headless frames are drawn whole (for a reader), whatever an earlier window in this process found.
     Renderer::SetPartialRedraw(false);
@@ -125,14 +129,31 @@ bool Application::OpenWindow(const AppConfig& config) {
     return true;
 }
 
-// The one way out of SDL: the renderer, the GL context, the window, then SDL itself. Each part that
-// was never made is skipped.
-void Application::ReleaseSdl() {
+// Made the first time something needs GL (Renderer::EnsureContext). A failure is logged and leaves the
+// run without video, as a failure at Init would have; the frames' logic goes on either way.
+bool Application::OpenWindowOnDemand() {
+    if (!s_windowDeferred) return s_window != nullptr;
+    s_windowDeferred = false;
+    Log::Info("Application: making the window and GL context for a reader");
+    if (OpenWindow()) return true;
+    ReleaseWindow();
+    return false;
+}
+
+// The renderer, the GL context, then the window; each part that was never made is skipped.
+void Application::ReleaseWindow() {
     if (s_window) Renderer::Shutdown();
     if (s_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(s_glContext));
     if (s_window) SDL_DestroyWindow(s_window);
     s_glContext = nullptr;
     s_window = nullptr;
+}
+
+// The one way out of SDL: the window and what draws in it, then SDL itself.
+void Application::ReleaseSdl() {
+    Renderer::SetContextMaker(nullptr);
+    s_windowDeferred = false;
+    ReleaseWindow();
     SDL_Quit();
 }
 
@@ -290,8 +311,8 @@ bool Application::WantsDraw() {
 
 void Application::PresentFrame() {
     s_drewLastFrame = false;
-    if (!s_window) return;
-    if (!WantsDraw()) {
+    if (!hasVideo()) return;
+    if (!WantsDraw() || !Renderer::EnsureContext()) {
         // The logic reads laid-out rects (clicks, sizes) whether or not the frame draws.
         if (Redraw::version() != s_laidOutVersion) Canvas::UpdateAllLayouts(screenSize());
         s_laidOutVersion = Redraw::version();

@@ -15,6 +15,10 @@ struct AppConfig {
     std::string name;      // the application's name: the window title and the per-user folder's name
     bool headless = false; // offscreen video, dummy audio, fixed step, no vsync, no sleeping
     bool video = true;     // false: no window or GL context at all (logic-only tests)
+    // Headless only: the window and GL context are made when something first needs them (a frame drawn
+    // for a reader, a render target, a readback) instead of at Init. A run that never draws never loads
+    // the driver, which is most of a headless run's memory.
+    bool contextOnDemand = false;
     bool audio = true;
     int width = 1920;
     int height = 1080;
@@ -57,7 +61,8 @@ public:
 
     static const AppConfig& config() { return s_config; }
     static bool headless() { return s_config.headless; }
-    static bool hasVideo() { return s_window != nullptr; }
+    // Whether the run draws: a window, or one to be made on demand.
+    static bool hasVideo() { return s_window != nullptr || s_windowDeferred; }
     static SDL_Window* window() { return s_window; }
     static Vec2 screenSize() { return {static_cast<float>(s_width), static_cast<float>(s_height)}; }
     static void SetScreenSize(int width, int height); // window size, or the offscreen size headless
@@ -99,11 +104,14 @@ private:
     static void PresentFrame();
     static bool WantsDraw();
     static double Now();
-    static bool OpenWindow(const AppConfig& config); // window, GL context and renderer; false (logged)
+    static bool OpenWindow(); // window, GL context and renderer, at the window's size; false (logged)
+    static bool OpenWindowOnDemand();
+    static void ReleaseWindow();
     static void ReleaseSdl();
     static inline AppConfig s_config;
     static inline SDL_Window* s_window = nullptr;
     static inline void* s_glContext = nullptr;
+    static inline bool s_windowDeferred = false; // contextOnDemand, and the window not made yet
     static inline bool s_initialized = false;
     static inline bool s_quitRequested = false;
     static inline bool s_focus = true;

@@ -10,7 +10,7 @@
 namespace engine {
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool depthStencil) {
-    if (!Renderer::ready()) {
+    if (!Renderer::EnsureContext()) {
         Log::Error("RenderTexture: no GL context");
         return nullptr;
     }

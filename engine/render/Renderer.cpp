@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
@@ -34,6 +35,7 @@ struct State {
     bool partial = false;
     FrameDamage damage;
     ScreenRect clip; // of the frame being drawn; empty: everywhere
+    std::function<bool()> makeContext;
 };
 State g;
 
@@ -200,6 +202,20 @@ bool Renderer::Init(int width, int height) {
 bool Renderer::ready() {
     return g.ready;
 }
+
+void Renderer::SetContextMaker(std::function<bool()> make) {
+    g.makeContext = std::move(make);
+}
+
+bool Renderer::EnsureContext() {
+    if (g.ready || !g.makeContext) return g.ready;
+    // Taken out first: it runs once, so a failure is not tried again on every frame, and nothing that
+    // making the context calls can ask again.
+    const std::function<bool()> make = std::move(g.makeContext);
+    g.makeContext = nullptr;
+    return make() && g.ready;
+}
+
 uint64_t Renderer::contextGeneration() {
     return g.generation;
 }
@@ -211,7 +227,7 @@ const Renderer::Stats& Renderer::lastFrameStats() {
 }
 
 bool Renderer::DrawFrame() {
-    if (!g.ready) return false;
+    if (!EnsureContext()) return false;
     g.batcher->ResetStats();
     const Vec2 screen = screenSize();
     Canvas::UpdateAllLayouts(screen);
@@ -312,7 +328,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::RenderCamera(Camera& camera) {
-    if (!g.ready) return;
+    if (!EnsureContext()) return;
     DrawCameraPass(camera);
     BindTarget(nullptr);
     glViewport(0, 0, g.width, g.height);
@@ -341,7 +357,7 @@ void Renderer::Shutdown() {
 std::vector<uint8_t> Renderer::ReadScreen(int& width, int& height) {
     width = height = 0;
     std::vector<uint8_t> out;
-    if (!g.ready || g.width <= 0 || g.height <= 0) return out;
+    if (!EnsureContext() || g.width <= 0 || g.height <= 0) return out;
     width = g.width;
     height = g.height;
     std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);

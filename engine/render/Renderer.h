@@ -56,6 +56,13 @@ public:
 
     // Whether a GL context is current and the renderer is initialised.
     static bool ready();
+    // A run may put off making its window and GL context until something needs them (a headless run
+    // that no reader watches never loads the driver). The application installs how to make them; the
+    // renderer cannot reach the application's layer itself, so it keeps this function instead. Empty: no
+    // context is ever made on demand.
+    static void SetContextMaker(std::function<bool()> make);
+    // ready(), making the context first through the installed maker when there is none yet.
+    static bool EnsureContext();
     // Changes each time Init succeeds; GL objects from an older context are stale.
     static uint64_t contextGeneration();
     static Vec2 screenSize();

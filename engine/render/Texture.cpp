@@ -93,10 +93,23 @@ std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::string_view bytes) {
     return std::pair{bigEndian(16), bigEndian(20)};
 }
 
+// Sizes past what every driver we run on takes are refused when a texture is made, with a context or
+// without one (a context may be made only later), so a run decides the same either way. A driver whose
+// limit is lower still refuses the upload (ExceedsDriverLimit).
+constexpr int kMaxTextureSize = 8192;
+
 int MaxTextureSize() {
-    GLint size = 4096;
-    if (Renderer::ready()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    return size;
+    return kMaxTextureSize;
+}
+
+// Whether a w × h texture is larger than the current context takes (logged).
+bool ExceedsDriverLimit(int w, int h, const std::string& name) {
+    GLint size = kMaxTextureSize;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    if (w <= size && h <= size) return false;
+    Log::Error("Texture: '" + name + "' (" + std::to_string(w) + "x" + std::to_string(h) +
+               ") is larger than this driver's " + std::to_string(size) + "; drawn white");
+    return true;
 }
 
 } // namespace
@@ -128,13 +141,24 @@ std::shared_ptr<Texture> Texture::FromRowsBottomUp(int width, int height, const 
     return tex;
 }
 
-void Texture::Upload(const uint8_t* bottomUp) const {
+bool Texture::Upload(const uint8_t* bottomUp) const {
     const int pixelBytes = bytesPerPixel();
     const size_t bytes = static_cast<size_t>(m_width) * m_height * pixelBytes;
     m_opaque = bottomUp != nullptr;
     for (size_t i = pixelBytes - 1; bottomUp && i < bytes && m_opaque; i += pixelBytes)
         m_opaque = bottomUp[i] == 255;
-    if (!Renderer::ready()) return;
+    if (!Renderer::ready()) {
+        if (!m_source.empty()) return true; // decoded again from its file once there is a context
+        m_uploadWaiting = true;
+        if (!m_options.keepPixels) {
+            if (bottomUp)
+                m_waiting.assign(bottomUp, bottomUp + bytes);
+            else
+                m_waiting.assign(bytes, 0);
+        }
+        return true;
+    }
+    if (ExceedsDriverLimit(m_width, m_height, m_name)) return false;
     glGenTextures(1, &m_id);
     m_generation = Renderer::contextGeneration();
     glBindTexture(GL_TEXTURE_2D, m_id);
@@ -156,9 +180,26 @@ void Texture::Upload(const uint8_t* bottomUp) const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
     SetSampling();
+    return true;
+}
+
+void Texture::UploadWaiting() const {
+    m_uploadWaiting = false;
+    std::vector<uint8_t> bottomUp =
+        m_options.keepPixels ? FlipRows(m_pixels.data(), m_width, m_height, bytesPerPixel()) : std::move(m_waiting);
+    m_waiting = {};
+    // What the pixels were known to be when given (a region write since made them not opaque) stays.
+    const bool opaque = m_opaque;
+    // Made while a draw binds its textures: the unit being set up keeps what it had.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    Upload(bottomUp.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    m_opaque = opaque;
 }
 
 void Texture::MakeResident() const {
+    if (m_uploadWaiting && Renderer::ready()) UploadWaiting();
     if (m_source.empty() || m_undecodable || !Renderer::ready()) return;
     if (m_id && m_generation == Renderer::contextGeneration()) return;
     m_id = 0; // an id of an older context is not ours to delete
@@ -178,7 +219,7 @@ void Texture::MakeResident() const {
     // Made while a draw binds its textures: the unit being set up keeps what it had.
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    Upload(static_cast<const uint8_t*>(rgba->pixels));
+    if (!Upload(static_cast<const uint8_t*>(rgba->pixels))) m_undecodable = true; // not tried on every draw
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
@@ -306,6 +347,10 @@ bool Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba, Regi
         for (int row = 0; row < ch; ++row)
             std::memcpy(m_pixels.data() + (static_cast<size_t>(y0 + row) * m_width + x0) * pixelBytes, sourceRow(row),
                         rowBytes);
+    if (!m_waiting.empty()) // bottom row first
+        for (int row = 0; row < ch; ++row)
+            std::memcpy(m_waiting.data() + (static_cast<size_t>(m_height - 1 - (y0 + row)) * m_width + x0) * pixelBytes,
+                        sourceRow(row), rowBytes);
     if (m_id && Renderer::ready() && m_generation == Renderer::contextGeneration()) {
         std::vector<uint8_t> bottomUp(rowBytes * ch);
         for (int row = 0; row < ch; ++row)

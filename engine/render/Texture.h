@@ -36,8 +36,9 @@ struct TextureOptions {
 // drawn (a screen built and never shown) costs none. ReleasePixels gives them back (the resource cache
 // does so for pictures no one holds any more); they are decoded again when next drawn.
 //
-// Without a GL context (logic-only runs) a texture still has its size and, with keepPixels, its pixels;
-// its GL id is 0 and drawing it draws white.
+// Without a GL context (logic-only runs, or a run whose context is made when first needed) a texture
+// given its pixels keeps them on the CPU, region writes included, and its GL id is 0 (drawing it draws
+// white). The first glId in a context uploads them, and then drops the CPU copy unless keepPixels.
 class Texture {
     // Only the factories construct one (the key is private), so it is always owned by a shared_ptr.
     struct Key {
@@ -47,7 +48,8 @@ class Texture {
 public:
     // A texture of `width` × `height` from `rgba` (width × height × 4 bytes, top row first; 1 byte a
     // pixel for Alpha8), or transparent black when `rgba` is null. Returns nullptr (logged) on a size of 0
-    // or above the GL limit.
+    // or above 8192 on a side (decided alike with a GL context or without one; a driver that takes less
+    // draws it white).
     [[nodiscard]] static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
                                                              TextureOptions options = {});
     // Loads a picture file (PNG, JPEG) through SDL2_image. Returns nullptr (logged) when it cannot be read
@@ -122,7 +124,11 @@ private:
     static std::shared_ptr<Texture> FromRowsBottomUp(int width, int height, const uint8_t* bottomUp,
                                                      const uint8_t* topDown, TextureOptions options);
     // Creates the GL texture from `bottomUp` (null: transparent black) and finds whether it is opaque.
-    void Upload(const uint8_t* bottomUp) const;
+    // Without a context the pixels wait on the CPU for UploadWaiting. False (logged) when the driver
+    // takes no texture that large.
+    bool Upload(const uint8_t* bottomUp) const;
+    // Uploads pixels given before there was a context, once there is one.
+    void UploadWaiting() const;
     // Decodes a picture from its file when it is not on the GPU of the current context.
     void MakeResident() const;
     void SetSampling() const;
@@ -140,6 +146,10 @@ private:
     std::string m_source;               // the file a picture is decoded from; empty when given its pixels
     std::string m_name;
     std::vector<uint8_t> m_pixels;
+    // Given before there was a GL context and not uploaded yet: the pixels are in m_pixels (keepPixels)
+    // or, bottom row first, in m_waiting.
+    mutable bool m_uploadWaiting = false;
+    mutable std::vector<uint8_t> m_waiting;
     uint64_t m_contentVersion = Redraw::FreshVersion();
 };
 
