@@ -62,14 +62,21 @@ void Canvas::scaleFactor(float value) {
 }
 
 bool Canvas::isRootCanvas() const {
-    return ParentCanvas(*this) == nullptr;
+    return rootCanvas() == this;
 }
 
 Canvas* Canvas::rootCanvas() const {
+    // Which canvas is the root changes only with the hierarchy (a move, an object switched on or off) or
+    // with a canvas switched on or off (settingsVersion), so the walk is done again only then.
+    const uint64_t hierarchy = SceneObject::HierarchyVersion();
+    if (m_root && m_rootHierarchyVersion == hierarchy && m_rootSettingsVersion == s_settingsVersion) return m_root;
     const Canvas* root = this;
     while (Canvas* up = ParentCanvas(*root))
         root = up;
-    return const_cast<Canvas*>(root);
+    m_root = const_cast<Canvas*>(root);
+    m_rootHierarchyVersion = hierarchy;
+    m_rootSettingsVersion = s_settingsVersion;
+    return m_root;
 }
 
 Camera* Canvas::renderCamera() const {

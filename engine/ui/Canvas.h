@@ -78,6 +78,10 @@ private:
     float m_scaleFactor = 1.0f;
     float m_referencePixelsPerUnit = 100.0f;
     static inline uint64_t s_settingsVersion = 1;
+    // rootCanvas() walks every ancestor, and drawing asks it of every canvas several times a frame: it
+    // is kept until the hierarchy or any canvas's enabled state changes.
+    mutable Canvas* m_root = nullptr;
+    mutable uint64_t m_rootHierarchyVersion = 0, m_rootSettingsVersion = 0;
 };
 
 // Where a screen point (pixels, origin bottom-left) meets the plane of `rect`, in its local space.

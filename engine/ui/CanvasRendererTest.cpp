@@ -52,6 +52,28 @@ protected:
 
 using Order = std::vector<std::string>;
 
+// The root canvas is kept between frames; each change that can move it is seen at once.
+TEST_F(CanvasRendererTest, TheRootCanvasFollowsEveryChangeThatMovesIt) {
+    Canvas& outer = MakeCanvas("Outer", 0);
+    SceneObject& middle = SceneObject::CreateUI("Middle", &outer.owner());
+    Canvas& inner = MakeCanvas("Inner", 0, &middle);
+    Canvas& other = MakeCanvas("Other", 0);
+    EXPECT_EQ(inner.rootCanvas(), &outer);
+    outer.enabled(false);
+    EXPECT_EQ(inner.rootCanvas(), &inner) << "a switched-off canvas is no one's root";
+    outer.enabled(true);
+    EXPECT_EQ(inner.rootCanvas(), &outer);
+    middle.SetParent(&other.owner(), false);
+    EXPECT_EQ(inner.rootCanvas(), &other) << "moved under another canvas";
+    EXPECT_FALSE(inner.isRootCanvas());
+    other.owner().SetActive(false);
+    middle.SetParent(nullptr, false);
+    EXPECT_TRUE(inner.isRootCanvas());
+    Canvas& wrapper = MakeCanvas("Wrapper", 0);
+    middle.SetParent(&wrapper.owner(), false);
+    EXPECT_EQ(inner.rootCanvas(), &wrapper);
+}
+
 TEST_F(CanvasRendererTest, CanvasesDrawBySortingOrderAndChildrenBySiblingOrder) {
     Canvas& front = MakeCanvas("Front", 10);
     Canvas& back = MakeCanvas("Back", -5);
