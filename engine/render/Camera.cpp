@@ -81,16 +81,21 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+Mat4 Camera::cameraToWorldMatrix() const {
+    // worldToCameraMatrix undone without inverting a matrix: the pose, after the flip of z.
+    const Transform& t = transform();
+    return Mat4::TRS(t.position(), t.rotation(), Vec3::One()) * Mat4::Scale({1, 1, -1});
+}
+
+Vec3 Camera::ViewportToViewPoint(Vec3 viewport) const {
     const float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1, d = viewport.z;
-    Vec3 view;
-    if (m_orthographic) {
-        view = {nx * m_orthographicSize * aspect(), ny * m_orthographicSize, -d};
-    } else {
-        const float t = std::tan(m_fieldOfView * kDegToRad * 0.5f);
-        view = {nx * t * aspect() * d, ny * t * d, -d};
-    }
-    return worldToCameraMatrix().Inverse().MultiplyPoint3x4(view);
+    if (m_orthographic) return {nx * m_orthographicSize * aspect(), ny * m_orthographicSize, -d};
+    const float t = std::tan(m_fieldOfView * kDegToRad * 0.5f);
+    return {nx * t * aspect() * d, ny * t * d, -d};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    return cameraToWorldMatrix().MultiplyPoint3x4(ViewportToViewPoint(viewport));
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -107,9 +112,11 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {
-    const Vec3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
+    // Every graphic under the pointer asks for a ray each frame: the pose is made once for both ends.
+    const Mat4 toWorld = cameraToWorldMatrix();
+    const Vec3 nearPoint = toWorld.MultiplyPoint3x4(ViewportToViewPoint({viewport.x, viewport.y, m_near}));
     if (m_orthographic) return {nearPoint, (transform().rotation() * Vec3{0, 0, 1}).Normalized()};
-    const Vec3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, m_near + 1.0f});
+    const Vec3 farPoint = toWorld.MultiplyPoint3x4(ViewportToViewPoint({viewport.x, viewport.y, m_near + 1.0f}));
     return {nearPoint, (farPoint - nearPoint).Normalized()};
 }
 

@@ -71,6 +71,7 @@ public:
     float aspect() const;
 
     Mat4 worldToCameraMatrix() const; // into GL view space (looking down -z)
+    Mat4 cameraToWorldMatrix() const; // its inverse
     Mat4 projectionMatrix() const;
     Mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
@@ -93,6 +94,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // A viewport point (x, y in 0..1, z the distance ahead) in GL view space.
+    Vec3 ViewportToViewPoint(Vec3 viewport) const;
     // A changed setting changes what the camera draws (nothing changed: no new frame).
     template <typename T> static void Assign(T& field, T value) {
         if (field == value) return;
