@@ -355,6 +355,62 @@ TEST_F(RenderGoldenTest, APartialRedrawLeavesTheScreenAsAWholeRedrawWould) {
     Renderer::SetPartialRedraw(false);
 }
 
+// A row of buttons, each a picture with a label over it: the pictures share one draw call and the labels
+// another, because a draw joins an earlier batch of its state when it overlaps nothing drawn since. The
+// frame is the one drawn when every button has textures of its own (no two draws share a state, so
+// nothing joins). Labels reaching into the next button keep their order, and no draw joins across a
+// mask.
+TEST_F(RenderGoldenTest, DrawsOfOneStateJoinAcrossDrawsTheyDoNotOverlapAndNoPixelChanges) {
+    const auto picture = [](uint8_t alpha) {
+        std::vector<uint8_t> px(32 * 32 * 4);
+        for (int i = 0; i < 32 * 32; ++i) {
+            px[i * 4 + 0] = static_cast<uint8_t>(i % 32 * 8);
+            px[i * 4 + 1] = static_cast<uint8_t>(i / 32 * 8);
+            px[i * 4 + 2] = 120;
+            px[i * 4 + 3] = alpha;
+        }
+        return Sprite::Create(Texture::FromPixels(32, 32, px.data()));
+    };
+    struct Case {
+        const char* name;
+        float labelWidth, labelShift; // reference pixels
+        bool maskBetween;             // a masked panel between the second and the third button
+        int ownDrawCalls, sharedDrawCalls;
+    };
+    const Case cases[] = {
+        {"labels inside their buttons", 120, 0, false, 9, 3},
+        {"labels reaching into the next button", 260, 120, false, 9, 9},
+        {"a mask between", 120, 0, true, 12, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> frames[2];
+        int drawCalls[2] = {};
+        for (int shared = 0; shared < 2; ++shared) {
+            Canvas& canvas = MakeCanvas("Canvas", 0);
+            MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.2f});
+            const std::shared_ptr<Sprite> button = picture(255), label = picture(140);
+            for (int i = 0; i < 4; ++i) {
+                if (c.maskBetween && i == 2) {
+                    Image& panel = MakeImage("Panel", canvas.owner(), {0, 300}, {300, 200}, Color::White());
+                    panel.owner().AddComponent<Mask>();
+                    MakeImage("Inside", panel.owner(), {0, 0}, {600, 100}, {0.9f, 0.5f, 0.1f});
+                }
+                Image& b = MakeImage("Button", canvas.owner(), {-600.0f + i * 400, 0}, {300, 160}, Color::White());
+                b.sprite(shared ? button : picture(255));
+                MakeImage("Label", b.owner(), {c.labelShift, 0}, {c.labelWidth, 80}, Color::White())
+                    .sprite(shared ? label : picture(140));
+            }
+            frames[shared] = DrawAndRead();
+            drawCalls[shared] = Renderer::lastFrameStats().drawCalls;
+            canvas.owner().DestroyImmediate();
+        }
+        EXPECT_EQ(drawCalls[0], c.ownDrawCalls);
+        EXPECT_EQ(drawCalls[1], c.sharedDrawCalls);
+        EXPECT_TRUE(frames[0] == frames[1]) << "the frame changed";
+    }
+}
+
 // What an opaque upright picture wholly covers within the redrawn rect is not submitted at all, and the
 // frame is the one drawn without the skip; a translucent, turned, masked or smaller picture, or one with
 // transparent pixels, hides nothing.

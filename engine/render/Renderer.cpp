@@ -48,7 +48,7 @@ Mat4 OverlayProjection(float w, float h) {
 // The developer lines, over everything the frame draws (nothing when none are queued).
 void DrawDebugLines(Vec2 screen) {
     if (DebugLines::count() == 0) return;
-    g.batcher->Begin(OverlayProjection(screen.x, screen.y));
+    g.batcher->Begin(OverlayProjection(screen.x, screen.y), screen);
     DebugLines::AddTo(*g.batcher);
     g.batcher->End();
 }

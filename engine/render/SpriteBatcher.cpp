@@ -188,20 +188,125 @@ uint64_t HashState(uint64_t h, const DrawState& state) {
     return HashBytes(h, fields, sizeof fields);
 }
 
-void SpriteBatcher::Begin(const Mat4& viewProjection) {
+// The screen box of projected points in a viewport, padded for filtering. A point behind the eye of a
+// perspective camera makes it the whole viewport.
+class SpriteBatcher::ScreenBox {
+public:
+    explicit ScreenBox(const Mat4& viewProjection) : m(viewProjection) {}
+    void Add(Vec3 p) {
+        const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+        if (!(w > 1e-6f)) {
+            whole = true;
+            return;
+        }
+        const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
+        const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    // Wholly beside the viewport (a box behind the eye, or of no real points, is not).
+    bool OutsideViewport() const {
+        if (whole || !(x0 <= x1) || !(y0 <= y1)) return false;
+        return x1 < -1.0f || x0 > 1.0f || y1 < -1.0f || y0 > 1.0f;
+    }
+    ScreenRect Pixels(const Rect& viewport) const {
+        float l = x0, b = y0, r = x1, t = y1;
+        if (whole || !(l <= r) || !(b <= t)) l = b = -1.0f, r = t = 1.0f;
+        l = std::max(l, -1.0f), b = std::max(b, -1.0f), r = std::min(r, 1.0f), t = std::min(t, 1.0f);
+        const auto px = [](float ndc, float origin, float size) { return origin + (ndc + 1.0f) * 0.5f * size; };
+        // Two pixels of padding cover bilinear filtering and rounding.
+        return {static_cast<int>(std::floor(px(l, viewport.x, viewport.width))) - 2,
+                static_cast<int>(std::floor(px(b, viewport.y, viewport.height))) - 2,
+                static_cast<int>(std::ceil(px(r, viewport.x, viewport.width))) + 2,
+                static_cast<int>(std::ceil(px(t, viewport.y, viewport.height))) + 2};
+    }
+
+private:
+    const Mat4& m;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool whole = false;
+};
+
+void SpriteBatcher::Begin(const Mat4& viewProjection, Vec2 viewportSize) {
     m_viewProjection = viewProjection;
+    m_passViewport = Rect{0, 0, viewportSize.x, viewportSize.y};
     m_passHash = HashBytes(kHashSeed, viewProjection.m, sizeof viewProjection.m);
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
+    m_runs.clear();
+    m_joined = false;
     m_passStencil = false;
 }
 
-SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state) {
+namespace {
+
+bool WritesStencil(const DrawState& state) {
+    return state.stencil == StencilMode::Push || state.stencil == StencilMode::Pop;
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// How many batches back a draw looks for one to join: far enough for a list's rows, short enough that
+// a frame of many batches does not pay for it on every draw.
+constexpr size_t kJoinReach = 16;
+
+} // namespace
+
+SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state, const ScreenRect& bounds, bool opaqueVertices) {
+    const auto grown = [&](Batch& batch) -> Batch& {
+        batch.bounds = {std::min(batch.bounds.x0, bounds.x0), std::min(batch.bounds.y0, bounds.y0),
+                        std::max(batch.bounds.x1, bounds.x1), std::max(batch.bounds.y1, bounds.y1)};
+        batch.opaqueVertices = batch.opaqueVertices && opaqueVertices;
+        return batch;
+    };
     const bool behind = BehindOf(state) != Shader::Behind::None;
-    if (m_batches.empty() || behind || m_batches.back().samplesBehind || !(m_batches.back().state == state))
-        m_batches.push_back({state, static_cast<uint32_t>(m_indices.size()), 0, true, behind});
+    if (!behind && !m_batches.empty() && !m_batches.back().samplesBehind && m_batches.back().state == state)
+        return grown(m_batches.back());
+    if (!behind && !WritesStencil(state) && state.colorWrite) {
+        for (size_t i = m_batches.size(), looked = 0; i-- > 0 && looked < kJoinReach; ++looked) {
+            Batch& batch = m_batches[i];
+            if (batch.samplesBehind || WritesStencil(batch.state)) break;
+            if (batch.state == state && (opaqueVertices || !batch.opaqueVertices)) {
+                m_joined = true;
+                return grown(batch);
+            }
+            if (Overlap(batch.bounds, bounds)) break;
+        }
+    }
+    m_batches.push_back({state, static_cast<uint32_t>(m_indices.size()), 0, opaqueVertices, behind, bounds});
     return m_batches.back();
+}
+
+void SpriteBatcher::AddIndices(Batch& batch, const std::vector<uint32_t>& indices, uint32_t base) {
+    const uint32_t first = static_cast<uint32_t>(m_indices.size());
+    for (uint32_t index : indices)
+        m_indices.push_back(base + index);
+    const uint32_t count = static_cast<uint32_t>(indices.size());
+    batch.indexCount += count;
+    const uint32_t which = static_cast<uint32_t>(&batch - m_batches.data());
+    if (!m_runs.empty() && m_runs.back().batch == which && m_runs.back().firstIndex + m_runs.back().indexCount == first)
+        m_runs.back().indexCount += count;
+    else
+        m_runs.push_back({which, first, count});
+}
+
+void SpriteBatcher::GatherJoined() {
+    uint32_t next = 0;
+    for (Batch& batch : m_batches) {
+        batch.firstIndex = next; // where its indices go; moved along as they are copied
+        next += batch.indexCount;
+    }
+    m_gathered.resize(m_indices.size());
+    for (const Run& run : m_runs) {
+        Batch& batch = m_batches[run.batch];
+        std::copy_n(m_indices.begin() + run.firstIndex, run.indexCount, m_gathered.begin() + batch.firstIndex);
+        batch.firstIndex += run.indexCount;
+    }
+    for (Batch& batch : m_batches)
+        batch.firstIndex -= batch.indexCount;
+    m_indices.swap(m_gathered);
 }
 
 void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha, const void* id,
@@ -219,26 +324,27 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     // vertices, as a line typing in does.
     if (m_vertices.capacity() < m_vertices.size() + count)
         m_vertices.reserve(std::max<size_t>(m_vertices.size() + count, m_vertices.capacity() * 2));
-    for (const UIVertex& v : mesh.vertices)
+    ScreenBox box(m_viewProjection);
+    bool opaqueVertices = true;
+    for (const UIVertex& v : mesh.vertices) {
         m_vertices.push_back({model.MultiplyPoint3x4(v.position), v.uv, ScaleAlpha(v.color, alpha)});
-    if (LeavesPixelsAlone(state, base) || OutsideTarget(base) || Hidden()) {
+        box.Add(m_vertices.back().position);
+        opaqueVertices = opaqueVertices && (m_vertices.back().color >> 24) == 255;
+    }
+    if (LeavesPixelsAlone(state, base) || box.OutsideViewport() || Hidden()) {
         m_vertices.resize(base);
         return;
     }
     if (!m_clip.empty() && !m_damage) {
         // Outside the clip the mesh draws nothing: dropping it spares the draw call and its state change.
-        const ScreenRect b = BoundsFrom(base, m_clipViewport);
+        const ScreenRect b = box.Pixels(m_clipViewport);
         if (b.x1 <= m_clip.x0 || b.x0 >= m_clip.x1 || b.y1 <= m_clip.y0 || b.y0 >= m_clip.y1) {
             m_vertices.resize(base);
             return;
         }
     }
-    Batch& batch = BatchFor(state);
-    for (size_t i = base; i < m_vertices.size() && batch.opaqueVertices; ++i)
-        batch.opaqueVertices = (m_vertices[i].color >> 24) == 255;
-    for (uint32_t index : mesh.indices)
-        m_indices.push_back(base + index);
-    batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
+    Batch& batch = BatchFor(state, box.Pixels(m_passViewport), opaqueVertices);
+    AddIndices(batch, mesh.indices, base);
     if (m_damage) {
         m_sampledBehind = m_sampledBehind || batch.samplesBehind;
         const uint32_t firstIndex = static_cast<uint32_t>(m_indices.size() - mesh.indices.size());
@@ -323,23 +429,6 @@ ScreenRect SpriteBatcher::CoveredBy(const DrawState& state, uint32_t firstVertex
     return r.empty() ? ScreenRect{} : r;
 }
 
-bool SpriteBatcher::OutsideTarget(uint32_t firstVertex) const {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    const Mat4& m = m_viewProjection;
-    for (size_t i = firstVertex; i < m_vertices.size(); ++i) {
-        const Vec3 p = m_vertices[i].position;
-        const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
-        if (!(w > 1e-6f)) return false; // behind the eye: its reach on screen is not a projected box
-        const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
-        const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    }
-    if (!(x0 <= x1) || !(y0 <= y1)) return false;
-    // A clip rect's hidden graphics are dropped before they get here (CanvasRenderer), so only the
-    // pass's own viewport is checked.
-    return x1 < -1.0f || x0 > 1.0f || y1 < -1.0f || y0 > 1.0f;
-}
-
 bool SpriteBatcher::LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const {
     if (state.stencil != StencilMode::Off || !ShadesAsDefault(state.material)) return false;
     if (state.material && state.material->blendMode() != BlendMode::Alpha) return false;
@@ -347,39 +436,6 @@ bool SpriteBatcher::LeavesPixelsAlone(const DrawState& state, uint32_t firstVert
         if ((m_vertices[i].color >> 24) != 0) return false;
     return true;
 }
-
-// The screen box of projected points in a viewport, padded for filtering. A point behind the eye of a
-// perspective camera makes it the whole viewport.
-class SpriteBatcher::ScreenBox {
-public:
-    explicit ScreenBox(const Mat4& viewProjection) : m(viewProjection) {}
-    void Add(Vec3 p) {
-        const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
-        if (!(w > 1e-6f)) {
-            whole = true;
-            return;
-        }
-        const float x = (m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3)) / w;
-        const float y = (m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3)) / w;
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    }
-    ScreenRect Pixels(const Rect& viewport) const {
-        float l = x0, b = y0, r = x1, t = y1;
-        if (whole || !(l <= r) || !(b <= t)) l = b = -1.0f, r = t = 1.0f;
-        l = std::max(l, -1.0f), b = std::max(b, -1.0f), r = std::min(r, 1.0f), t = std::min(t, 1.0f);
-        const auto px = [](float ndc, float origin, float size) { return origin + (ndc + 1.0f) * 0.5f * size; };
-        // Two pixels of padding cover bilinear filtering and rounding.
-        return {static_cast<int>(std::floor(px(l, viewport.x, viewport.width))) - 2,
-                static_cast<int>(std::floor(px(b, viewport.y, viewport.height))) - 2,
-                static_cast<int>(std::ceil(px(r, viewport.x, viewport.width))) + 2,
-                static_cast<int>(std::ceil(px(t, viewport.y, viewport.height))) + 2};
-    }
-
-private:
-    const Mat4& m;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    bool whole = false;
-};
 
 void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, const void* id,
                            uint32_t tag) {
@@ -426,14 +482,16 @@ void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect 
     m_vertices.push_back({corners[1], {uv.xMin(), uv.yMax()}, color});
     m_vertices.push_back({corners[2], {uv.xMax(), uv.yMax()}, color});
     m_vertices.push_back({corners[3], {uv.xMax(), uv.yMin()}, color});
-    Batch& batch = BatchFor(state);
-    batch.opaqueVertices = batch.opaqueVertices && (color >> 24) == 255;
-    m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-    batch.indexCount += 6;
+    ScreenBox box(m_viewProjection);
+    for (int i = 0; i < 4; ++i)
+        box.Add(corners[i]);
+    static const std::vector<uint32_t> kQuad = {0, 1, 2, 2, 3, 0};
+    AddIndices(BatchFor(state, box.Pixels(m_passViewport), (color >> 24) == 255), kQuad, base);
     if (m_damage) Record(state, base, static_cast<uint32_t>(m_indices.size() - 6), nullptr, 0);
 }
 
 void SpriteBatcher::End() {
+    if (m_joined) GatherJoined();
     if (Renderer::ready() && !m_batches.empty() && !m_damage) Submit();
 }
 

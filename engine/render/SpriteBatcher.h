@@ -35,7 +35,12 @@ struct DrawState {
 // Gathers meshes into batches and submits them with one view-projection.
 // - Vertices are transformed to world space on the CPU, so consecutive draws with an equal DrawState share
 //   one draw call whatever their transforms.
-// - Draws keep their order; a state change starts a new batch.
+// - A draw whose state differs from the last batch's joins an earlier batch of its state when it
+//   overlaps nothing drawn after that batch (a row of buttons: the pictures in one batch, the labels in
+//   another). Where draws do not overlap, their order changes no pixel; where they do, it is kept. A
+//   join never crosses a draw that reads what is behind it or one that writes the stencil, and an
+//   opaque batch takes only opaque draws (it is drawn unblended). Otherwise a state change starts a new
+//   batch.
 // - A mesh whose every vertex is fully transparent, drawn through the default shader with straight alpha
 //   and no stencil, changes no pixel and is dropped (a full-screen image at alpha 0, kept for its clicks);
 //   so is a mesh wholly outside the pass's viewport (an image moved off the screen).
@@ -51,6 +56,7 @@ public:
         uint32_t indexCount = 0;
         bool opaqueVertices = true; // every vertex colour of the batch has alpha 1
         bool samplesBehind = false; // its shader reads the target: drawn alone, after a copy of the target
+        ScreenRect bounds;          // the pass's pixels its draws may touch (padded; the union of theirs)
     };
 
     SpriteBatcher() = default;
@@ -58,7 +64,8 @@ public:
     SpriteBatcher(const SpriteBatcher&) = delete;
     SpriteBatcher& operator=(const SpriteBatcher&) = delete;
 
-    void Begin(const Mat4& viewProjection);
+    // `viewportSize`: the pixels the pass draws into (for telling which draws overlap).
+    void Begin(const Mat4& viewProjection, Vec2 viewportSize);
     // Adds a mesh in `model` space; vertex alpha is multiplied by `alpha`. Bad indices drop the mesh (logged).
     // `id` and `tag` name the draw for Track (the graphic that draws it).
     void Add(const DrawState& state, const MeshBuilder& mesh, const Mat4& model, float alpha = 1.0f,
@@ -113,8 +120,14 @@ public:
     }
 
 private:
-    Batch& BatchFor(const DrawState& state);
     class ScreenBox;
+    // The batch a draw of `state` covering `bounds` goes into: the last one, an earlier one it may join,
+    // or a new one.
+    Batch& BatchFor(const DrawState& state, const ScreenRect& bounds, bool opaqueVertices);
+    // Appends the indices of a draw (from `base` on) to `batch`.
+    void AddIndices(Batch& batch, const std::vector<uint32_t>& indices, uint32_t base);
+    // Lays each batch's indices out contiguously, in batch order, after draws joined earlier batches.
+    void GatherJoined();
     // Records the draw of the vertices from `firstVertex` and the indices from `firstIndex` into m_damage.
     void Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, const void* id, uint32_t tag);
     // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
@@ -125,7 +138,6 @@ private:
     // The pixels a one-quad draw from `firstVertex` fills with opaque colour in the tracked viewport;
     // empty when it is not such a draw (translucent, masked, turned or a shape other than a rect).
     ScreenRect CoveredBy(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex) const;
-    bool OutsideTarget(uint32_t firstVertex) const;
     void Submit();
     void ClearStencil();
     void ApplyState(const DrawState& state, bool opaqueVertices);
@@ -141,6 +153,15 @@ private:
     std::vector<UIVertex> m_vertices;
     std::vector<uint32_t> m_indices;
     std::vector<Batch> m_batches;
+    // Each draw's indices, by batch, once a draw has joined an earlier batch (m_joined); GatherJoined
+    // lays them out in m_gathered.
+    struct Run {
+        uint32_t batch, firstIndex, indexCount;
+    };
+    std::vector<Run> m_runs;
+    std::vector<uint32_t> m_gathered;
+    bool m_joined = false;
+    Rect m_passViewport;
     int m_drawCalls = 0;
     int m_submittedVertices = 0;
     uint32_t m_vao = 0, m_vbo = 0, m_ibo = 0;

@@ -213,7 +213,7 @@ bool CanvasRenderer::DrawsWith(const Unit& unit, const Camera* camera) {
 void CanvasRenderer::DrawUnits(SpriteBatcher& batcher, const Camera* camera, const Mat4& viewProjection,
                                Vec2 targetSize) {
     const Rect viewport = camera ? camera->pixelRect() : Rect{0, 0, targetSize.x, targetSize.y};
-    batcher.Begin(viewProjection);
+    batcher.Begin(viewProjection, viewport.size());
     for (const Unit& unit : Units()) {
         if (!DrawsWith(unit, camera)) continue;
         // Kept between frames so that drawing does not allocate; nothing here draws re-entrantly.

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/FileLayer.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TempFolder.h"
@@ -137,6 +138,7 @@ void BM_StageCrossFadeFrame(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["drawCalls"] = engine::Renderer::lastFrameStats().drawCalls;
     if (!fading) state.SkipWithError("the cross-fade ended before the measurement did");
     engine::Application::onFrameDrawn.Unsubscribe(drawing);
     ShutDownStage();
