@@ -40,6 +40,7 @@ public:
 
 protected:
     Behaviour() = default;
+    explicit Behaviour(ComponentKind kind) : Component(kind) {}
 
 private:
     friend class SceneObject;

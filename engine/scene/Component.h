@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -7,6 +9,12 @@ class SceneObject;
 class Transform;
 class RectTransform;
 class TemplateFields;
+
+// The kinds of component that walks over every object on every frame (the pointer's raycast) must tell
+// apart. They are told by a field rather than a cast: a cast reads the component's type information,
+// and on a machine drawing with a software rasterizer, whose pixels sweep the caches every frame, each
+// such read is a miss.
+enum class ComponentKind : uint8_t { Other, Graphic, Canvas, RectMask2D };
 
 // A part of a scene object, owned by it. Components are created with SceneObject::AddComponent.
 class Component : public Object {
@@ -20,6 +28,7 @@ public:
     // Removes this component at the end of the frame (never the Transform).
     void Destroy();
     bool IsDestroying() const { return m_destroying; }
+    ComponentKind kind() const { return m_kind; }
 
     // Template instantiation calls ReadFields once per component, after every object and component of
     // the tree exists and before any hook runs; a subclass reads its own keys, base class first.
@@ -29,11 +38,13 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(ComponentKind kind) : m_kind(kind) {}
 
 private:
     friend class SceneObject;
     SceneObject* m_owner = nullptr;
     bool m_destroying = false;
+    ComponentKind m_kind = ComponentKind::Other;
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // A root canvas in a screen-space mode sets its own RectTransform each frame before drawing (UpdateLayout).
 class Canvas final : public Behaviour {
 public:
+    Canvas() : Behaviour(ComponentKind::Canvas) {}
     RenderMode renderMode() const { return m_renderMode; }
     void renderMode(RenderMode value);
     // The sorting order this canvas draws with: its own when it is a root or overrides sorting, else its root's.

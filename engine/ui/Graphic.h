@@ -66,7 +66,7 @@ public:
     void ReadFields(const TemplateFields& fields) override;
 
 protected:
-    Graphic() = default;
+    Graphic() : Behaviour(ComponentKind::Graphic) {}
     // Rebuilds the mesh at once: OnPopulateMesh, then every enabled mesh effect on the object in order.
     void RebuildMesh();
     // Fills `mesh` in local space. The default draws the rect as one white quad in color().

@@ -1,7 +1,5 @@
 #include "engine/ui/GraphicRaycaster.h"
 
-#include <typeinfo>
-
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -26,12 +24,12 @@ int EnableOrderOf(const Canvas* canvas) {
     return it == canvases.end() ? -1 : static_cast<int>(it - canvases.begin());
 }
 
-// Whether the object carries a canvas, enabled or not, as GetComponent<Canvas> finds one. Canvas is
-// final, so its exact type answers what a cast would, for much less: this runs on every object of a
-// list's hidden rows.
+// Whether the object carries a canvas, enabled or not, as GetComponent<Canvas> finds one (told by the
+// component's kind: this runs on every object of a list's hidden rows).
 bool HasCanvas(const SceneObject& object) {
     for (size_t i = 0; i < object.componentCount(); ++i)
-        if (const Component* c = object.GetComponentAt(i); c && typeid(*c) == typeid(Canvas) && !c->IsDestroying())
+        if (const Component* c = object.GetComponentAt(i);
+            c && c->kind() == ComponentKind::Canvas && !c->IsDestroying())
             return true;
     return false;
 }
@@ -64,19 +62,19 @@ void GraphicRaycaster::CollectHits(const SceneObject& node, const Canvas& canvas
                                    const Camera* camera, const Ray* ray, const RaycastResult& base, int& depth,
                                    std::vector<RaycastResult>& results) const {
     if (!node.activeInHierarchy()) return;
-    // By index, not through a gathered list: this walk runs every frame and must not allocate. The
-    // transform is never a graphic, and a rect mask (a final type) is told by its exact type: casts are
-    // most of the walk's cost.
+    // By index, not through a gathered list: this walk runs every frame and must not allocate. Graphics
+    // and rect masks are told by their kind, not cast to: casts were most of the walk's cost.
     const RectMask2D* clip = nullptr;
     for (size_t c = 0; c < node.componentCount(); ++c) {
         Component* component = node.GetComponentAt(c);
-        if (!component || component == &node.transform()) continue;
-        if (typeid(*component) == typeid(RectMask2D)) {
+        if (!component) continue;
+        if (component->kind() == ComponentKind::RectMask2D) {
             if (!clip && !component->IsDestroying()) clip = static_cast<const RectMask2D*>(component);
             continue;
         }
-        Graphic* g = dynamic_cast<Graphic*>(component);
-        if (!g || g->IsDestroying() || !g->isActiveAndEnabled()) continue;
+        if (component->kind() != ComponentKind::Graphic) continue;
+        Graphic* g = static_cast<Graphic*>(component);
+        if (g->IsDestroying() || !g->isActiveAndEnabled()) continue;
         const int myDepth = depth++;
         if (!g->raycastTarget() || g->canvas() != &canvas) continue;
         float distance = 0;

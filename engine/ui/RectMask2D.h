@@ -12,6 +12,7 @@ class Camera;
 // (use a Mask for those). Nested RectMask2Ds clip to the intersection. The object's own graphic is not clipped.
 class RectMask2D final : public Behaviour {
 public:
+    RectMask2D() : Behaviour(ComponentKind::RectMask2D) {}
     // Extra inset of the clip rect, in canvas units: left, bottom, right, top.
     Vec4 padding() const { return m_padding; }
     void padding(Vec4 value) {
