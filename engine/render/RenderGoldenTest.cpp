@@ -146,6 +146,30 @@ TEST_F(RenderGoldenTest, AnOpenWipeDrawsAsAPlainPictureAndOnlyThen) {
     }
 }
 
+// A particle material with no picture is drawn through its shader's untextured form, which skips the
+// texture read: the frame is the one drawn with a white picture, read.
+TEST_F(RenderGoldenTest, AParticleMaterialWithoutAPictureDrawsAsWithAWhiteOne) {
+    const uint8_t white[4] = {255, 255, 255, 255};
+    const std::shared_ptr<Sprite> whitePicture = Sprite::Create(Texture::FromPixels(1, 1, white));
+    std::vector<uint8_t> frames[2];
+    for (int picture = 0; picture < 2; ++picture) {
+        Canvas& canvas = MakeCanvas("Canvas", 0);
+        MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.2f, 0.25f, 0.3f});
+        std::shared_ptr<Material> fog = Material::Create("UI/Particles");
+        fog->SetColor("_TintColor", {0.9f, 0.8f, 0.7f, 0.9f});
+        for (int i = 0; i < 3; ++i) {
+            Image& puff = MakeImage("Puff", canvas.owner(), {-400.0f + i * 300, 50.0f * i}, {700, 600},
+                                    {0.8f, 0.85f, 0.9f, 0.6f});
+            puff.material(fog);
+            if (picture) puff.sprite(whitePicture);
+        }
+        frames[picture] = DrawAndRead();
+        canvas.owner().DestroyImmediate();
+    }
+    EXPECT_TRUE(frames[0] == frames[1]) << "the frame changed";
+    EXPECT_NE(PixelAt(frames[0], kWidth / 2, kHeight / 2), PixelAt(frames[0], 2, 2)) << "the puffs drew";
+}
+
 TEST_F(RenderGoldenTest, AFullyTransparentImageIsNotDrawnButAFullyTransparentMaskStillClips) {
     Canvas& canvas = MakeCanvas("Canvas", 0);
     MakeImage("Backdrop", canvas.owner(), {0, 0}, {1920, 1080}, {0.15f, 0.15f, 0.15f});

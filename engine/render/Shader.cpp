@@ -174,6 +174,21 @@ void main() {
 }
 )";
 
+// UI/Particles drawing no picture: the white texture it would read is exactly 1.
+const char* kParticlesUntexturedFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec4 _Color;
+uniform vec4 _TintColor;
+out vec4 fragColor;
+void main() {
+    float soft = 1.0 - smoothstep(0.0, 0.5, length(v_uv - 0.5));
+    vec4 c = v_color * _Color * _TintColor;
+    fragColor = vec4(c.rgb, c.a * soft);
+}
+)";
+
 // Red and blue are read _Offset hundredths of the quad apart, to either side of green.
 const char* kRGBOffsetFragment = R"(#version 300 es
 precision mediump float;
@@ -242,6 +257,8 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry() {
             Shader::Create("UI/StampReveal", kVertex, kStampRevealFragment, {{"showTween", {1.5f, 0, 0, 0}}});
         registry["UI/Particles"] =
             Shader::Create("UI/Particles", kVertex, kParticlesFragment, {{"_TintColor", {1, 1, 1, 1}}});
+        registry["UI/Particles"]->untextured(Shader::Create(
+            "UI/ParticlesUntextured", kVertex, kParticlesUntexturedFragment, {{"_TintColor", {1, 1, 1, 1}}}));
         registry["UI/OutlineBlur"] =
             Shader::Create("UI/OutlineBlur", kVertex, kOutlineBlurFragment, {{"_Addition", {}}, {"_width", {}}});
         registry["UI/RGBOffset"] = Shader::Create("UI/RGBOffset", kVertex, kRGBOffsetFragment, {{"_Offset", {}}});

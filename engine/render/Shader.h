@@ -81,6 +81,11 @@ public:
     };
     void drawsAsDefault(AsDefault when) { m_asDefault = std::move(when); }
     bool DrawsAsDefault(const Material& material) const;
+    // A cheaper shader that gives this one's pixels when its _MainTex is the white texture (a draw with
+    // no picture, which samples as exactly 1): UI/Particles without the texture read. The batcher draws
+    // such draws through it.
+    void untextured(std::shared_ptr<Shader> shader) { m_untextured = std::move(shader); }
+    Shader* untextured() const { return m_untextured.get(); }
 
     // Binds the program, compiling it first if needed. False when it cannot be compiled.
     bool Use();
@@ -101,6 +106,7 @@ private:
     std::vector<Default> m_defaults;
     Behind m_behind = Behind::None;
     AsDefault m_asDefault;
+    std::shared_ptr<Shader> m_untextured;
     uint32_t m_program = 0;
     uint64_t m_generation = 0;
     bool m_failed = false;

@@ -518,6 +518,8 @@ void SpriteBatcher::ApplyState(const DrawState& state, bool opaqueVertices) {
     Material* material = state.material ? state.material : Material::DefaultUI().get();
     const bool asDefault = ShadesAsDefault(state.material);
     Shader* shader = asDefault ? DefaultShaderFor(state, *material) : material->shader().get();
+    if (shader && shader->untextured() && !state.texture && !material->GetTexture("_MainTex"))
+        shader = shader->untextured();
     if (!shader || !shader->Use()) return;
     ApplyBlend(DrawsOpaque(state, opaqueVertices) ? BlendMode::Opaque : material->blendMode());
     ApplyStencil(state);
