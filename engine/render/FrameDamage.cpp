@@ -7,16 +7,6 @@ namespace engine {
 
 namespace {
 
-void Unite(ScreenRect& into, const ScreenRect& r) {
-    if (r.empty()) return;
-    if (into.empty()) {
-        into = r;
-        return;
-    }
-    into.x0 = std::min(into.x0, r.x0), into.y0 = std::min(into.y0, r.y0);
-    into.x1 = std::max(into.x1, r.x1), into.y1 = std::max(into.y1, r.y1);
-}
-
 bool KeyLess(const void* id, uint32_t tag, const void* otherId, uint32_t otherTag) {
     if (id != otherId) return std::less<const void*>()(id, otherId);
     return tag < otherTag;
@@ -70,7 +60,7 @@ ScreenRect FrameDamage::Compare() {
         while (found != m_previousKeys.end() && found->id == now.id && found->tag == now.tag && m_matched[found->index])
             ++found;
         if (found == m_previousKeys.end() || found->id != now.id || found->tag != now.tag) {
-            Unite(damage, now.bounds); // a new draw
+            damage.Unite(now.bounds); // a new draw
             continue;
         }
         const Record& before = m_previous[found->index];
@@ -88,11 +78,11 @@ ScreenRect FrameDamage::Compare() {
             UniteChangedPieces(damage, before, now);
             continue;
         }
-        Unite(damage, now.bounds);
-        Unite(damage, before.bounds);
+        damage.Unite(now.bounds);
+        damage.Unite(before.bounds);
     }
     for (size_t i = 0; i < m_previous.size(); ++i)
-        if (!m_matched[i]) Unite(damage, m_previous[i].bounds); // a draw that went away
+        if (!m_matched[i]) damage.Unite(m_previous[i].bounds); // a draw that went away
     damage.x0 = std::max(damage.x0, 0), damage.y0 = std::max(damage.y0, 0);
     damage.x1 = std::min(damage.x1, m_width), damage.y1 = std::min(damage.y1, m_height);
     return damage.empty() ? ScreenRect{} : damage;
@@ -108,12 +98,12 @@ void FrameDamage::UniteChangedPieces(ScreenRect& damage, const Record& before, c
         const Piece* old = i < before.pieceCount ? piece(m_previousPieces, before.firstPiece, i) : nullptr;
         const Piece* fresh = i < now.pieceCount ? piece(m_currentPieces, now.firstPiece, i) : nullptr;
         if (old && fresh && old->hash == fresh->hash && old->bounds == fresh->bounds) continue;
-        if (old) Unite(damage, old->bounds);
-        if (fresh) Unite(damage, fresh->bounds);
+        if (old) damage.Unite(old->bounds);
+        if (fresh) damage.Unite(fresh->bounds);
         // A piece named but not recorded: the whole draw, old and new.
         if ((i < before.pieceCount && !old) || (i < now.pieceCount && !fresh)) {
-            Unite(damage, before.bounds);
-            Unite(damage, now.bounds);
+            damage.Unite(before.bounds);
+            damage.Unite(now.bounds);
             return;
         }
     }

@@ -9,6 +9,17 @@ namespace engine {
 struct ScreenRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    // Grows to hold `r` as well (an empty rect adds nothing).
+    void Unite(const ScreenRect& r) {
+        if (r.empty()) return;
+        if (empty()) {
+            *this = r;
+            return;
+        }
+        x0 = x0 < r.x0 ? x0 : r.x0, y0 = y0 < r.y0 ? y0 : r.y0;
+        x1 = x1 > r.x1 ? x1 : r.x1, y1 = y1 > r.y1 ? y1 : r.y1;
+    }
     bool operator==(const ScreenRect&) const = default;
 };
 

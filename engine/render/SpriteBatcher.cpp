@@ -244,10 +244,6 @@ bool WritesStencil(const DrawState& state) {
     return state.stencil == StencilMode::Push || state.stencil == StencilMode::Pop;
 }
 
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
 // How many batches back a draw looks for one to join: far enough for a list's rows, short enough that
 // a frame of many batches does not pay for it on every draw.
 constexpr size_t kJoinReach = 16;
@@ -256,8 +252,7 @@ constexpr size_t kJoinReach = 16;
 
 SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state, const ScreenRect& bounds, bool opaqueVertices) {
     const auto grown = [&](Batch& batch) -> Batch& {
-        batch.bounds = {std::min(batch.bounds.x0, bounds.x0), std::min(batch.bounds.y0, bounds.y0),
-                        std::max(batch.bounds.x1, bounds.x1), std::max(batch.bounds.y1, bounds.y1)};
+        batch.bounds.Unite(bounds);
         batch.opaqueVertices = batch.opaqueVertices && opaqueVertices;
         return batch;
     };
@@ -272,7 +267,7 @@ SpriteBatcher::Batch& SpriteBatcher::BatchFor(const DrawState& state, const Scre
                 m_joined = true;
                 return grown(batch);
             }
-            if (Overlap(batch.bounds, bounds)) break;
+            if (batch.bounds.Overlaps(bounds)) break;
         }
     }
     m_batches.push_back({state, static_cast<uint32_t>(m_indices.size()), 0, opaqueVertices, behind, bounds});
@@ -337,8 +332,7 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
     }
     if (!m_clip.empty() && !m_damage) {
         // Outside the clip the mesh draws nothing: dropping it spares the draw call and its state change.
-        const ScreenRect b = box.Pixels(m_clipViewport);
-        if (b.x1 <= m_clip.x0 || b.x0 >= m_clip.x1 || b.y1 <= m_clip.y0 || b.y0 >= m_clip.y1) {
+        if (!box.Pixels(m_clipViewport).Overlaps(m_clip)) {
             m_vertices.resize(base);
             return;
         }
@@ -351,7 +345,7 @@ void SpriteBatcher::Add(const DrawState& state, const MeshBuilder& mesh, const M
         const ScreenRect covered = CoveredBy(state, base, firstIndex);
         if (!covered.empty()) m_damage->AddCover(covered);
         m_passStencil = m_passStencil || state.stencil != StencilMode::Off;
-        Record(state, base, firstIndex, id, tag);
+        Record(state, base, firstIndex, box.Pixels(m_viewport), id, tag);
     }
 }
 
@@ -437,15 +431,15 @@ bool SpriteBatcher::LeavesPixelsAlone(const DrawState& state, uint32_t firstVert
     return true;
 }
 
-void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, const void* id,
-                           uint32_t tag) {
+void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, ScreenRect bounds,
+                           const void* id, uint32_t tag) {
     FrameDamage::Record record;
     record.id = id;
     record.tag = tag;
     const size_t count = m_vertices.size() - firstVertex;
     record.stateHash = HashState(m_passHash, state);
     record.hash = HashBytes(record.stateHash, m_vertices.data() + firstVertex, count * sizeof(UIVertex));
-    record.bounds = BoundsFrom(firstVertex, m_viewport);
+    record.bounds = bounds;
     // A draw of more than one quad records its triangles too, so that changing a few of them (a line
     // typing in one more glyph) redraws only where they lie.
     const size_t indexCount = m_indices.size() - firstIndex;
@@ -468,13 +462,6 @@ void SpriteBatcher::Record(const DrawState& state, uint32_t firstVertex, uint32_
     m_damage->Add(record);
 }
 
-ScreenRect SpriteBatcher::BoundsFrom(uint32_t firstVertex, const Rect& viewport) const {
-    ScreenBox box(m_viewProjection);
-    for (size_t i = firstVertex; i < m_vertices.size(); ++i)
-        box.Add(m_vertices[i].position);
-    return box.Pixels(viewport);
-}
-
 void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect uv, uint32_t color) {
     if (Hidden()) return;
     const uint32_t base = static_cast<uint32_t>(m_vertices.size());
@@ -487,7 +474,7 @@ void SpriteBatcher::AddQuad(const DrawState& state, const Vec3 corners[4], Rect 
         box.Add(corners[i]);
     static const std::vector<uint32_t> kQuad = {0, 1, 2, 2, 3, 0};
     AddIndices(BatchFor(state, box.Pixels(m_passViewport), (color >> 24) == 255), kQuad, base);
-    if (m_damage) Record(state, base, static_cast<uint32_t>(m_indices.size() - 6), nullptr, 0);
+    if (m_damage) Record(state, base, static_cast<uint32_t>(m_indices.size() - 6), box.Pixels(m_viewport), nullptr, 0);
 }
 
 void SpriteBatcher::End() {

@@ -128,10 +128,10 @@ private:
     void AddIndices(Batch& batch, const std::vector<uint32_t>& indices, uint32_t base);
     // Lays each batch's indices out contiguously, in batch order, after draws joined earlier batches.
     void GatherJoined();
-    // Records the draw of the vertices from `firstVertex` and the indices from `firstIndex` into m_damage.
-    void Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, const void* id, uint32_t tag);
-    // The screen pixels the vertices from `firstVertex` on cover in `viewport`, padded for filtering.
-    ScreenRect BoundsFrom(uint32_t firstVertex, const Rect& viewport) const;
+    // Records the draw of the vertices from `firstVertex` and the indices from `firstIndex`, covering
+    // `bounds` in the tracked viewport, into m_damage.
+    void Record(const DrawState& state, uint32_t firstVertex, uint32_t firstIndex, ScreenRect bounds, const void* id,
+                uint32_t tag);
     bool LeavesPixelsAlone(const DrawState& state, uint32_t firstVertex) const;
     // Whether the draw just added from `firstVertex` is hidden under a later one (HideBefore).
     bool Hidden();
